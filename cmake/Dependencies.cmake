@@ -13,6 +13,9 @@ foreach(header asio.hpp CLI/CLI.hpp flatbuffers/flatbuffers.h glm/glm.hpp nlohma
     find_path(HEADER_${name} ${header} REQUIRED)
 endforeach()
 
+# Makes the checks inside FlatBuffers throw. Set for all targets, so that its inline code is the same everywhere.
+add_compile_definitions(FLATBUFFERS_ASSERT=SAVE_RECORD_CHECK FLATBUFFERS_ASSERT_INCLUDE="Logic/save/SaveRecordCheck.h")
+
 pkg_check_modules(ENGINE_LIBS REQUIRED
     sdl2 SDL2_image glesv2 freetype2 harfbuzz openal vorbisfile pugixml libcurl)
 

@@ -22,7 +22,7 @@ public:
     explicit BinaryReader(std::vector<uint8_t>&&) = delete;
 
     template <class... Values>
-    void operator()(Values&... values) {
+    void operator()(Values&&... values) {
         (ReadInto(values), ...);
     }
 
