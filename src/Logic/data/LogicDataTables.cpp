@@ -1,0 +1,204 @@
+#include "Logic/data/LogicDataTables.h"
+
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "Logic/LogicCallbacks.h"
+#include "Logic/LogicConfig.h"
+#include "Logic/data/DataError.h"
+#include "Logic/data/csv/CsvCell.h"
+#include "Logic/data/csv/CsvParser.h"
+#include "Logic/data/csv/CsvTable.h"
+#include "Logic/io/Files.h"
+#include "Logic/math/LogicTime.h"
+
+namespace {
+
+using ArtifactKind = LogicDataTables::ArtifactKind;
+
+ArtifactKind KindOf(const LogicArtifactData& artifact) {
+    if (artifact.IsTurret) {
+        return artifact.IsLarge ? ArtifactKind::LargeTurret : ArtifactKind::SmallTurret;
+    }
+    if (artifact.IsShipXP) {
+        return ArtifactKind::ShipXP;
+    }
+    return artifact.IsLarge ? ArtifactKind::Large : ArtifactKind::Small;
+}
+
+template <class Row>
+void ResolveAll(DataTable<Row>& table) {
+    for (Row& row : table.Rows()) {
+        row.ResolveReferences();
+    }
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+/// Splits "key","value". The quotes are skipped by position, so the value may hold quotes and commas of its own.
+std::pair<std::string, std::string> ParseLocLine(const std::string& line) {
+    const size_t keyEnd = line.find("\",");
+    const size_t valueStart = keyEnd + 3;
+    if (keyEnd == std::string::npos || keyEnd == 0 || valueStart >= line.size()) {
+        throw DataError(R"(Expected "key","value")");
+    }
+    std::string value = line.substr(valueStart, line.size() - valueStart - 1);
+    ReplaceAll(value, "\\n", "\n");
+    return {line.substr(1, keyEnd - 1), value};
+}
+
+} // namespace
+
+const LogicDataTables& LogicDataTables::Load() {
+    static std::vector<std::unique_ptr<const LogicDataTables>> everLoaded;
+    try {
+        everLoaded.push_back(std::unique_ptr<const LogicDataTables>(new LogicDataTables));
+    } catch (...) {
+        Instance = nullptr;
+        throw;
+    }
+    return *everLoaded.back();
+}
+
+LogicDataTables::LogicDataTables() : s_csvDataPath(std::filesystem::path(LogicConfig::DataFolder) / "csv") {
+    // Rows find the tables before theirs through the instance.
+    Instance = this;
+    loadAllTables();
+}
+
+LogicDataTables::~LogicDataTables() = default;
+
+void LogicDataTables::loadAllTables() {
+    Globals.Load(GetFilePath("globals.csv"));
+    // Rows turn milliseconds into ticks as they load.
+    LogicTime::Initialize();
+    LoadShipRanks();
+    LoadRowTables();
+    IndexArtifacts();
+    ResolveReferences();
+    if (!LogicConfig::IsServer) {
+        LogicConfig::LanguageCode = ChooseLanguage();
+        LoadLocTable(fmt::format("loc_strings_{0}.csv", LogicConfig::LanguageCode));
+    }
+}
+
+void LogicDataTables::LoadShipRanks() {
+    const auto skipTitle = [](const std::string&) {};
+    const auto addRank = [this](const std::string& line) { m_lstShipRanks.push_back(CsvCell::ParseInt(line)); };
+    CsvParser::ReadLines(GetFilePath("ship_ranks.csv"), skipTitle, addRank);
+}
+
+const CsvTable& LogicDataTables::LoadTable(std::string_view file, bool createNameToRowMap) {
+    return *m_lstAllTables.emplace_back(
+        CsvTable::Load(GetFilePath(file), createNameToRowMap, /*allowDebugFeatures=*/false));
+}
+
+template <class Row>
+void LogicDataTables::InitializeDataArray(std::string_view csvFileName, DataTable<Row>& list) {
+    const CsvTable& table = LoadTable(csvFileName, /*createNameToRowMap=*/false);
+    for (int32_t index = 0; index < table.GetNumRows(); ++index) {
+        const CsvRow& source = table.GetRowByIndex(index);
+        Row& row = list.Rows().emplace_back();
+        row.SetDataIndex(index);
+        DataError::Locate(fmt::format("{}, row {}", GetFilePath(csvFileName), source.GetName()),
+                          [&] { row.Load(source); });
+    }
+}
+
+void LogicDataTables::LoadRowTables() {
+    // The order matters: a row looks up rows of the tables above its own as it loads.
+    InitializeDataArray("spawn_cycles.csv", m_lstSpawnCycles);
+    InitializeDataArray("spawners.csv", m_lstSpawners);
+    InitializeDataArray("zones.csv", m_lstZones);
+    InitializeDataArray("regions.csv", m_lstRegions);
+    InitializeDataArray("badge_icons.csv", m_lstBadgeIconData);
+    InitializeDataArray("badge_colors.csv", m_lstBadgeColorData);
+    InitializeDataArray("languages.csv", m_lstLanguages);
+    InitializeDataArray("player_default_names.csv", m_lstPlayerDefaultNamesData);
+    InitializeDataArray("effect_areas.csv", m_lstEffectAreas);
+    InitializeDataArray("levels.csv", m_lstLevels);
+    InitializeDataArray("projectiles.csv", m_lstProjectiles);
+    InitializeDataArray("modules.csv", m_lstModuleData);
+    InitializeDataArray("weapons.csv", m_lstWeaponDatas);
+    InitializeDataArray("fighters.csv", m_lstFighterData);
+    InitializeDataArray("passive_abilities.csv", m_lstPassiveAbilities);
+    InitializeDataArray("battleships.csv", m_lstBattleshipData);
+    InitializeDataArray("artifacts.csv", m_lstArtifacts);
+    InitializeDataArray("scenes.csv", m_lstSceneData);
+    InitializeDataArray("events.csv", m_lstEvents);
+    InitializeDataArray("campaign.csv", m_lstCampaigns);
+    InitializeDataArray("turret_appearances.csv", m_lstTurretAppearances);
+    InitializeDataArray("portraits.csv", m_lstPortraits);
+    InitializeDataArray("turret_boosts.csv", m_lstTurretBoosts);
+    InitializeDataArray("zone_progression.csv", m_lstZoneProgression);
+}
+
+void LogicDataTables::IndexArtifacts() {
+    for (const LogicArtifactData& artifact : m_lstArtifacts) {
+        if (artifact.Zone > MAX_ZONES) {
+            LogicCallbacks::Instance->LogError("MAX_ZONES overflow");
+        } else if (artifact.Zone >= 1) {
+            m_artifactsByZone[{artifact.Zone, KindOf(artifact)}].push_back(&artifact);
+        }
+    }
+}
+
+void LogicDataTables::ResolveReferences() {
+    for (const LogicSpawnerData& spawner : m_lstSpawners) {
+        spawner.ResolveReferences(m_lstSpawnCycles);
+    }
+    ResolveAll(m_lstModuleData);
+    ResolveAll(m_lstEffectAreas);
+    ResolveAll(m_lstWeaponDatas);
+    ResolveAll(m_lstLevels);
+}
+
+std::string LogicDataTables::ChooseLanguage() const {
+    const LogicLanguageData* language = m_lstLanguages.FindIf(
+        [](const LogicLanguageData& row) { return !row.Code.empty() && row.Code == LogicConfig::LanguageCode; });
+    if (!language) {
+        language = m_lstLanguages.FindIf(
+            [](const LogicLanguageData& row) { return row.ShellLocale == LogicConfig::DeviceLocale; });
+    }
+    // The table may come from a server, and the code goes into a path.
+    return language && Files::IsPlainName(language->Code) ? language->Code : "en";
+}
+
+void LogicDataTables::LoadLocTable(std::string_view file) {
+    CsvParser::ReadLines(GetFilePath(file), nullptr, [this](const std::string& line) {
+        if (line.starts_with("//")) {
+            return;
+        }
+        const auto [entry, isNew] = m_locTable.insert(ParseLocLine(line));
+        if (!isNew) {
+            throw DataError("Duplicate text key " + entry->first);
+        }
+    });
+}
+
+std::string LogicDataTables::GetFilePath(std::string_view file) const {
+    return std::filesystem::path(s_csvDataPath) / file;
+}
+
+std::vector<const LogicArtifactData*> LogicDataTables::GetArtifactsOfZone(int32_t zone, ArtifactKind kind) const {
+    const auto entry = m_artifactsByZone.find({zone, kind});
+    return entry == m_artifactsByZone.end() ? std::vector<const LogicArtifactData*>() : entry->second;
+}
+
+std::string LogicDataTables::GetLocString(std::string_view key) const {
+    const auto entry = m_locTable.find(key);
+    return entry == m_locTable.end() ? std::string() : entry->second;
+}
+
+std::string LogicDataTables::GetLocString(std::string_view key, const std::vector<std::string>& replacements) const {
+    std::string text = GetLocString(key);
+    for (size_t i = 0; i < replacements.size(); ++i) {
+        ReplaceAll(text, fmt::format("{{{}}}", i), replacements[i]);
+    }
+    return text;
+}
