@@ -3,12 +3,11 @@
 #include "Logic/data/DataError.h"
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/data/csv/CsvRow.h"
+#include "Logic/level/map/LogicHexGridMap.h"
 #include "Logic/math/LogicMath.h"
 #include "Logic/math/LogicTime.h"
 
 namespace {
-
-constexpr int32_t kSectorKeyStride = 256;
 
 std::optional<std::set<int32_t>> ReadAllowedSectors(const CsvRow& row) {
     if (row.GetValueAsString("AllowedSectors").empty()) {
@@ -16,7 +15,7 @@ std::optional<std::set<int32_t>> ReadAllowedSectors(const CsvRow& row) {
     }
     std::set<int32_t> keys;
     for (const LogicVector2 sector : row.GetValueAsVectorArray("AllowedSectors")) {
-        keys.insert(sector.x + kSectorKeyStride * sector.y);
+        keys.insert(LogicHexGridMap::GetSectorHashKey(sector.x, sector.y));
     }
     return keys;
 }

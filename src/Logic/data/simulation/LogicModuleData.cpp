@@ -2,6 +2,7 @@
 
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/data/csv/CsvRow.h"
+#include "Logic/level/map/LogicSector.h"
 
 void LogicModuleData::Load(const CsvRow& row) {
     LogicData::Load(row);
@@ -34,6 +35,13 @@ void LogicModuleData::Load(const CsvRow& row) {
 
 void LogicModuleData::ResolveReferences() {
     FighterToSpawn = LogicDataTables::Instance->GetFighterByName(m_fighterToSpawn);
+}
+
+bool LogicModuleData::RangeCheck(const LogicSector* mySector, const LogicSector* targetSector) const {
+    if (SectorRange >= MAX_SECTOR_RANGE) {
+        return true;
+    }
+    return mySector && targetSector && mySector->DistanceFrom(*targetSector) <= SectorRange;
 }
 
 bool LogicModuleData::LaunchesStructure() const {
