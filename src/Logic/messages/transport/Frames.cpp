@@ -1,0 +1,66 @@
+#include "Logic/messages/transport/Frames.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include <fmt/format.h>
+
+#include "Logic/io/BinaryReader.h"
+#include "Logic/io/BinaryWriter.h"
+#include "Logic/messages/LogicMessage.h"
+
+namespace {
+
+constexpr size_t kLengthSize = sizeof(uint16_t);
+constexpr size_t kSizeLimit = FrameBuffer::MaxMessageBufferSize - kLengthSize;
+
+} // namespace
+
+std::vector<uint8_t> GetSendStream(const LogicMessage& message, const std::optional<LogicEncryption>& encryptor) {
+    if (message.MessageType() == 0) {
+        throw std::runtime_error(fmt::format("Message {} does not have a valid type.", typeid(message).name()));
+    }
+    BinaryWriter plain;
+    plain.WriteUInt16(static_cast<uint16_t>(message.MessageType()));
+    message.Package(plain);
+
+    std::vector<uint8_t> body = plain.TakeBytes();
+    if (body.size() >= kSizeLimit) {
+        throw std::runtime_error("Serialized message too long");
+    }
+    if (encryptor) {
+        body = encryptor->Encrypt(body);
+        if (body.size() >= kSizeLimit) {
+            throw std::runtime_error("Serialized encrypted message too long");
+        }
+    }
+
+    BinaryWriter frame;
+    frame.WriteUInt16(static_cast<uint16_t>(body.size()));
+    frame.WriteBytes(body);
+    return frame.TakeBytes();
+}
+
+std::span<uint8_t> FrameBuffer::FreeSpace() {
+    return std::span(m_pendingIncomingMessageBuffer).first(kSizeLimit).subspan(m_incomingBufferReadOffset);
+}
+
+std::optional<std::vector<uint8_t>> FrameBuffer::CheckForCompleteMessage() {
+    if (m_incomingBufferReadOffset <= kLengthSize) {
+        return std::nullopt;
+    }
+    BinaryReader held(std::span(m_pendingIncomingMessageBuffer).first(m_incomingBufferReadOffset));
+    const size_t length = held.ReadUInt16();
+    if (length > kSizeLimit) {
+        throw TooLong();
+    }
+    if (length > held.BytesLeft()) {
+        return std::nullopt;
+    }
+
+    const auto bytes = held.ReadBytes(length);
+    std::vector<uint8_t> body(bytes.begin(), bytes.end());
+    m_incomingBufferReadOffset = held.BytesLeft();
+    std::ranges::copy(held.ReadBytes(held.BytesLeft()), m_pendingIncomingMessageBuffer.begin());
+    return body;
+}
