@@ -42,7 +42,10 @@ class LogicSpawner;
 ///
 /// A level is either built with the set-up operations and `AddObjectToScene`, or loaded once from a snapshot. It owns
 /// its objects. A pointer to one stays good until the end of the tick that removes it.
-class LogicLevel {
+class LogicLevel : public std::enable_shared_from_this<LogicLevel> {
+    /// First, so that it outlives everything that reports to it.
+    std::shared_ptr<LogicLevelListener> m_ownedListener;
+
 public:
     static constexpr int32_t kNoCampaign = -1;
 
@@ -77,6 +80,12 @@ public:
 
     /// The listener must stay alive for as long as the level is ticked or changed.
     LogicLevel(int64_t id, LogicLevelListener& listener);
+    /// A level that keeps its listener alive.
+    static std::shared_ptr<LogicLevel> Create(int64_t id, std::shared_ptr<LogicLevelListener> listener) {
+        auto level = std::make_shared<LogicLevel>(id, *listener);
+        level->m_ownedListener = std::move(listener);
+        return level;
+    }
     LogicLevel(const LogicLevel&) = delete;
     LogicLevel& operator=(const LogicLevel&) = delete;
     ~LogicLevel();

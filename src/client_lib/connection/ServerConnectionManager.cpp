@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "Logic/LogicCallbacks.h"
-#include "Logic/messages/LoginMessages.h"
+#include "Logic/messages/ConnectionMessages.h"
 #include "client_lib/ClientApplication.h"
 #include "client_lib/connection/ServerConnection.h"
 

@@ -12,7 +12,7 @@
 #include "Logic/LogicCallbacks.h"
 #include "Logic/io/BinaryReader.h"
 #include "Logic/messages/LogicMessageGenerator.h"
-#include "Logic/messages/LoginMessages.h"
+#include "Logic/messages/ConnectionMessages.h"
 
 using asio::ip::tcp;
 
