@@ -82,9 +82,9 @@ std::optional<AccountInfo> ClientApplication::GetExistingAccountInfo(int32_t ser
 void ClientApplication::OnLoggedIn(const LogicAccount& account) {
     m_loggedInAccount = account;
     m_serverIndex = ServerConnectionManager::ServerIndex;
-    ClientLog::logMessage(fmt::format("Logged in, unique id={}", account.Id()));
+    ClientLog::logMessage(fmt::format("Logged in, unique id={}", account.m_Id));
     if (CurrentAccountInfoProvider) {
-        CurrentAccountInfoProvider->saveAccountInfo(m_serverIndex, account.Id(), account.Password());
+        CurrentAccountInfoProvider->saveAccountInfo(m_serverIndex, account.m_Id, account.m_password);
     }
 }
 
@@ -138,7 +138,7 @@ void ClientApplication::SwitchToPendingAccount() {
     if (!PendingAccount) {
         return;
     }
-    CurrentAccountInfoProvider->saveAccountInfo(m_serverIndex, PendingAccount->Id(), PendingAccount->Password());
+    CurrentAccountInfoProvider->saveAccountInfo(m_serverIndex, PendingAccount->m_Id, PendingAccount->m_password);
     PendingAccount.reset();
     SendNewAccountRequestAfterIntro = false;
     LogicCallbacks::Instance->ReloadGame();

@@ -33,7 +33,7 @@ public:
     static inline std::atomic<bool> KeepAlive = true;
     static inline std::atomic<int32_t> FailResultCodeToDiplayToUser = kConnectionBroke;
     /// The stopwatch of the keep-alive.
-    static inline std::atomic<Clock::time_point (*)()> Now = [] { return Clock::now(); };
+    static inline std::atomic<Clock::time_point (*)() noexcept> Now = &Clock::now;
 
     /// Each connect attempt has an index into the ports and a time-out in milliseconds, which is none if not positive.
     ServerConnectionManager(NetworkSettings settings, LoginCallback loginCallback, std::vector<int32_t> portOrders,

@@ -49,7 +49,7 @@ std::optional<std::vector<uint8_t>> FrameBuffer::CheckForCompleteMessage() {
     if (m_incomingBufferReadOffset <= kLengthSize) {
         return std::nullopt;
     }
-    BinaryReader held(std::span(m_pendingIncomingMessageBuffer).first(m_incomingBufferReadOffset));
+    BinaryReader held(std::span<const uint8_t>(m_pendingIncomingMessageBuffer).first(m_incomingBufferReadOffset));
     const size_t length = held.ReadUInt16();
     if (length > kSizeLimit) {
         throw TooLong();
