@@ -44,7 +44,7 @@ public:
     virtual void OnRecommendedAlliancesReceived(const std::vector<LogicAllianceHeader>&) {}
     virtual void OnAllianceSearchResultsRetrieved(const std::vector<LogicAllianceHeader>&) {}
     virtual void OnMatchmakingUpdated(const LogicMessageMatchmakingStatusUpdate&) {}
-    virtual void OnAllianceChatReceived(const std::shared_ptr<LogicStreamEntry>&) {}
+    virtual void OnAllianceChatReceived(const LogicStreamEntry&) {}
     virtual void OnAllianceChatDeleted(int64_t /*streamEntryID*/) {}
     /// The data is the corporation's save record.
     virtual void OnAllianceInfoRetrieved(int64_t /*allianceId*/, std::span<const uint8_t> /*allianceData*/) {}

@@ -34,7 +34,7 @@ ClientApplication::ClientApplication(bool isOfflineMode, const std::string& data
     LogicConfig::LanguageCode = AppLanguage;
     LogicConfig::DeviceLocale = AppLocale;
 
-    m_tables = std::make_shared<LogicDataTables>();
+    LogicDataTables::Load();
     m_tickTime = static_cast<float>(LogicTime::MillisecondsPerTick) / 1000;
     m_csvHashes = std::make_unique<CsvHashes>();
     m_messageHandlers = InitMessageHandlers();
@@ -44,9 +44,6 @@ ClientApplication::ClientApplication(bool isOfflineMode, const std::string& data
 
 ClientApplication::~ClientApplication() {
     Shutdown();
-    // They point into the tables, which go before the public members.
-    CurrentLevel.reset();
-    CurrentReplay.reset();
     if (Instance == this) {
         Instance = nullptr;
     }
@@ -56,7 +53,7 @@ void ClientApplication::StartServerThread() {
     if (m_isOfflineMode) {
         return;
     }
-    const LogicGlobals& globals = m_tables->Globals;
+    const LogicGlobals& globals = LogicDataTables::Instance->Globals;
     m_serverConnection = std::make_unique<ServerConnectionManager>(
         Network, [this](int32_t serverIndex) { RequestAccountCallback(serverIndex); }, globals.ConnectionPortOrders,
         globals.ConnectionTimeouts);

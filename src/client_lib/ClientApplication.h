@@ -20,7 +20,6 @@
 
 class CsvHashes;
 class LogicCommand;
-class LogicDataTables;
 class LogicHumanPlayer;
 class LogicLevel;
 class LogicMessageLoginResult;
@@ -143,7 +142,6 @@ private:
     static inline std::vector<std::string> m_lstLogs;
 
     const bool m_isOfflineMode;
-    std::shared_ptr<const LogicDataTables> m_tables;
     std::unique_ptr<CsvHashes> m_csvHashes;
     MessageHandlers m_messageHandlers;
     std::unique_ptr<ServerConnectionManager> m_serverConnection;

@@ -28,8 +28,10 @@ TEST(AccountStore, SealsPasswordsInFilesThatOnlyTheUserCanRead) {
 
 TEST(AccountStore, KeepsWhatItCanReadOfOldAndDamagedFiles) {
     const std::pair<std::string, std::array<int64_t, 3>> idsByFile[] = {
-        {"10!1\nx\n11!2\nx\n11!3\nx", {-1, 2, 3}},  {"junk\nx\n11!2\r\nx\r\n11!3", {-1, 2, 3}},
-        {"11!1\nx\n11!2", {1, 2, -1}},              {"11!1\nx\n11!two\nx\n11!3\nx", {1, -1, -1}},
+        {"10!1\nx\n11!2\nx\n11!3\nx", {-1, 2, 3}},
+        {"junk\nx\n11!2\r\nx\r\n11!3", {-1, 2, 3}},
+        {"11!1\nx\n11!2", {1, 2, -1}},
+        {"11!1\nx\n11!two\nx\n11!3\nx", {1, -1, -1}},
         {"", {-1, -1, -1}},
     };
     const TempFolder folder;

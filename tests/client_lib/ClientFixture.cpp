@@ -9,6 +9,7 @@
 #include "Logic/io/Files.h"
 #include "Logic/messages/ChatMessages.h"
 #include "Logic/messages/PlayerMessages.h"
+#include "Logic/player/LogicHumanPlayer.h"
 #include "Logic/save/FlatBufferHelper.h"
 #include "client_lib/ClientLog.h"
 #include "client_lib/account/CustomFolderAccountInfoProvider.h"
@@ -110,4 +111,15 @@ void ClientFixture::SaveCSVFile(const std::string& fileName, const std::string& 
 void ClientFixture::LogMessage(const std::string& msg) {
     const std::scoped_lock lock(m_logLock);
     m_log += msg + '\n';
+}
+
+std::vector<uint8_t> PlayerRecordWithShips(const std::vector<int32_t>& shipRows) {
+    LogicHumanPlayerSaveDataT record;
+    record.PlayerVersion = LogicHumanPlayer::CURRENT_PLAYER_VERSION;
+    record.ShipManager = std::make_unique<LogicShipManagerSaveDataT>();
+    for (const int32_t row : shipRows) {
+        auto& ship = record.ShipManager->OwnedShips.emplace_back(std::make_unique<LogicOwnedShipInfoSaveDataT>());
+        ship->ShipDataIndex = row;
+    }
+    return PackToBytes(record);
 }

@@ -38,7 +38,11 @@ TEST_F(Connection, EachKindOfLossHasItsCode) {
         {"sent away", [&] { Server.Send(loggedInElsewhere); }, 103},
         {"banned", [&] { SendLoginResult(LogicMessageLoginResult::kAccountBanned); }, 4},
         {"reset", [&] { Server.Reset(); }, -1},
-        {"impossible frame", [&] { Server.SendBytes(ByteList{0xFF, 0xFF, 0}); }, -1},
+        {"impossible frame",
+         [&] {
+             Server.SendBytes(ByteList{0xFF, 0xFF, 0});
+         },
+         -1},
         {"unsendable message", [&] { App->SendMessageToServer(tooLong); }, -1},
     };
     for (const auto& test : cases) {

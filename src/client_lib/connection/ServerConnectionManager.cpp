@@ -119,7 +119,8 @@ void ServerConnectionManager::ConnectToServerIndex(int32_t index) {
 std::shared_ptr<ServerConnection> ServerConnectionManager::AttemptConnection(int32_t index, uint16_t port,
                                                                              int32_t timeoutMs) {
     auto connection = std::make_shared<ServerConnection>(*this, index, m_settings);
-    const auto deadline = timeoutMs > 0 ? Clock::now() + std::chrono::milliseconds(timeoutMs) : Clock::time_point::max();
+    const auto deadline =
+        timeoutMs > 0 ? Clock::now() + std::chrono::milliseconds(timeoutMs) : Clock::time_point::max();
     auto success =
         std::async(std::launch::async, [&] { return connection->TryConnectToPort(m_settings.Hosts.at(index), port); });
 
@@ -162,8 +163,9 @@ void ServerConnectionManager::updateFromMainThread() {
 
 void ServerConnectionManager::HandleConnectionError(int32_t errorCode, int32_t a_serverIndex) {
     if (const int32_t current = ServerIndex; a_serverIndex != current) {
-        ClientApplication::ThreadSafeAddLog(fmt::format(
-            "Ignoring connection error [{}] for server index {}, current server is {}", errorCode, a_serverIndex, current));
+        ClientApplication::ThreadSafeAddLog(
+            fmt::format("Ignoring connection error [{}] for server index {}, current server is {}", errorCode,
+                        a_serverIndex, current));
         return;
     }
     if (errorCode == TcpConnection::kSocketTimedOut) {

@@ -6,8 +6,8 @@
 #include "Logic/io/Files.h"
 #include "Logic/messages/AccountMessages.h"
 #include "Logic/messages/ConnectionMessages.h"
-#include "client_lib/CodePages.h"
 #include "client_lib/ClientLog.h"
+#include "client_lib/CodePages.h"
 #include "client_lib/handlers/HandlerOf.h"
 
 namespace {

@@ -85,7 +85,7 @@ class LogicMessageReplayResponseHandler : public HandlerOf<LogicMessagePartialRe
     }
 
     void Append(const std::vector<uint8_t>& chunk) {
-        m_isTooLong = m_isTooLong || assembledReplayData.size() + chunk.size() > Compression::kMaxDecompressedSize;
+        m_isTooLong = m_isTooLong || assembledReplayData.size() + chunk.size() > Compression::kMaxOutputSize;
         if (!m_isTooLong) {
             assembledReplayData.insert(assembledReplayData.end(), chunk.begin(), chunk.end());
         }

@@ -27,8 +27,8 @@ class LogicMessageFullPlayerUpdateHandler : public HandlerOf<LogicMessageFullPla
         Host().OnLocalPlayerRefreshed(oldPlayerExisted, static_cast<int32_t>(PlayerSaveFields::All));
 
         if (std::exchange(debug_printLog, false)) {
-            ClientLog::logMessage(fmt::format("Received full player update for {} [{} bytes]", App().LocalPlayer()->Name,
-                                              msg.m_playerBinary.size()));
+            ClientLog::logMessage(fmt::format("Received full player update for {} [{} bytes]",
+                                              App().LocalPlayer()->Name, msg.m_playerBinary.size()));
         }
         if (msg.CorpLeaderboardSeasonEndTs >= 0) {
             Host().SetCorpLeaderboardSeasonEndTs(msg.CorpLeaderboardSeasonEndTs);
@@ -62,7 +62,7 @@ class LogicMessagePartialPlayerUpdateHandler : public HandlerOf<LogicMessagePart
 
         const auto& ships = player->ShipManager->OwnedShips;
         if (shipsBefore > 0 && ships.size() > shipsBefore) {
-            Host().OnBattleshipUnlocked(ships.back()->ShipDataIdx);
+            Host().OnBattleshipUnlocked(ships.back().ShipDataIdx);
         }
         ClientLog::logMessage(
             fmt::format("Received partial player update for {} [{} bytes]", player->Name, msg.m_playerBinary.size()));

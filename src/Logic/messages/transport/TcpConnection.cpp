@@ -11,8 +11,8 @@
 
 #include "Logic/LogicCallbacks.h"
 #include "Logic/io/BinaryReader.h"
-#include "Logic/messages/LogicMessageGenerator.h"
 #include "Logic/messages/ConnectionMessages.h"
+#include "Logic/messages/LogicMessageGenerator.h"
 
 using asio::ip::tcp;
 
@@ -96,7 +96,8 @@ bool TcpConnection::CompleteConnectionHandshake() {
 
     // Asking for more than one byte shows up a peer that speaks another protocol.
     std::array<uint8_t, 4> answer{};
-    const auto count = client.Await<size_t>([&](auto done) { client.Socket.async_read_some(asio::buffer(answer), done); });
+    const auto count =
+        client.Await<size_t>([&](auto done) { client.Socket.async_read_some(asio::buffer(answer), done); });
     return count == 1 && answer[0] == HandshakeSignature;
 }
 
@@ -189,8 +190,9 @@ void TcpConnection::StartReceivingData() {
 
 void TcpConnection::StartRead() {
     const auto space = m_incoming.FreeSpace();
-    m_client->Socket.async_read_some(asio::buffer(space.data(), space.size()),
-                                     [this](std::error_code error, size_t count) { ReadMessageCallback(error, count); });
+    m_client->Socket.async_read_some(
+        asio::buffer(space.data(), space.size()),
+        [this](std::error_code error, size_t count) { ReadMessageCallback(error, count); });
 }
 
 void TcpConnection::ReadMessageCallback(std::error_code error, size_t count) {
