@@ -19,7 +19,7 @@ class Lockstep : public ClientFixture {
 protected:
     struct Listener : LogicLevelListener {
         explicit Listener(Lockstep& test) : Test(test) {}
-        void PostProcessCommand(LogicCommand&, bool) override {
+        void PostProcessCommand(const LogicCommand&, bool) override {
             Test.CommandTicks.push_back(Level->CurrentTick);
             if (Test.DropsLevelOnCommand) {
                 Test.App->SetLoadedLevel(nullptr);
