@@ -41,10 +41,10 @@ private:
     void CollectRelics();
     bool NeedsCapturing(const LogicSector& sector) const;
     bool IsLeftToFriend(const LogicSector& sector) const;
-    bool CanMoveTo(const LogicNavPoint& navPoint) const;
 
-    template <class Predicate>
-    void MoveToNearestNavPoint(Predicate isWanted);
+    /// Replaces the nearest so far when the nav point is nearer still and the ship may move there.
+    void ConsiderDestination(const LogicNavPoint& navPoint, const LogicNavPoint*& nearest) const;
+    void PayAndMoveTo(const LogicNavPoint& navPoint);
 
     /// Returns what the move costs.
     int32_t StartMoveTo(const LogicNavPoint& navPoint);

@@ -14,6 +14,8 @@ class LogicSector;
 /// that one, so that cheap modules do not eat up the hydrogen that the dear ones need.
 class LogicBotModuleAI {
 public:
+    static constexpr int32_t kNotChosen = -1;
+
     /// Hostile ships that one effect area could cover together.
     struct ClumpedShips {
         LogicVector2 clumpCenter;
@@ -33,7 +35,7 @@ public:
     static LogicVector2 GetRandomPosition_OnBattleshipTrajectory(LogicRandom& rng, const LogicBattleship& ship);
     LogicVector2 GetModuleTargetPos(LogicRandom& rng, const LogicModule& md) const;
 
-    /// An index into the equipped modules, or -1 while none is chosen.
+    /// An index into the equipped modules, or kNotChosen.
     int32_t GetNextModuleToUse() const { return m_nextModuleToUse; }
     void SetNextModuleToUse(int32_t index) { m_nextModuleToUse = index; }
 
@@ -42,6 +44,6 @@ private:
     int32_t DrawModuleIndex(LogicRandom& rng) const;
 
     LogicBattleship& m_fleet;
-    int32_t m_nextModuleToUse = -1;
+    int32_t m_nextModuleToUse = kNotChosen;
     LogicVector2 m_activationBestPos;
 };

@@ -42,13 +42,22 @@ public:
     void SetFirstMove(bool firstMove) { m_firstMove = firstMove; }
 
 private:
+    template <class Self, class Stream>
+    static void StreamState(Self& self, Stream& stream) {
+        stream(self.m_moveTarget, self.m_forwardSpeed, self.m_forwardSpeedChangeRateFP, self.m_turnSpeedFP,
+               self.m_turnSpeedChangeRateFP, self.m_movingToNewDestination, self.m_rotatingToNewDestination,
+               self.m_battleshipLastTotalMoveDistance, self.m_teleportDelayTicks, self.m_firstMove);
+    }
+
     void UpdateFaceDestination();
-    void Turn(LogicVector2 nose, LogicVector2 direction, int32_t degreesLeft);
+    void Turn(int32_t wantedTurnSpeedFP);
     void FinishTurn(LogicVector2 direction);
     void UpdateBattleshipMovement();
     void UpdateTeleport();
     void OnDestinationReached();
     LogicVector2 DirectionToTarget() const;
+    /// Negative when the direction lies towards higher headings.
+    int32_t DegreesOffTheNose(LogicVector2 direction) const;
     int32_t TeleportDelayTicks() const;
 
     LogicBattleship& m_owner;

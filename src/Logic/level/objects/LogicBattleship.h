@@ -79,8 +79,7 @@ public:
     template <class Action>
     void CallFunctionOnTurretsInRange(LogicVector2 effectPos, int32_t effectRange, Action&& action) {
         for (size_t i = 0; i < Turrets.size(); ++i) {
-            const LogicVector2 turretPos = GetFiringPositionWorld(static_cast<int32_t>(i));
-            if (effectRange >= LogicVector2::Distance(turretPos, effectPos) - TURRET_RADIUS) {
+            if (IsTurretInRange(static_cast<int32_t>(i), effectPos, effectRange)) {
                 action(*Turrets[i]);
             }
         }
@@ -113,6 +112,7 @@ private:
     void CreateMovement();
     void ProduceHydrogen();
     const LogicModule* FindModule(int32_t moduleID) const;
+    bool IsTurretInRange(int32_t turretIndex, LogicVector2 effectPos, int32_t effectRange) const;
     void LoadEquipment(const LogicBattleshipSaveData& record);
 
     const LogicPassiveAbilityData* GetPassiveAbility() const;
@@ -120,8 +120,10 @@ private:
     void TickPassiveAbility();
     void TickPassiveAbilityPeriod(const LogicPassiveAbilityData& abilityData);
     void DoPassiveAbility(const LogicPassiveAbilityData& abilityData);
+    int32_t MaxShieldHPFP(const LogicPassiveAbilityData& abilityData) const;
     bool IsShieldRegenDelayOver(const LogicPassiveAbilityData& abilityData) const;
     int32_t ReduceDamageWhileMoving(int32_t damage) const;
+    /// Returns the damage that gets through.
     int32_t AbsorbDamageWithShield(int32_t damage);
 
     LogicMovementScriptBattleship* m_moveScript = nullptr;

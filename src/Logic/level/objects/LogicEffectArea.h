@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Logic/level/objects/LogicGameObject.h"
@@ -17,6 +18,11 @@ class LogicShipBase;
 class LogicEffectArea final : public LogicGameObject {
 public:
     static constexpr ObjectKind kKind = ObjectKind::EffectArea;
+
+    /// An area on the ship's side, ready to be added to the level.
+    static std::shared_ptr<LogicEffectArea> CreateForShip(const LogicEffectAreaData& data, const LogicBattleship& ship,
+                                                          int32_t upgradeLevel, LogicVector2 pos,
+                                                          int32_t distanceFromShip);
 
     LogicEffectArea(const LogicEffectAreaData& data, int32_t teamId, int32_t upgradeLevel);
 

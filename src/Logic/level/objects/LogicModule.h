@@ -52,9 +52,7 @@ public:
     int32_t FixedUpgradeLevel = 0;
 
 private:
-    bool IsValidTarget(const LogicLevel& lvl, const LogicBattleship& castingShip, LogicVector2 targetPos) const;
-    void LaunchFighters(LogicVector2 targetPos);
-    void LaunchFightersFromShip();
+    bool IsTooFarToMeasure(LogicVector2 targetPos) const;
 
     const LogicModuleData* m_data;
     LogicBattleship& m_fleet;
