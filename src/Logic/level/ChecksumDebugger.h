@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "Logic/OrderedMap.h"
 
@@ -18,6 +20,12 @@ class ChecksumDebugger {
 public:
     /// A name recorded twice keeps its first place and its last value.
     void addParam(const std::string& uniqueName, int32_t value);
+    /// Records each value under the prefix followed by its own suffix.
+    void addParams(const std::string& prefix, std::initializer_list<std::pair<const char*, int32_t>> values) {
+        for (const auto& [suffix, value] : values) {
+            addParam(prefix + suffix, value);
+        }
+    }
 
     void package(BinaryWriter& writer) const;
     void unpackage(BinaryReader& reader);

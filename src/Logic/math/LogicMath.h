@@ -77,6 +77,13 @@ public:
     static int32_t AcosFP(int32_t cosFP);
     static int32_t AngleBetweenNormalVectors(LogicVector2 a, LogicVector2 b);
     static int32_t SignedAngleBetweenNormalVectors(LogicVector2 from, LogicVector2 to);
+    /// Folds a heading that has just left the circle back into it. Exactly one full turn stays, as on the server.
+    static constexpr int32_t WrapHeading(int32_t headingFP) {
+        if (headingFP < 0) {
+            return headingFP + kFullTurnFP;
+        }
+        return headingFP > kFullTurnFP ? headingFP - kFullTurnFP : headingFP;
+    }
     /// current - target, brought into -179999 ... 180000.
     static int32_t DeltaAngleFP(int32_t currentFP, int32_t targetFP);
 

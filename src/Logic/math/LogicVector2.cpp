@@ -1,5 +1,8 @@
 #include "Logic/math/LogicVector2.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Logic/LogicCallbacks.h"
 #include "Logic/io/BinaryReader.h"
 #include "Logic/io/BinaryWriter.h"
@@ -14,8 +17,16 @@ int32_t LogicVector2::GetLength() const {
     return LogicMath::Sqrt(GetLengthSquared());
 }
 
-int32_t LogicVector2::NormalizeAndGetLength() {
-    const int32_t length = GetLength();
+int32_t LogicVector2::GetAnyLength() const {
+    if (GetLengthSquared() >= 0) {
+        return GetLength();
+    }
+    // The square root of a double is correctly rounded on every platform, so all peers still agree.
+    const uint64_t lengthSquared = static_cast<uint64_t>(int64_t{x} * x) + static_cast<uint64_t>(int64_t{y} * y);
+    return static_cast<int32_t>(std::min<double>(std::sqrt(static_cast<double>(lengthSquared)), INT32_MAX));
+}
+
+int32_t LogicVector2::NormalizeFromLength(int32_t length) {
     if (length < kMinNormalizableLength) {
         return 0;
     }

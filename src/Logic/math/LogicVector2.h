@@ -28,13 +28,17 @@ struct LogicVector2 {
     constexpr int32_t GetLengthSquared() const { return Dot(*this); }
     /// Throws when the squared length wraps to a negative number.
     int32_t GetLength() const;
+    /// As GetLength, but measures in 64 bits where that would throw.
+    int32_t GetAnyLength() const;
     static int32_t Distance(LogicVector2 p0, LogicVector2 p1) { return (p1 - p0).GetLength(); }
     static constexpr int32_t DistanceSquared(LogicVector2 p0, LogicVector2 p1) { return (p1 - p0).GetLengthSquared(); }
 
     /// Scales to length 1000. A vector too short to have a reliable direction stays as it is and gives false.
     bool Normalize() { return NormalizeAndGetLength() != 0; }
     /// As Normalize, but gives the former length, or 0 for a vector that was too short.
-    int32_t NormalizeAndGetLength();
+    int32_t NormalizeAndGetLength() { return NormalizeFromLength(GetLength()); }
+    /// As NormalizeAndGetLength, for a vector that may be too long for GetLength.
+    int32_t NormalizeAnyLength() { return NormalizeFromLength(GetAnyLength()); }
     void MultiplyByScalarFP(int32_t scalarFP);
     void MultiplyByScalar(int32_t nom, int32_t denom);
     /// This fixed-point vector in whole units, rounded away from zero.
@@ -53,6 +57,7 @@ struct LogicVector2 {
     void Unpackage(BinaryReader& reader);
 
 private:
+    int32_t NormalizeFromLength(int32_t length);
     static int32_t Denormalize(int32_t valueFP);
 };
 

@@ -39,6 +39,8 @@ public:
     DamageAmounts GetAreaDamageAmounts() const;
     /// Scales any amount by the modifier for that kind of target.
     int32_t ApplyStealthModifier(int32_t amount, bool stealthed) const;
+    /// Throws when there is none.
+    const LogicTurretAppearanceData& GetAppearance() const;
     /// The row index of the appearance, or 0 when there is none.
     int32_t AppearanceIndex() const;
 

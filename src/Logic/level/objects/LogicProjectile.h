@@ -65,6 +65,8 @@ private:
     int32_t UpdateHeadingAngle();
     void SetFlightTime(int32_t distance);
     void TickPosition();
+    /// Returns whether the projectile was still below its top speed.
+    bool Accelerate();
     void OnImpact();
     DamageAmounts GetDamageAmounts() const;
     int32_t GetDamageRange() const;

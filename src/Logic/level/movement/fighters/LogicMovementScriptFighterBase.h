@@ -67,7 +67,7 @@ private:
     void UpdateLaunchPositionAndOrientation(const LogicShipBase* launchShip);
     void UpdateSpeed(const LogicGameObject& target, int32_t distance, bool facingAway);
     int32_t GetSpeedInRange(const LogicGameObject& target, int32_t distance) const;
-    int32_t GetTurnRateFP(int32_t angle) const;
+    int32_t GetTurnRateFP(int32_t angle, bool facingAway) const;
     void Turn(int32_t wantedTurnSpeedFP);
 
     int32_t m_turnSpeedFP = 0;
