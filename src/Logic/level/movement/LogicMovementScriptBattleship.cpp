@@ -24,14 +24,6 @@ constexpr int32_t kFacingToleranceDegrees = 5;
 /// A braking ship that wants no more speed than this has arrived.
 constexpr int32_t kArrivalSpeed = 9;
 
-/// Exactly one full turn is left as it is, as on the server.
-int32_t WrapHeading(int32_t headingFP) {
-    if (headingFP < 0) {
-        return headingFP + LogicMath::kFullTurnFP;
-    }
-    return headingFP > LogicMath::kFullTurnFP ? headingFP - LogicMath::kFullTurnFP : headingFP;
-}
-
 } // namespace
 
 LogicMovementScriptBattleship::LogicMovementScriptBattleship(LogicBattleship& owner)
@@ -115,7 +107,7 @@ void LogicMovementScriptBattleship::Turn(int32_t wantedTurnSpeedFP) {
     m_turnSpeedFP = LogicMath::SmoothDampFP(m_turnSpeedFP, wantedTurnSpeedFP, m_turnSpeedChangeRateFP,
                                             m_battleshipData.MaxRotateSpeedAchieveSecFP);
     const int32_t oldHeadingFP = m_headingAngleFP;
-    m_headingAngleFP = WrapHeading(oldHeadingFP + LogicMath::Div(m_turnSpeedFP, LogicTime::TicksPerSecond));
+    m_headingAngleFP = LogicMath::WrapHeading(oldHeadingFP + LogicMath::Div(m_turnSpeedFP, LogicTime::TicksPerSecond));
     // A ship that cannot turn sets off as it stands.
     if (m_headingAngleFP == oldHeadingFP) {
         m_rotatingToNewDestination = false;
