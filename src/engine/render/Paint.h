@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/scene/Color.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/FieldText.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 
 #include "engine/platform/Resources.h"
 #include "engine/render/Bitmap.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/FieldText.h"
 #include "engine/scene/Log.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/FieldText.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Color.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/FieldText.h"
 #include "engine/scene/Geometry.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/render/world/Drawable.h"
 
-#include "engine/scene/Registration.h"
+#include "engine/scene/Fields.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/Registration.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 
 namespace engine {

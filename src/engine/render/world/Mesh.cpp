@@ -1,6 +1,6 @@
 #include "engine/render/world/Mesh.h"
 
-#include "engine/scene/Registration.h"
+#include "engine/scene/Fields.h"
 
 namespace engine {
 

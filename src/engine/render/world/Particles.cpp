@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/Random.h"
-#include "engine/scene/Registration.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 
 namespace engine {

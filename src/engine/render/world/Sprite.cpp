@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Registration.h"
+#include "engine/scene/Fields.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/render/world/Trail.h"
 
-#include "engine/scene/Registration.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 
 namespace engine {

@@ -1,0 +1,134 @@
+#include "engine/audio/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Log.h"
+
+namespace engine {
+namespace {
+
+/// Anything longer, such as music, is decoded on another thread and joins in when it is ready.
+constexpr float kLongestImmediateDecode = 4;
+/// Keeps a sound at the screen's edge from playing in one ear only.
+constexpr float kWidestPan = 0.45f;
+
+bool IsSounding(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+void Adjust(ALuint source, const Voice& voice) {
+    const float side = voice.Pan * kWidestPan;
+    alSourcef(source, AL_GAIN, std::max(voice.Gain, 0.0f));
+    alSource3f(source, AL_POSITION, side, 0, -std::sqrt(1 - side * side));
+    alSourcei(source, AL_LOOPING, voice.Loop);
+}
+
+} // namespace
+
+Mixer::Mixer() : m_device(alcOpenDevice(nullptr)), m_context(m_device ? alcCreateContext(m_device, nullptr) : nullptr) {
+    if (!m_context) {
+        LogWarning("No sound device: playing without sound");
+        return;
+    }
+    alcMakeContextCurrent(m_context);
+    // The sources have worked out the distance already.
+    alDistanceModel(AL_NONE);
+    m_channels.resize(kChannels);
+    for (Channel& channel : m_channels) {
+        alGenSources(1, &channel.Source);
+    }
+}
+
+Mixer::~Mixer() {
+    for (const Channel& channel : m_channels) {
+        alDeleteSources(1, &channel.Source);
+    }
+    for (const auto& [sound, buffer] : m_buffers) {
+        alDeleteBuffers(1, &buffer.Id);
+    }
+    if (m_context) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(m_context);
+    }
+    if (m_device) {
+        alcCloseDevice(m_device);
+    }
+}
+
+void Mixer::Update() {
+    std::vector<Voice*> voices = AudioSource::CollectVoices();
+    voices.resize(std::min(voices.size(), m_channels.size()));
+
+    for (Channel& channel : m_channels) {
+        if (channel.VoiceId != 0 && std::ranges::count(voices, channel.VoiceId, &Voice::Id) == 0) {
+            alSourceStop(channel.Source);
+            channel.VoiceId = 0;
+        }
+    }
+    for (Voice* voice : voices) {
+        if (const auto own = std::ranges::find(m_channels, voice->Id, &Channel::VoiceId); own != m_channels.end()) {
+            Follow(*own, *voice);
+        } else {
+            Start(*std::ranges::find(m_channels, uint64_t{0}, &Channel::VoiceId), *voice);
+        }
+    }
+}
+
+void Mixer::SetPaused(bool paused) {
+    if (m_context) {
+        (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(m_device);
+    }
+}
+
+int Mixer::BusyChannels() const {
+    return static_cast<int>(std::ranges::count_if(m_channels, IsSounding, &Channel::Source));
+}
+
+uint32_t Mixer::BufferOf(const Sound& sound) {
+    const auto [entry, isNew] = m_buffers.try_emplace(&sound);
+    Buffer& buffer = entry->second;
+    if (isNew) {
+        const auto when = sound.Length() > kLongestImmediateDecode ? std::launch::async : std::launch::deferred;
+        buffer.Samples = std::async(when, &Sound::Decode, &sound);
+    }
+    if (buffer.Samples.valid() && buffer.Samples.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
+        const std::vector<int16_t> samples = buffer.Samples.get();
+        alGenBuffers(1, &buffer.Id);
+        alBufferData(buffer.Id, sound.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(int16_t)), sound.SampleRate());
+    }
+    return buffer.Id;
+}
+
+void Mixer::Start(Channel& channel, const Voice& voice) {
+    const uint32_t buffer = BufferOf(*voice.Clip);
+    if (buffer == 0) {
+        return;
+    }
+    channel.VoiceId = voice.Id;
+    alSourcei(channel.Source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcef(channel.Source, AL_SEC_OFFSET, static_cast<float>(voice.Time));
+    Adjust(channel.Source, voice);
+    alSourcePlay(channel.Source);
+}
+
+void Mixer::Follow(const Channel& channel, Voice& voice) {
+    Adjust(channel.Source, voice);
+    // The scene's clock leaves stalls out, but the music played on through them; a cross-fade needs the true place.
+    if (voice.Loop && IsSounding(channel.Source)) {
+        float seconds = 0;
+        alGetSourcef(channel.Source, AL_SEC_OFFSET, &seconds);
+        voice.Time = seconds;
+    }
+}
+
+} // namespace engine
