@@ -34,12 +34,27 @@ void Adjust(ALuint source, const Voice& voice) {
 
 } // namespace
 
-Mixer::Mixer() : m_device(alcOpenDevice(nullptr)), m_context(m_device ? alcCreateContext(m_device, nullptr) : nullptr) {
-    if (!m_context) {
+struct Mixer::Output {
+    ALCdevice* Device = alcOpenDevice(nullptr);
+    ALCcontext* Context = Device ? alcCreateContext(Device, nullptr) : nullptr;
+
+    ~Output() {
+        if (Context) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(Context);
+        }
+        if (Device) {
+            alcCloseDevice(Device);
+        }
+    }
+};
+
+Mixer::Mixer() : m_output(std::make_unique<Output>()) {
+    if (!m_output->Context) {
         LogWarning("No sound device: playing without sound");
         return;
     }
-    alcMakeContextCurrent(m_context);
+    alcMakeContextCurrent(m_output->Context);
     // The sources have worked out the distance already.
     alDistanceModel(AL_NONE);
     m_channels.resize(kChannels);
@@ -54,13 +69,6 @@ Mixer::~Mixer() {
     }
     for (const auto& [sound, buffer] : m_buffers) {
         alDeleteBuffers(1, &buffer.Id);
-    }
-    if (m_context) {
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(m_context);
-    }
-    if (m_device) {
-        alcCloseDevice(m_device);
     }
 }
 
@@ -84,8 +92,8 @@ void Mixer::Update() {
 }
 
 void Mixer::SetPaused(bool paused) {
-    if (m_context) {
-        (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(m_device);
+    if (m_output->Context) {
+        (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(m_output->Device);
     }
 }
 

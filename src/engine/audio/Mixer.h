@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <memory>
 #include <vector>
-
-struct ALCcontext;
-struct ALCdevice;
 
 namespace engine {
 
@@ -33,6 +31,8 @@ public:
     int BusyChannels() const;
 
 private:
+    struct Output;
+
     struct Channel {
         uint32_t Source = 0;
         /// 0 while it is free.
@@ -49,8 +49,7 @@ private:
     void Start(Channel& channel, const Voice& voice);
     static void Follow(const Channel& channel, Voice& voice);
 
-    ALCdevice* m_device = nullptr;
-    ALCcontext* m_context = nullptr;
+    std::unique_ptr<Output> m_output;
     std::vector<Channel> m_channels;
     std::map<const Sound*, Buffer> m_buffers;
 };
