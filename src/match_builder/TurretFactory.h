@@ -16,6 +16,6 @@ public:
 
     /// A turret of any appearance but the weak one's, with one of that appearance's names.
     static LogicTurretValues CreateRandom(int32_t quality, LogicRandom& rng);
-    /// An appearance without a design of its own gives the weak turret's values.
+    /// An appearance without a design of its own starts from the weak turret's values.
     static LogicTurretValues Create(const LogicTurretAppearanceData& appearance, int32_t quality);
 };

@@ -1,0 +1,152 @@
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "Logic/LogicLevelListener.h"
+#include "Logic/level/LogicLevel.h"
+#include "Logic/math/LogicTime.h"
+#include "support/logic/BotMatch.h"
+#include "support/logic/ShippedTables.h"
+
+namespace {
+
+/// Only a level row without a working end rule gets this far.
+constexpr int32_t kMaxSeconds = 1200;
+
+void Tick(LogicLevel& level) {
+    if (level.CurrentTick > kMaxSeconds * LogicTime::TicksPerSecond) {
+        throw std::runtime_error(fmt::format("{} does not end", level.GetLevelData().Name));
+    }
+    level.NextTick();
+}
+
+/// Prints a line a match with a digest of all its turns' checksums. Every build must print the same.
+void PrintChecksums(int32_t seeds) {
+    const int32_t zones = LogicDataTables::Instance->m_lstZones.Count();
+    for (const std::string& name : MultiplayerLevelNames()) {
+        for (int32_t seed = 1; seed <= seeds; ++seed) {
+            LogicLevelListener listener;
+            const int32_t zone = zones - (seed - 1) % zones;
+            const auto level = CreateBotMatch(name, seed, zone, listener);
+            uint32_t digest = 0;
+            while (!level->MatchEnded()) {
+                Tick(*level);
+                if (level->CurrentTick % LogicTime::TicksPerTurn == 0 || level->MatchEnded()) {
+                    digest = digest * 31 + static_cast<uint32_t>(level->CalculateChecksum());
+                }
+            }
+            fmt::print("{} seed {} zone {}: {} ticks, {:08x}\n", name, seed, zone, level->CurrentTick, digest);
+        }
+    }
+}
+
+/// How long the matches of one level last, and how often each ship and module is on the winning side.
+class BalanceReport {
+public:
+    void Add(const LogicLevel& level) {
+        const LogicDataTables& tables = *LogicDataTables::Instance;
+        m_seconds.push_back(level.CurrentTick / LogicTime::TicksPerSecond);
+        for (const auto& [id, bot] : level.ParticipatingPlayerInfos) {
+            const bool won = bot.FinalPositionInlevel == LogicLevelParticipant::kFirstPlace;
+            m_everyone.Add(won);
+            m_ships[tables.m_lstBattleshipData[bot.ShipDataIndex].Name].Add(won);
+            for (const int32_t module : bot.InstalledModulesPerSlot) {
+                m_modules[tables.m_lstModuleData[module].Name].Add(won);
+            }
+            if (level.TeamBased) {
+                m_teams[fmt::format("Team {}", bot.TeamID)].Add(won);
+            }
+        }
+    }
+
+    void Print() {
+        std::ranges::sort(m_seconds);
+        fmt::print("{} matches of {} to {} s, median {} s; {} wins in {} seats\n", m_seconds.size(), m_seconds.front(),
+                   m_seconds.back(), m_seconds[m_seconds.size() / 2], m_everyone.Wins, m_everyone.Seats);
+        PrintTable("ship", m_ships);
+        PrintTable("module", m_modules);
+        PrintTable("team", m_teams);
+    }
+
+private:
+    struct Tally {
+        int32_t Seats = 0;
+        int32_t Wins = 0;
+
+        void Add(bool won) {
+            ++Seats;
+            Wins += won ? 1 : 0;
+        }
+        double WinRate() const { return static_cast<double>(Wins) / Seats; }
+    };
+    using Tallies = std::map<std::string, Tally>;
+
+    void PrintTable(const char* subject, const Tallies& tallies) const {
+        if (tallies.empty() || m_everyone.Wins == 0) {
+            return;
+        }
+        fmt::print("\n| {:<14} | seats | wins | of its share |\n|---|---|---|---|\n", subject);
+        for (const auto& [name, tally] : tallies) {
+            fmt::print("| {:<14} | {:5} | {:4} | {:12.2f} |\n", name, tally.Seats, tally.Wins,
+                       tally.WinRate() / m_everyone.WinRate());
+        }
+    }
+
+    std::vector<int32_t> m_seconds;
+    Tally m_everyone;
+    Tallies m_ships;
+    Tallies m_modules;
+    Tallies m_teams;
+};
+
+void PrintBalance(const std::string& levelName, int32_t matches, int32_t zone) {
+    BalanceReport report;
+    for (int32_t seed = 1; seed <= matches; ++seed) {
+        LogicLevelListener listener;
+        const auto level = CreateBotMatch(levelName, seed, zone, listener);
+        while (!level->MatchEnded()) {
+            Tick(*level);
+        }
+        report.Add(*level);
+    }
+    report.Print();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int32_t seeds = 2;
+    int32_t matches = 200;
+    int32_t zone = 4;
+    std::string level = "MP_Collapse";
+
+    CLI::App app("Runs seeded matches between bots on the game's tables.");
+    app.require_subcommand(1);
+    app.option_defaults()->always_capture_default();
+    CLI::App* checksums = app.add_subcommand("checksums", "Print a digest of matches of every multiplayer level");
+    checksums->add_option("--seeds", seeds, "Matches for each level")->check(CLI::PositiveNumber);
+    CLI::App* balance = app.add_subcommand("balance", "Print match lengths, and wins by ship and module");
+    balance->add_option("--level", level, "Name of a row of levels.csv");
+    balance->add_option("--matches", matches, "Number of matches")->check(CLI::PositiveNumber);
+    balance->add_option("--zone", zone, "Zone whose ships, modules and turrets the bots have");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        LoadShippedTables();
+        if (*checksums) {
+            PrintChecksums(seeds);
+        } else {
+            PrintBalance(level, matches, zone);
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+    return 0;
+}

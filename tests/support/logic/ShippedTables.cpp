@@ -1,0 +1,23 @@
+#include "support/logic/ShippedTables.h"
+
+#include <memory>
+
+#include "BuildPaths.h"
+#include "Logic/LogicConfig.h"
+
+const LogicDataTables& LoadShippedTables() {
+    LogicConfig::CustomTextReader = std::make_shared<StreamTextFileReader>();
+    LogicConfig::LanguageCode = "en";
+    LogicConfig::initialize(false, std::string(build_paths::kAssets) + "/LogicData");
+    return LogicDataTables::Load();
+}
+
+std::vector<std::string> MultiplayerLevelNames() {
+    std::vector<std::string> names;
+    for (const LogicLevelData& row : LogicDataTables::Instance->m_lstLevels) {
+        if (row.MPMinZone > 0) {
+            names.push_back(row.Name);
+        }
+    }
+    return names;
+}

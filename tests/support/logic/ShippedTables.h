@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Logic/data/LogicDataTables.h"
+
+/// Loads the game's own tables with their English texts, and makes them the current ones.
+const LogicDataTables& LoadShippedTables();
+
+/// The names of the level rows that players can queue for, in table order.
+std::vector<std::string> MultiplayerLevelNames();
