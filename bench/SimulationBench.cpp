@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Logic/LogicLevelListener.h"
 #include "Logic/level/LogicLevel.h"
 #include "Logic/level/objects/LogicFighter.h"
 #include "Logic/math/LogicRandom.h"
@@ -16,20 +15,19 @@
 // In each of these, one iteration is one tick.
 namespace {
 
-std::shared_ptr<LogicLevel> CreateSandbox(LogicLevelListener& listener) {
-    return MatchBuilder::CreateLevelLayout(LogicDataTables::Instance->m_lstLevels[0], 1, listener, 1);
+std::shared_ptr<LogicLevel> CreateSandbox() {
+    return MatchBuilder::CreateLevelLayout(LogicDataTables::Instance->m_lstLevels[0], 1, nullptr, 1);
 }
 
 /// Six bots of the last zone, which have every ship and module, through one whole match after another.
 void BotMatch(benchmark::State& state) {
     const int32_t zone = LoadShippedTables().m_lstZones.Count();
-    LogicLevelListener listener;
     std::shared_ptr<LogicLevel> level;
     int32_t seed = 0;
     for (auto _ : state) {
         if (!level || level->MatchEnded()) {
             state.PauseTiming();
-            level = CreateBotMatch("MP_Collapse", ++seed, zone, listener);
+            level = CreateBotMatch("MP_Collapse", ++seed, zone);
             state.ResumeTiming();
         }
         level->NextTick();
@@ -41,12 +39,11 @@ void BotMatch(benchmark::State& state) {
 /// The pile is made anew each second, because once it has pushed itself apart it costs next to nothing.
 void PileUp(benchmark::State& state) {
     const LogicFighterData& wasp = LoadShippedTables().m_lstFighterData[0];
-    LogicLevelListener listener;
     std::shared_ptr<LogicLevel> level;
     for (auto _ : state) {
         if (!level || level->CurrentTick == LogicTime::TicksPerSecond) {
             state.PauseTiming();
-            level = CreateSandbox(listener);
+            level = CreateSandbox();
             for (int64_t i = 0; i < state.range(0); ++i) {
                 level->SpawnFighter(wasp, {1000, 0}, 0, 1, LogicGameObject::kNoTeam, 0, -1, 0);
             }
@@ -70,8 +67,7 @@ void Reinforce(LogicLevel& level, int64_t fighters, LogicRandom& rng) {
 void Fleet(benchmark::State& state) {
     constexpr int32_t kApproachSeconds = 15;
     LoadShippedTables();
-    LogicLevelListener listener;
-    const std::shared_ptr<LogicLevel> level = CreateSandbox(listener);
+    const std::shared_ptr<LogicLevel> level = CreateSandbox();
     LogicRandom rng(1);
     while (level->CurrentTick < kApproachSeconds * LogicTime::TicksPerSecond) {
         Reinforce(*level, state.range(0), rng);

@@ -8,7 +8,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "Logic/LogicLevelListener.h"
 #include "Logic/level/LogicLevel.h"
 #include "Logic/math/LogicTime.h"
 #include "support/logic/BotMatch.h"
@@ -31,9 +30,8 @@ void PrintChecksums(int32_t seeds) {
     const int32_t zones = LogicDataTables::Instance->m_lstZones.Count();
     for (const std::string& name : MultiplayerLevelNames()) {
         for (int32_t seed = 1; seed <= seeds; ++seed) {
-            LogicLevelListener listener;
             const int32_t zone = zones - (seed - 1) % zones;
-            const auto level = CreateBotMatch(name, seed, zone, listener);
+            const auto level = CreateBotMatch(name, seed, zone);
             uint32_t digest = 0;
             while (!level->MatchEnded()) {
                 Tick(*level);
@@ -108,8 +106,7 @@ private:
 void PrintBalance(const std::string& levelName, int32_t matches, int32_t zone) {
     BalanceReport report;
     for (int32_t seed = 1; seed <= matches; ++seed) {
-        LogicLevelListener listener;
-        const auto level = CreateBotMatch(levelName, seed, zone, listener);
+        const auto level = CreateBotMatch(levelName, seed, zone);
         while (!level->MatchEnded()) {
             Tick(*level);
         }

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "Logic/LogicLevelListener.h"
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/level/LogicLevel.h"
 #include "Logic/level/modes/LevelBehaviorRespawn.h"
@@ -19,9 +20,9 @@ namespace {
 
 using Seat = MapLayout::Seat;
 
-std::shared_ptr<LogicLevel> CreateEmptyLevel(const LogicLevelData& row, int64_t levelId, LogicLevelListener& listener,
+std::shared_ptr<LogicLevel> CreateEmptyLevel(const LogicLevelData& row, int64_t levelId, std::shared_ptr<LogicLevelListener> listener,
                                              int32_t seed) {
-    auto level = std::make_shared<LogicLevel>(levelId, listener);
+    auto level = LogicLevel::Create(levelId, listener ? std::move(listener) : std::make_shared<LogicLevelListener>());
     level->SetLevelDataIndex(row.DataIndex());
     level->TeamBased = row.TeamBased;
     level->InitializeRandom(seed);
@@ -182,9 +183,9 @@ int32_t MatchBuilder::MaxPlayers(const LogicLevelData& row) {
     return row.TotalBattleships - row.MinBotBattleships;
 }
 
-std::shared_ptr<LogicLevel> MatchBuilder::CreateLevel(const MatchSetup& setup, LogicLevelListener& listener) {
+std::shared_ptr<LogicLevel> MatchBuilder::CreateLevel(const MatchSetup& setup, std::shared_ptr<LogicLevelListener> listener) {
     CheckSetup(setup);
-    std::shared_ptr<LogicLevel> level = CreateEmptyLevel(*setup.Level, setup.LevelID, listener, setup.Seed);
+    std::shared_ptr<LogicLevel> level = CreateEmptyLevel(*setup.Level, setup.LevelID, std::move(listener), setup.Seed);
     level->Ranked = setup.Ranked;
     LogicRandom rng = level->CreateNewRandom();
     MapLayout map = LayOutMap(*level, setup.Zone);
@@ -210,8 +211,8 @@ std::shared_ptr<LogicLevel> MatchBuilder::CreateLevel(const MatchSetup& setup, L
 }
 
 std::shared_ptr<LogicLevel> MatchBuilder::CreateLevelLayout(const LogicLevelData& row, int64_t levelId,
-                                                            LogicLevelListener& listener, int32_t seed) {
-    std::shared_ptr<LogicLevel> level = CreateEmptyLevel(row, levelId, listener, seed);
+                                                            std::shared_ptr<LogicLevelListener> listener, int32_t seed) {
+    std::shared_ptr<LogicLevel> level = CreateEmptyLevel(row, levelId, std::move(listener), seed);
     LogicRandom rng = level->CreateNewRandom();
     LayOutMap(*level, 1).AddNavPoints(rng);
     return level;

@@ -27,7 +27,7 @@ struct MatchSetup {
 };
 
 /// Lays out a new level from its row, ready for its first tick. A row runs the modes whose columns it fills.
-/// The listener must outlive the level. A row that does not fit its own map throws.
+/// The level keeps its listener alive, and may be given none. A row that does not fit its own map throws.
 class MatchBuilder {
 public:
     MatchBuilder() = delete;
@@ -36,9 +36,9 @@ public:
     static int32_t MaxPlayers(const LogicLevelData& row);
 
     /// The whole match. Throws when the participants do not fit the row or name things that the tables do not have.
-    static std::shared_ptr<LogicLevel> CreateLevel(const MatchSetup& setup, LogicLevelListener& listener);
+    static std::shared_ptr<LogicLevel> CreateLevel(const MatchSetup& setup, std::shared_ptr<LogicLevelListener> listener = nullptr);
 
     /// The map with its nav points, hazards, bases and modes, but no participants or battleships.
     static std::shared_ptr<LogicLevel> CreateLevelLayout(const LogicLevelData& row, int64_t levelId,
-                                                         LogicLevelListener& listener, int32_t seed);
+                                                         std::shared_ptr<LogicLevelListener> listener, int32_t seed);
 };

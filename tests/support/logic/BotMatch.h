@@ -5,8 +5,6 @@
 #include <string_view>
 
 class LogicLevel;
-class LogicLevelListener;
 
 /// A match of the named level row with a bot in every seat. Throws for an unknown name.
-std::shared_ptr<LogicLevel> CreateBotMatch(std::string_view levelName, int32_t seed, int32_t zone,
-                                           LogicLevelListener& listener);
+std::shared_ptr<LogicLevel> CreateBotMatch(std::string_view levelName, int32_t seed, int32_t zone);
