@@ -1,5 +1,3 @@
-#include "match_builder/MatchBuilder.h"
-
 #include <set>
 
 #include <gmock/gmock.h>
@@ -11,6 +9,7 @@
 #include "Logic/math/LogicRandom.h"
 #include "match_builder/BotFactory.h"
 #include "match_builder/Loadout.h"
+#include "match_builder/MatchBuilder.h"
 #include "match_builder/StressTest.h"
 #include "match_builder/TurretFactory.h"
 #include "support/logic/RecordedLog.h"
@@ -160,9 +159,9 @@ TEST_F(MatchBuilderTest, ALoadoutBecomesAShip) {
     ASSERT_TRUE(ship->AbilityModule);
     EXPECT_EQ(ship->AbilityModule->FixedUpgradeLevel, 4);
     ASSERT_EQ(ship->Turrets.size(), 3U);
-    EXPECT_TRUE(ship->Turrets[0]->GetStats().IsDefaultWeakTurret());
-    EXPECT_TRUE(ship->Turrets[1]->GetStats() == turret);
-    EXPECT_TRUE(ship->Turrets[2]->GetStats().IsDefaultWeakTurret());
+    EXPECT_TRUE(ship->Turrets[0]->Stats().IsDefaultWeakTurret());
+    EXPECT_TRUE(ship->Turrets[1]->Stats() == turret);
+    EXPECT_TRUE(ship->Turrets[2]->Stats().IsDefaultWeakTurret());
 }
 
 TEST_F(MatchBuilderTest, BotsOwnOnlyWhatTheirZoneOffers) {
