@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <unordered_map>
 #include <utility>
-
-#include "Logic/OrderedMap.h"
+#include <vector>
 
 class BinaryReader;
 class BinaryWriter;
@@ -18,6 +19,8 @@ constexpr int32_t PlayerIdChecksum(int64_t playerId) {
 /// Records every input of the level checksum under a name, so that two peers that disagree can tell where.
 class ChecksumDebugger {
 public:
+    using Entry = std::pair<std::string, int32_t>;
+
     /// A name recorded twice keeps its first place and its last value.
     void addParam(const std::string& uniqueName, int32_t value);
     /// Records each value under the prefix followed by its own suffix.
@@ -30,8 +33,13 @@ public:
     void package(BinaryWriter& writer) const;
     void unpackage(BinaryReader& reader);
 
-    const OrderedMap<std::string, int32_t>& Values() const { return m_values; }
+    /// In the order in which the names were first recorded.
+    const std::vector<Entry>& Values() const { return m_values; }
+    /// Throws for a name that was not recorded.
+    int32_t ValueOf(const std::string& name) const { return m_values[m_indexByName.at(name)].second; }
 
 private:
-    OrderedMap<std::string, int32_t> m_values;
+    std::vector<Entry> m_values;
+    /// A busy level records tens of thousands of names, too many to search one by one.
+    std::unordered_map<std::string, size_t> m_indexByName;
 };

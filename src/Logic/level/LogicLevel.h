@@ -110,6 +110,8 @@ public:
     void NextTick();
     /// The rest of the current tick still runs; later ticks do nothing.
     void EndMatch(bool singlePlayerSuccess);
+    /// The team with the higher score comes first. A draw puts everybody in second place.
+    void EndMatchByTeamScores(int32_t team0Score, int32_t team1Score);
     void OnLevelTimeLimitReached();
     /// Every place that needs chance takes a generator of its own, which advances the level's seed.
     LogicRandom CreateNewRandom();
@@ -119,7 +121,9 @@ public:
     bool MatchEnded() const { return m_matchEnded; }
     /// True on the ticks on which the once-a-second rules run.
     bool IsWholeSecond() const;
-    int32_t GetNextCheckpointTick() const;
+    /// The first multiple of the checkpoint interval above the tick.
+    static int32_t GetCheckpointTickAfter(int32_t tick);
+    int32_t GetNextCheckpointTick() const { return GetCheckpointTickAfter(CurrentTick); }
     int32_t LevelDataIndex() const { return m_dataIdx; }
     const LogicLevelData& GetLevelData() const;
     int32_t SinglePlayerCampaignMapIndex() const { return m_spCampaignIdx; }
@@ -130,7 +134,7 @@ public:
     int32_t BaseHydroRegenPerTickFpForPlayers() const { return m_baseHydroRegenPerTickFpForPlayers; }
     int32_t BaseHydroRegenPerTickFpForBots() const { return m_baseHydroRegenPerTickFpForBots; }
 
-    // Objects. While a tick walks the lists, insertions and removals wait for its end.
+    // Objects, in LogicLevelObjects.cpp. While a tick walks the lists, insertions and removals wait for its end.
 
     /// Gives the object the next id at once, unless it has one.
     void AddObjectToScene(std::shared_ptr<LogicGameObject> obj);
@@ -204,8 +208,8 @@ public:
     void ApplyAOEDamageToShips(const LogicGameObject& damageDealer, LogicVector2 damagePos,
                                int32_t damageAmountToUnstealthed, int32_t damageAmountToStealthed, int32_t maxRange,
                                int32_t stunAmtTicks);
-    static bool ShouldApplyAOEDamage(const LogicGameObject& damageDealer, LogicVector2 damageDealerPos,
-                                     const LogicShipBase& ship, int32_t maxRangeSq);
+    bool ShouldApplyAOEDamage(const LogicGameObject& damageDealer, LogicVector2 damageDealerPos,
+                                     const LogicShipBase& ship, int32_t maxRangeSq) const;
     /// The closest enemy that a fighter of this row could attack. A tie goes to the battleship.
     LogicGameObject* GetClosestCombatTarget(LogicVector2 position, int64_t fighterOwnerPlayerId,
                                             const LogicFighterData& fd, int32_t fighterTeamId,

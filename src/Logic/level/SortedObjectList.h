@@ -4,7 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 #include <vector>
+
+class LogicGameObject;
+
+/// Logs that the list of that name already holds the object's id, and throws.
+[[noreturn]] void RefuseDuplicateId(std::string_view listName, const LogicGameObject& object);
 
 /// Game objects of one kind in ascending order of id. The list does not own them.
 ///
@@ -54,6 +60,12 @@ public:
         }
         m_objects.insert(place, &object);
         return true;
+    }
+
+    void AddOrThrow(T& object, std::string_view listName) {
+        if (!Add(object)) {
+            RefuseDuplicateId(listName, object);
+        }
     }
 
     void Remove(int32_t id) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Logic/level/objects/LogicGameObject.h"
 
 class LogicLevel;
+class LogicShipBase;
 
 /// Says who is whose enemy, and at the end of each tick destroys the ships and fighters that ran out of hit points.
 class LogicCombatManager {
@@ -28,6 +30,9 @@ public:
 private:
     void DestroyDeadBattleships();
     void DestroyDeadFighters();
+    void CreditKill(int64_t playerId);
 
     LogicLevel& m_level;
+    /// A member only so that its storage is reused from tick to tick.
+    std::vector<LogicShipBase*> m_deadShips;
 };

@@ -6,6 +6,7 @@
 
 class BinaryReader;
 class BinaryWriter;
+class LogicBattleship;
 class LogicLevel;
 
 /// A player's action on a running level. The client checks it and sends it, the server schedules it on a future tick,
@@ -42,8 +43,8 @@ protected:
 
     /// Notes the reason and returns false.
     bool Refuse(std::string_view errorTID);
-    /// False for a client's check of a command that waits for its hydrogen.
-    bool MustPayNow() const;
+    /// Refuses a command that the ship cannot pay for. A client passes one that waits for a future tick.
+    bool CheckHydrogen(const LogicBattleship& ship, int32_t cost);
 
 private:
     int64_t m_playerId = 0;

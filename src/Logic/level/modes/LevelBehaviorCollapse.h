@@ -48,6 +48,7 @@ private:
     void CheckStages() const;
     void SettleLosses(LogicLevel& level) const;
     void EndIfOneTeamIsLeft(LogicLevel& level) const;
+    int32_t KillRadiusSquared() const { return CurrentKillRadius * CurrentKillRadius; }
     bool IsOutside(const LogicGameObject& obj) const;
 
     int32_t m_cycleTimer = 0;
