@@ -70,7 +70,7 @@ void LogicCommandActivateModule::ExecuteForLevel(LogicLevel& level) {
     const LogicModuleData& row = m_cachedModule->GetData();
     m_cachedPlayerShip->DeductHydrogen(row.HydrogenCost);
     m_cachedModule->ActivateModuleNow(TargetPos);
-    m_cachedPlayerShip->CountHydrogenUsed(row.HydrogenCost);
+    level.GetParticipant(m_cachedPlayerShip->OwnerPlayerId).TotalHydroUsed += row.HydrogenCost;
     if (level.CustomBehavior) {
         level.CustomBehavior->OnModulePlaced(row.DataIndex(), level);
     }

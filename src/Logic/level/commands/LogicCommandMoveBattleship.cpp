@@ -51,7 +51,7 @@ void LogicCommandMoveBattleship::ExecuteForLevel(LogicLevel& level) {
     ship.DeductHydrogen(m_cachedHydroCost);
     ship.GetMoveScript().RotateTowardsThenStartMoving(m_cachedNavPoint->GetPosition());
     ship.ClaimedNavPointID = m_cachedNavPoint->ObjectID;
-    ship.CountHydrogenUsed(m_cachedHydroCost);
+    level.GetParticipant(ship.OwnerPlayerId).TotalHydroUsed += m_cachedHydroCost;
     if (level.CustomBehavior) {
         level.CustomBehavior->OnBattleshipMoved(level);
     }
