@@ -44,7 +44,11 @@ struct ClosestTargetSearch {
 } // namespace
 
 void LogicLevel::AddAreaShield(LogicEffectArea& md) {
-    if (!SortedAreaShields.Add(md) && SortedAreaShields.Find(md.ObjectID) != &md) {
+    if (md.ObjectID == LogicGameObject::kNoObjectId) {
+        LogicCallbacks::Instance->LogErrorFormat(
+            "Cannot add area shield, effect {0} could not associate object ID, ssid={1}", md.GetEffectData().Name,
+            LevelID);
+    } else if (!SortedAreaShields.Add(md) && SortedAreaShields.Find(md.ObjectID) != &md) {
         LogicCallbacks::Instance->LogErrorFormat(
             "Cannot add area shield, id {0} for effect {2} already existed, ssid={1}", md.ObjectID, LevelID,
             md.GetEffectData().Name);
@@ -52,6 +56,11 @@ void LogicLevel::AddAreaShield(LogicEffectArea& md) {
 }
 
 void LogicLevel::RemoveAreaShield(const LogicEffectArea& md) {
+    if (md.ObjectID == LogicGameObject::kNoObjectId) {
+        LogicCallbacks::Instance->LogErrorFormat(
+            "Cannot remove area shield, effect {0} could not associate object ID, ssid={1}", md.GetEffectData().Name,
+            LevelID);
+    }
     SortedAreaShields.Remove(md.ObjectID);
 }
 
