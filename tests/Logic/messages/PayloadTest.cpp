@@ -202,7 +202,8 @@ TEST(Payloads, Lockstep) {
     turn.m_lasttick = 20;
     ExpectPayload(turn, "14000000 feffffff 0600000000000000 00");
     turn.m_debugInfo.emplace().addParam("hp", 12);
-    EXPECT_EQ(Decode<LogicMessageValidateClientTurn>(Encode(turn)).m_debugInfo.value().Values().at("hp"), 12);
+    EXPECT_EQ(Decode<LogicMessageValidateClientTurn>(Encode(turn)).m_debugInfo.value().Values(),
+              turn.m_debugInfo->Values());
     DecodeBroken<LogicMessageValidateClientTurn>("14000000 feffffff 0600000000000000 01 02000000ffff");
 }
 

@@ -25,7 +25,8 @@ protected:
             .Row("modules", "Secret Hide=1 UnlockBlueprints=1|30")
             .Rows("zone_progression", {"A RewardType=Credits", "B RewardType=Credits", "C RewardType=Credits"})
             .Rows("turret_appearances", {"Weak", "Lance DefaultNameTID=TID_LANCE"})
-            .Rows("turret_boosts", {"Tune EffectType=IncreaseAnyStat", "Reroll EffectType=RerollAllStats"})
+            .Rows("turret_boosts",
+                  {"Tune EffectType=IncreaseAnyStat IncreaseAmt=5", "Reroll EffectType=RerollAllStats IncreaseAmt=0"})
             .Row("regions", "Rim")
             .Row("events", "Festival")
             .Text("TID_LANCE", "Lance")
