@@ -11,6 +11,7 @@
 #include "Logic/messages/PlayerMessages.h"
 #include "Logic/player/LogicHumanPlayer.h"
 #include "Logic/save/FlatBufferHelper.h"
+#include "Logic/save/SaveRecordObjects_generated.h"
 #include "client_lib/ClientLog.h"
 #include "client_lib/account/CustomFolderAccountInfoProvider.h"
 

@@ -5,6 +5,7 @@
 #include "Logic/io/BinaryWriter.h"
 #include "Logic/io/Bytes.h"
 #include "Logic/save/FlatBufferHelper.h"
+#include "Logic/save/SaveRecordObjects_generated.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "Logic/player/alliance/LogicAlliance.h"
 #include "Logic/save/FlatBufferHelper.h"
+#include "Logic/save/SaveRecordObjects_generated.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "Logic/messages/RewardMessages.h"
 #include "Logic/player/LogicHumanPlayer.h"
 #include "Logic/save/FlatBufferHelper.h"
+#include "Logic/save/SaveRecordObjects_generated.h"
 #include "support/logic/PlayerTables.h"
 
 namespace {

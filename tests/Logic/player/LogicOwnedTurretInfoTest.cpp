@@ -6,6 +6,7 @@
 #include "Logic/player/inventory/LogicOwnedTurretInfo.h"
 #include "Logic/player/inventory/LogicTurretBoost.h"
 #include "Logic/save/FlatBufferHelper.h"
+#include "Logic/save/SaveRecordObjects_generated.h"
 #include "support/logic/PlayerTables.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "Logic/io/Bytes.h"
 #include "Logic/save/FlatBufferHelper.h"
+#include "Logic/save/SaveRecordObjects_generated.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int32_t kOneFP = LogicMath::kOneFP;
+constexpr int32_t kUnitFP = LogicMath::kOneFP;
 constexpr int32_t kOneAndAHalfFP = 1500;
 constexpr int32_t kHalfRootOfThreeFP = 866;
 constexpr int32_t kRootOfThreeFP = 1732;
@@ -56,10 +56,10 @@ int32_t LogicSector::DistanceFrom(int32_t otherQ, int32_t otherR) const {
 }
 
 LogicVector2 LogicSector::GetCenterPosition(const LogicHexGridMap& map) const {
-    const int64_t qFP = q * kOneFP;
-    const int64_t rFP = r * kOneFP;
-    const int64_t x = qFP * map.EdgeSize * kOneAndAHalfFP / (kOneFP * kOneFP);
-    const int64_t y = (qFP * kHalfRootOfThreeFP + rFP * kRootOfThreeFP) * map.EdgeSize / (kOneFP * kOneFP);
+    const int64_t qFP = q * kUnitFP;
+    const int64_t rFP = r * kUnitFP;
+    const int64_t x = qFP * map.EdgeSize * kOneAndAHalfFP / (kUnitFP * kOneFP);
+    const int64_t y = (qFP * kHalfRootOfThreeFP + rFP * kRootOfThreeFP) * map.EdgeSize / (kUnitFP * kOneFP);
     return {static_cast<int32_t>(x), static_cast<int32_t>(y)};
 }
 
@@ -70,7 +70,7 @@ LogicVector2 LogicSector::GetRandomPositionInSector(LogicVector2 centerPos, cons
     const LogicVector2 w = AxisVectors[(rhombus + 1) % AxisVectors.size()];
     const int32_t alongU = rng.Next(map.EdgeSize - maxPaddingFromBorder);
     const int32_t alongW = rng.Next(map.EdgeSize - maxPaddingFromBorder);
-    return centerPos + LogicVector2((alongU * u.x + alongW * w.x) / kOneFP, (alongU * u.y + alongW * w.y) / kOneFP);
+    return centerPos + LogicVector2((alongU * u.x + alongW * w.x) / kUnitFP, (alongU * u.y + alongW * w.y) / kOneFP);
 }
 
 void LogicSector::AddNavPoint(LogicNavPoint& navPoint) {
@@ -151,7 +151,7 @@ void LogicSector::ApplyPenetrationForces(LogicLevel& lvl) {
         }
         LogicVector2 push = b->GetPosition() - a->GetPosition();
         if (!push.Normalize()) {
-            push = {0, kOneFP};
+            push = {0, kUnitFP};
         }
         push.MultiplyByScalarFP(Globals().PNTDisplacement);
         a->SetPositionAndRefreshSector(a->GetPosition() - push);
