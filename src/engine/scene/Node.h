@@ -183,6 +183,8 @@ public:
 
     /// The rectangle in this node's own space.
     Rect LocalRect() const;
+    /// The upright rectangle around this one in the world; below a screen canvas, that is in screen pixels.
+    Rect WorldRect() const { return WorldMatrix().Apply(LocalRect()); }
     /// The upright rectangle around this one in another node's space.
     Rect RectIn(const Node& space) const;
 

@@ -39,12 +39,14 @@ Value Parsed(std::string_view text) {
     return value;
 }
 
-std::string DescribeComponents(const Node& node) {
+std::string DescribeFields(const Component& component) {
     std::vector<std::string_view> names;
-    for (const auto& component : node.OwnedComponents()) {
-        names.push_back(component->GetComponentType().Name());
+    for (const Member& member : component.GetComponentType().Members()) {
+        if (member.IsField()) {
+            names.push_back(member.name);
+        }
     }
-    return names.empty() ? "a node without components" : fmt::format("{}", fmt::join(names, ", "));
+    return fmt::format("{} ({})", component.GetComponentType().Name(), fmt::join(names, ", "));
 }
 
 } // namespace
@@ -244,6 +246,7 @@ bool TemplateBuilder::TakeNodeSetting(const Setting& setting, const Target& targ
 void TemplateBuilder::Assign(const Assignment& assignment) {
     m_current = &assignment;
     const Setting& setting = assignment.setting;
+    std::vector<std::string> searched;
     for (const auto& component : assignment.node->OwnedComponents()) {
         if (assignment.component && assignment.component != component.get()) {
             continue;
@@ -254,11 +257,10 @@ void TemplateBuilder::Assign(const Assignment& assignment) {
         if (const Member* field = component->GetComponentType().FindField(setting.name)) {
             return field->valueType->parse(setting.Value(), field->locate(*component), *this);
         }
+        searched.push_back(DescribeFields(*component));
     }
-    const std::string searched = assignment.component ? std::string(assignment.component->GetComponentType().Name())
-                                                      : DescribeComponents(*assignment.node);
-    const bool isBorrowed = setting.file != setting.scope->file;
-    throw FieldError(fmt::format("no such field in {}{}", searched, isBorrowed ? " on " + assignment.node->Path() : ""));
+    throw FieldError(fmt::format("no such field on '{}', which has: {}", assignment.node->Name,
+                                 fmt::join(searched, ", ")));
 }
 
 void TemplateBuilder::Place(Node& node, const NodePlan& plan) {

@@ -1,0 +1,13 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/render/Paint.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(Graphic, Color, BlocksPointer, Greyscale, Additive);
+
+Paint Graphic::MakePaint() const {
+    return {.Color = Color, .Additive = Additive, .Filter = Greyscale ? Filter::Greyscale : Filter::None};
+}
+
+} // namespace engine
