@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FrameLimiter.h"
 #include "engine/render/Renderer.h"
@@ -59,15 +60,18 @@ void Engine::SetScreenSize(glm::ivec2 size) {
 
 void Engine::Run() {
     using Clock = std::chrono::steady_clock;
+    Mixer mixer;
     FrameLimiter limiter;
     Clock::time_point lastFrame = Clock::now();
     while (!m_isQuitting) {
         while (const std::optional<Event> event = m_window.PollEvent()) {
             Post(*event);
         }
+        mixer.SetPaused(m_isPaused);
         if (!m_isPaused && !m_isQuitting) {
             const Clock::time_point now = Clock::now();
             Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+            mixer.Update();
             m_renderer->DrawFrame(m_scene->Root(), Screen::s_size);
             m_window.Present();
         }
@@ -101,7 +105,8 @@ void Engine::SetPaused(bool paused) {
 void Engine::Step(double seconds) {
     if (!m_isPaused) {
         MeasureScreen();
-        m_scene->RunFrame(seconds, [this] { m_input->Process(); }, SettleCanvases);
+        m_scene->RunFrame(
+            seconds, [this] { m_input->Process(); }, SettleCanvases);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/render/Paint.h"
+#include "engine/scene/Fields.h"
 
 namespace engine {
 

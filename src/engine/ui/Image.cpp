@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Painter.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Smoothing.h"
 
 namespace engine {

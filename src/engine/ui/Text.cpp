@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/render/Painter.h"
+#include "engine/scene/Fields.h"
 
 namespace engine {
 
