@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/Engine.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Template.h"
@@ -53,11 +54,12 @@ BENCHMARK(CrowdBeforeTheDriver)->Unit(benchmark::kMillisecond);
 
 /// A whole frame of a battle-like scene, with the driver's work and reading the pixels back.
 void ShowcaseWithTheDriver(benchmark::State& state) {
-    PixelStage stage;
+    Engine engine({.Size = kWindow, .Offscreen = true});
+    const EngineTestAssets assets;
     Instantiate("showcase");
     for (auto _ : state) {
-        stage.Play(kFrame);
-        benchmark::DoNotOptimize(stage.Capture(kWindow));
+        engine.Step(kFrame);
+        benchmark::DoNotOptimize(engine.Capture());
     }
 }
 BENCHMARK(ShowcaseWithTheDriver)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();

@@ -1,5 +1,7 @@
 #include "engine/render/AtlasPages.h"
 
+#include <algorithm>
+
 #include "engine/render/gl/Texture.h"
 
 namespace engine {

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <span>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <unistd.h>

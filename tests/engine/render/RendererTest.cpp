@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <functional>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
@@ -9,6 +13,7 @@
 #include "engine/render/world/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
+#include "support/engine/Driver.h"
 #include "support/engine/PixelStage.h"
 
 using namespace engine;
@@ -237,6 +242,17 @@ TEST_F(RendererTest, MissingAndBrokenPicturesAreNull) {
         EXPECT_EQ(Picture::Find(name), nullptr) << name;
     }
     EXPECT_THROW(Add(R"(<Sprite Picture="test/nothing"/>)"), TemplateError);
+}
+
+TEST(Showcase, InterfaceIsDrawnOverTheWorld) {
+    Driver driver;
+    const EngineTestAssets assets;
+    Instantiate("showcase");
+    driver.Run(0.25);
+    driver.Screenshot("showcase");
+
+    const glm::ivec2 point = driver.PointOf("action") + Vec2(100, 0);
+    EXPECT_EQ(Roughly(driver.Capture().At(point.x, point.y)), "f88");
 }
 
 } // namespace

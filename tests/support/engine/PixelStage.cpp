@@ -8,12 +8,12 @@
 
 using namespace engine;
 
-PixelStage::PixelStage() : m_previousAssets(Resources::Root()) {
+EngineTestAssets::EngineTestAssets() : m_previous(Resources::Root()) {
     Resources::SetRoot(std::filesystem::path(build_paths::kTests) / "engine/assets");
 }
 
-PixelStage::~PixelStage() {
-    Resources::SetRoot(m_previousAssets);
+EngineTestAssets::~EngineTestAssets() {
+    Resources::SetRoot(m_previous);
 }
 
 Node& PixelStage::Add(const std::string& xml) {

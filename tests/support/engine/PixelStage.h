@@ -7,13 +7,20 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
+/// Takes resources from tests/engine/assets while it lives. Those have no shaders, so the renderer must come first.
+class EngineTestAssets {
+public:
+    EngineTestAssets();
+    ~EngineTestAssets();
+
+private:
+    std::filesystem::path m_previous;
+};
+
 /// A bare scene and renderer on the engine's own test assets, for looking at single pixels. Until the scene has a
 /// camera, a world unit is a pixel and the origin is the lower left corner.
 class PixelStage {
 public:
-    PixelStage();
-    ~PixelStage();
-
     /// Instantiates a template given as text.
     engine::Node& Add(const std::string& xml);
     void Play(float seconds, int frames = 1);
@@ -21,9 +28,9 @@ public:
     const engine::DrawList& Collect(glm::ivec2 size);
 
 private:
-    std::filesystem::path m_previousAssets;
     engine::Window m_window{{.Offscreen = true}};
     engine::Renderer m_renderer;
+    EngineTestAssets m_assets;
     engine::Scene m_scene;
     int m_templateCount = 0;
 };
