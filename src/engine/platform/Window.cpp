@@ -113,10 +113,6 @@ void Window::Resize(glm::ivec2 size) {
     SDL_SetWindowSize(m_video->Handle, size.x, size.y);
 }
 
-bool Window::IsMinimised() const {
-    return (SDL_GetWindowFlags(m_video->Handle) & SDL_WINDOW_MINIMIZED) != 0;
-}
-
 float Window::Dpi() const {
     float dpi = 0;
     return SDL_GetDisplayDPI(m_video->Display(), &dpi, nullptr, nullptr) == 0 ? dpi : 0;

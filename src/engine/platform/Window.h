@@ -34,7 +34,6 @@ public:
     /// In pixels.
     glm::ivec2 Size() const;
     void Resize(glm::ivec2 size);
-    bool IsMinimised() const;
     /// Of the display that the window is on; 0 when it does not say.
     float Dpi() const;
     /// The display's modes, smallest first, one entry for each refresh rate.

@@ -104,6 +104,9 @@ TEST_F(RendererTest, SpriteTakesWhatItsNodeLeavesOpenFromThePicture) {
     };
     EXPECT_EQ(bounds(""), (Rect{-0.5f, -0.25f, 1, 0.5f}));
     EXPECT_EQ(bounds(R"(size="0 25" pivot="0 1" scale="2")"), (Rect{0, -50, 100, 50}));
+
+    Node& card = Add(R"(<Node size="300"><Sprite Picture="test/hull"/></Node>)");
+    EXPECT_EQ(card.GetInChildren<Sprite>()->WorldBounds(), bounds(""));
 }
 
 TEST_F(RendererTest, LightAddsUpInTheSameDrawCall) {

@@ -10,7 +10,9 @@ ENGINE_COMPONENT(Sprite, Picture, PixelsPerUnit, Tint, Filter, FlipX, FlipY, Dis
                  RadialFillArc, TextureOffset, FillOffsets);
 
 Rect Sprite::LocalBounds() const {
-    Vec2 size = GetNode().Size();
+    // Only a size of its own counts: a node without one is stretched over its parent, which may be an interface
+    // element.
+    Vec2 size = GetNode().SizeDelta();
     if (Picture && (size.x == 0 || size.y == 0)) {
         const Vec2 own = Picture->Size();
         size = own * (size.x != 0 ? size.x / own.x : size.y != 0 ? size.y / own.y : 1 / PixelsPerUnit);
