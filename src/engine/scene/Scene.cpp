@@ -14,6 +14,16 @@ namespace {
 
 Scene* g_current = nullptr;
 
+/// Keeps a flag set for as long as it lives.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~RaisedFlag() { m_flag = false; }
+
+private:
+    bool& m_flag;
+};
+
 enum class Order { ParentsFirst, ChildrenFirst };
 
 void CollectComponents(const Node& node, Order order, std::vector<Component*>& components) {
@@ -68,12 +78,13 @@ void Scene::Load(std::string path) {
     if (m_firstScene.empty()) {
         m_firstScene = path;
     }
-    if (m_isInFrame) {
+    if (m_isRunningHooks) {
         m_nextScene = std::move(path);
-    } else {
-        Clear();
-        LoadAdditive(path);
+        return;
     }
+    const RaisedFlag busy(m_isRunningHooks);
+    Clear();
+    LoadAdditive(path);
 }
 
 Handle<Node> Scene::LoadAdditive(const std::string& path) {
@@ -101,8 +112,15 @@ void Scene::Clear() {
 }
 
 void Scene::RunFrame(double realSeconds, const std::function<void()>& input, const std::function<void()>& layout) {
-    m_isInFrame = true;
     Time::Advance(realSeconds);
+    RunPhases(input, layout);
+    if (m_nextScene) {
+        Load(*std::exchange(m_nextScene, std::nullopt));
+    }
+}
+
+void Scene::RunPhases(const std::function<void()>& input, const std::function<void()>& layout) {
+    const RaisedFlag busy(m_isRunningHooks);
     if (input) {
         input();
     }
@@ -117,11 +135,6 @@ void Scene::RunFrame(double realSeconds, const std::function<void()>& input, con
         layout();
     }
     DestroyDoomed();
-    m_isInFrame = false;
-
-    if (m_nextScene) {
-        Load(*std::exchange(m_nextScene, std::nullopt));
-    }
 }
 
 Node& Scene::Introduce(std::unique_ptr<Node> subtree, Node* parent) {
@@ -165,6 +178,8 @@ void Scene::StartWaitingComponents() {
     const auto byUpdateOrder = [](const Component* a, const Component* b) {
         return (a ? a->UpdateOrder() : 0) < (b ? b->UpdateOrder() : 0);
     };
+    // What is about to be destroyed does not start, but may yet be moved to safety.
+    std::vector<Handle<Component>> doomed;
     while (!m_awaitingStart.empty()) {
         std::vector<Handle<Component>> batch = std::exchange(m_awaitingStart, {});
         std::ranges::stable_sort(batch, byUpdateOrder);
@@ -172,16 +187,19 @@ void Scene::StartWaitingComponents() {
             if (!component || component->m_stage != Component::Stage::AwaitingStart) {
                 continue;
             }
-            if (!component->m_isRunning || component->m_node->IsDoomed()) {
+            if (!component->m_isRunning) {
                 component->m_stage = Component::Stage::Created;
-                continue;
-            }
+            } else if (component->m_node->IsDoomed()) {
+                doomed.emplace_back(component);
+            } else {
             component->m_stage = Component::Stage::Started;
             m_started.emplace(std::upper_bound(m_started.begin(), m_started.end(), component, byUpdateOrder),
                               component);
             RunHook(*component, &Component::OnStarted);
+            }
         }
     }
+    m_awaitingStart = std::move(doomed);
 }
 
 void Scene::RunOnStarted(Hook hook) {

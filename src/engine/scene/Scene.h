@@ -55,6 +55,7 @@ private:
     void Introduce(const std::vector<Component*>& components);
     /// Calls OnEnabled or OnDisabled if the component is not in the state that it was last told of.
     void Reconcile(Component& component);
+    void RunPhases(const std::function<void()>& input, const std::function<void()>& layout);
     void StartWaitingComponents();
     void RunOnStarted(Hook hook);
 
@@ -80,7 +81,7 @@ private:
     std::string m_firstScene;
     std::optional<std::string> m_nextScene;
     std::map<std::string, Handle<Node>> m_loadedScenes;
-    bool m_isInFrame = false;
+    bool m_isRunningHooks = false;
 };
 
 /// Logs an exception that came out of a component's code.

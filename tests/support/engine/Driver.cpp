@@ -56,10 +56,19 @@ bool MatchesPath(const Node& node, std::vector<std::string_view> names) {
     return names.empty();
 }
 
+bool IsMaskedOut(Vec2 point, const Node* node) {
+    for (; node; node = node->Parent()) {
+        if (const Mask* mask = node->Peek<Mask>(); mask && mask->IsEnabled() && !node->WorldRect().Contains(point)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Whether a pointer at the point lands on the node, or on something that clicks the same.
 bool Reaches(Vec2 point, Node& node) {
     Node* hit = HitTest(point).target;
-    if (!hit || !Screen::SafeArea().Contains(point)) {
+    if (!hit || !Screen::SafeArea().Contains(point) || IsMaskedOut(point, &node)) {
         return false;
     }
     const Handle<Node> clicked = FindHandler<ClickHandler>(hit);
