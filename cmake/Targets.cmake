@@ -10,6 +10,8 @@ add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
 target_precompile_headers(precompiled PRIVATE ${standard_headers})
 add_library(precompiled_tests OBJECT EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/Precompiled.cpp)
 target_precompile_headers(precompiled_tests PRIVATE ${standard_headers} <gmock/gmock.h>)
+# Optimising the tests' own code would cost far more time than it saves.
+target_compile_options(precompiled_tests PRIVATE -O0)
 
 # Every .cpp file in or below the given folders, except a program's entry point.
 function(tessaryn_sources result)
@@ -19,23 +21,35 @@ function(tessaryn_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Compiles the files of each folder as one unit. Most of a file's time goes into its headers, so this is several times
-# quicker; the price is that names in anonymous namespaces must be unique within a folder.
-function(tessaryn_compile_by_folder target)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ${TESSARYN_UNITY} UNITY_BUILD_MODE GROUP)
-    foreach(source ${ARGN})
+# Replaces a list of sources by one unit for each folder. Most of a file's time goes into its headers, so this is
+# several times quicker; the price is that names in anonymous namespaces must be unique within a folder. CMake's own
+# unity files hold absolute paths, which would keep two checkouts from sharing a compiler cache.
+function(tessaryn_join_by_folder list)
+    foreach(source ${${list}})
+        get_source_file_property(stands_alone ${source} SKIP_UNITY_BUILD_INCLUSION)
+        if(stands_alone OR NOT TESSARYN_UNITY)
+            list(APPEND units ${source})
+            continue()
+        endif()
         cmake_path(RELATIVE_PATH source OUTPUT_VARIABLE path)
         cmake_path(GET path PARENT_PATH folder)
-        string(MAKE_C_IDENTIFIER ${folder} group)
-        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+        list(APPEND folders ${folder})
+        string(APPEND includes_of_${folder} "#include \"${path}\"\n")
     endforeach()
+    list(REMOVE_DUPLICATES folders)
+    foreach(folder ${folders})
+        string(REPLACE / . unit ${folder}.cpp)
+        file(CONFIGURE OUTPUT units/${unit} CONTENT "${includes_of_${folder}}")
+        list(APPEND units ${CMAKE_CURRENT_BINARY_DIR}/units/${unit})
+    endforeach()
+    set(${list} ${units} PARENT_SCOPE)
 endfunction()
 
 # A library of the folder src/<name>, which may include from the targets that follow.
 function(tessaryn_library name)
     tessaryn_sources(sources ${name})
+    tessaryn_join_by_folder(sources)
     add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/Precompiled.cpp)
-    tessaryn_compile_by_folder(${name} ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
     target_link_libraries(${name} PUBLIC ${ARGN} ${FMT_LIBRARY} Threads::Threads)
     target_precompile_headers(${name} REUSE_FROM precompiled)

@@ -70,6 +70,7 @@ protected:
 
     void SendReplay(std::span<const uint8_t> bytes, size_t chunkSize) {
         LogicMessagePartialReplayResponse chunk;
+        chunk.IsFinalChunk = false;
         while (!chunk.IsFinalChunk) {
             const auto part = bytes.first(std::min(chunkSize, bytes.size()));
             bytes = bytes.subspan(part.size());
