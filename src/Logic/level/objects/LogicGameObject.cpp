@@ -11,7 +11,7 @@
 #include "Logic/save/FlatBufferHelper.h"
 
 LogicGameObject::LogicGameObject(ObjectKind kind, const LogicData* data, int32_t teamID)
-    : TeamID(static_cast<int8_t>(teamID)), m_kind(kind), m_data(data) {}
+    : TeamID(static_cast<int8_t>(teamID)), m_data(data), m_kind(kind) {}
 
 void LogicGameObject::SetPositionAndRefreshSector(LogicVector2 pos) {
     m_position = pos;

@@ -81,6 +81,12 @@ public:
     flatbuffers::Offset<LogicGameObjectSaveData> SaveToFB(flatbuffers::FlatBufferBuilder& fbb) const;
     void LoadFromFB(const LogicGameObjectSaveData& record);
 
+protected:
+    LogicVector2 m_position;
+    const LogicData* m_data;
+    LogicLevel* m_level = nullptr;
+    LogicSector* m_sector = nullptr;
+
 private:
     friend class LogicLevel;
 
@@ -89,16 +95,9 @@ private:
     ObjectKind m_kind;
     int8_t m_lastSectorQ = kNoSectorCoordinate;
     int8_t m_lastSectorR = kNoSectorCoordinate;
-
-protected:
-    LogicVector2 m_position;
-    const LogicData* m_data;
-    LogicLevel* m_level = nullptr;
-    LogicSector* m_sector = nullptr;
-
-private:
-    std::vector<LogicComponent*> m_lstComponents;
+    /// Carried for the server; only the save record and the checksum read it.
     int16_t m_timeWarpRemainder = 0;
+    std::vector<LogicComponent*> m_lstComponents;
 };
 
 /// The object as a `T`, or null when it is null or of another kind. `T` names its kind in `T::kKind`.
