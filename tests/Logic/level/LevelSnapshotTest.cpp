@@ -11,6 +11,7 @@
 #include "Logic/level/ChecksumDebugger.h"
 #include "Logic/level/LevelContents.h"
 #include "Logic/save/FlatBufferHelper.h"
+#include "Logic/save/SaveRecordObjects_generated.h"
 #include "support/logic/LevelFixture.h"
 
 using testing::ElementsAre;

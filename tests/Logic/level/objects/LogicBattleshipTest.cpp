@@ -5,6 +5,7 @@
 #include "Logic/level/objects/LogicEffectArea.h"
 #include "Logic/level/objects/LogicFighter.h"
 #include "Logic/save/FlatBufferHelper.h"
+#include "Logic/save/SaveRecordObjects_generated.h"
 #include "support/logic/LevelFixture.h"
 #include "support/logic/RecordedView.h"
 

@@ -6,6 +6,7 @@
 #include "Logic/level/objects/LogicFighter.h"
 #include "Logic/math/LogicMath.h"
 #include "Logic/save/FlatBufferHelper.h"
+#include "Logic/save/SaveRecordObjects_generated.h"
 #include "support/logic/LevelFixture.h"
 #include "support/logic/RecordedView.h"
 

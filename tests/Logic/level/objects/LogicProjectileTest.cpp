@@ -2,6 +2,7 @@
 
 #include "Logic/level/objects/LogicProjectile.h"
 #include "Logic/save/FlatBufferHelper.h"
+#include "Logic/save/SaveRecordObjects_generated.h"
 #include "support/logic/CombatFixture.h"
 
 using testing::ElementsAre;
