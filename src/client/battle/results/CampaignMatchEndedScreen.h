@@ -1,0 +1,30 @@
+#pragma once
+
+#include "client/battle/results/MatchEndedScreen.h"
+
+class GameButton;
+class RPBar;
+
+/// Says whether a campaign level was won, takes in the research points that it earned, and offers another try.
+class CampaignMatchEndedScreen : public MatchEndedScreen {
+public:
+    static inline engine::Handle<CampaignMatchEndedScreen> Instance;
+
+    engine::Handle<engine::Node> SPVictoryLabel;
+    engine::Handle<engine::Node> SPDefeatLabel;
+    engine::Handle<engine::Node> SPRewardContainer;
+    engine::Handle<engine::Node> SPRetryButton;
+    engine::Handle<GameButton> RetryButton;
+    engine::Handle<engine::Node> ExitButton;
+    engine::Handle<RPBar> RewardsBar;
+
+    void Populate(ClientLevel& clientLevel, Fader& levelFader);
+    void OnRetrySinglePlayerLevelButtonClicked();
+
+protected:
+    void OnCreated() override;
+    void Update() override;
+
+private:
+    bool m_retryButtonClicked = false;
+};
