@@ -14,7 +14,7 @@ class CreateOrEditAlliancePage;
 class DialogContent;
 class GenericInfoPopup;
 class LogicAllianceHeader;
-class LogicBadge;
+struct LogicBadge;
 class LogicHumanPlayer;
 class LogicMessageArtifactRewards;
 class LogicPlayerInfo;
