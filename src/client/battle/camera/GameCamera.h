@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Logic/math/LogicVector2.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Animator;
+class Camera;
+} // namespace engine
+
+class CameraAnimation;
+class CameraBackground;
+class ClientLevel;
+class LevelUI;
+
+/// Drives the one camera of the client. In a level it looks straight down on a point of the map, and one zoom factor
+/// sets both its height and how much it sees. Fingers move it, unless a flight, a clip or a timed move does.
+class GameCamera : public engine::Component {
+public:
+    static inline engine::Handle<GameCamera> Instance;
+    static constexpr float SizeOnHomeUI = 5;
+
+    engine::Handle<engine::Camera> m_camera;
+    /// Plays the clips of campaign levels; disabled while idle.
+    engine::Handle<engine::Animator> CustomAnimation;
+
+    float InitialZoomFactor = 0.85f;
+    float MinZoomFactor = 0.2f;
+    float MaxZoomFactor = 1;
+    float MaxZoomLength = 50;
+    float MinOrthoSize = 1.5f;
+    float MaxOrthoSize = 50;
+    float ZoomPinchSpeedAtMaxZoom = 3;
+    float ZoomPinchSpeedAtMinZoom = 1;
+    float DoubleTapMinZoom = 0.2f;
+    float DoubleTapMaxZoom = 0.5f;
+    float DoubleTapInnerLimit = 0.3f;
+    float DoubleTapOuterLimit = 0.6f;
+
+    /// Notches of the wheel that have yet to be zoomed by, about the mouse. Positive zooms out.
+    float MouseWheelPos = 0;
+
+    engine::Camera& GetCamera() const { return *m_camera; }
+    float GetZoomFactor() const { return m_zoomFactor; }
+    /// From 0, nearest, to 1, farthest.
+    float NormalizedZoomFactor() const;
+    float GetSelectionBoundsGrowFactor(float min, float max) const;
+    /// The point that it looks at.
+    engine::Vec2 GetCameraPosition() const { return m_lookAtPoint; }
+
+    void SetCameraPosition(engine::Vec2 position, bool zoomIn) { SetLookAtPoint(position, zoomIn); }
+    void SetLookAtPoint(engine::Vec2 position, bool zoomIn);
+    void SetZoomDirect(float zoom) { m_zoomFactor = zoom; }
+    void GoToDefaultPositionAndZoomForCurrentLevel() { m_lookAtPoint = {}; }
+    /// Puts the engine's camera where the point and the zoom say, without waiting for the next update.
+    void RefreshPosition();
+
+    void InterpolateTo(engine::Vec2 target, float seconds);
+    /// Unless linear, `seconds` is a smoothing time.
+    void ZoomInterpolateTo(float targetZoom, float seconds, bool linear);
+    void CancelInterpolation() { m_interpolateTimeRemaining = 0; }
+    void ResetInterpolation();
+    void ProcessDoubleTap(engine::Vec2 worldPosition);
+    /// "x!y!zoom", in logic units and percent.
+    std::string GetEncodedPositionAndZoom() const;
+    void GotoEncodedPositionAndZoom(std::string_view text);
+
+    /// Adds a move that locks the player's fingers out. With an x of INT32_MAX, it stays where it is.
+    void QueueCameraInterpolation(int32_t lifetimeTicks, LogicVector2 logicPosition, float zoom);
+    /// `startTime` is a fraction of the clip's length.
+    void PlayCustomAnimation(const std::string& animationName, float startTime);
+    void StartLevelAnimation(ClientLevel& level, LevelUI& levelUI);
+    /// Drops every flight, clip and move, so that the next level does not inherit them.
+    void StopAllMoves();
+
+    void SetBackground(engine::Node* object, CameraBackground* scaler);
+    void ClearBackground() { SetBackground(nullptr, nullptr); }
+
+protected:
+    void OnCreated() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    struct QueuedCameraInterpolation {
+        float LifetimeLeft = 0;
+        std::optional<engine::Vec2> TargetPos;
+        std::optional<float> TargetZoom;
+
+        void Activate(GameCamera& camera) const;
+    };
+
+    void UpdateCustomAnimation();
+    void InitGameCameraParamsFromCameraComponent();
+    void UpdateZoomInterpolation();
+    void UpdateTimedMove();
+    void FollowFingers();
+    void ZoomAbout(engine::Vec2 screenPoint, float amount);
+    void UpdateScriptedMoves();
+    void ConvergeIntoBounds();
+    void RefreshCameraPosition();
+
+    engine::Vec2 m_lookAtPoint{0};
+    float m_zoomFactor = 0;
+
+    float m_interpolateTimeRemaining = 0;
+    float m_originalInterpolationInterval = 0;
+    engine::Vec2 m_interpolationOrigin{0};
+    engine::Vec2 m_interpolationTarget{0};
+
+    bool m_zoomInterpolating = false;
+    bool m_linearZoomInterpolation = false;
+    float m_zoomInterpolateVelocity = 0;
+    float m_zoomInterpolateTime = 0;
+    float m_originalZoomInterpolationInterval = 0;
+    float m_zoomInterpolationOrigin = 0;
+    float m_currentZoomInterpolationFactor = 0;
+    float m_targetZoomInterpolationFactor = 0;
+
+    /// The first is under way.
+    std::deque<QueuedCameraInterpolation> ScriptedCameraMoves;
+    engine::Handle<CameraAnimation> m_animation;
+    engine::Handle<engine::Node> m_Background;
+    engine::Handle<CameraBackground> m_cameraBackground;
+};
