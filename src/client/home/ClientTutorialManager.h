@@ -1,0 +1,15 @@
+#pragma once
+
+class LogicHumanPlayer;
+
+/// The gate between the campaign, which teaches the game, and matches against other players.
+class ClientTutorialManager {
+public:
+    ClientTutorialManager() = delete;
+
+    static bool IsCombatUnlocked();
+    /// Makes a player who has finished the campaign choose a name and a portrait.
+    static void ShowPlayerNameDialogIfNeeded(const LogicHumanPlayer& player);
+    /// Whether the player is ready for the next campaign level. If not, it says what to do and shows where.
+    static bool OnCampaignButtonClicked();
+};

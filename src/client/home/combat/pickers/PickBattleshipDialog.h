@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "client/ui/dialogs/DialogContent.h"
+#include "engine/scene/Template.h"
+
+/// Lists the player's battleships, and below them those still to be won.
+class PickBattleshipDialog : public DialogContent {
+public:
+    static inline engine::Handle<PickBattleshipDialog> Instance;
+
+    engine::Handle<engine::Node> UnlockedContainer;
+    engine::Handle<engine::Node> LockedContainer;
+    engine::Handle<engine::Node> LockedLabel;
+    engine::Template ItemPrefab;
+
+    /// Takes the row of the owned ship that was tapped, in place of opening its details.
+    std::function<void(int)> OnBattleshipSelectedCustomHandler;
+
+    void SetShowUnlockedShipsOnly(bool unlockedOnly) { m_showUnlockedShipsOnly = unlockedOnly; }
+    void InitializeContent() override;
+
+private:
+    bool m_showUnlockedShipsOnly = false;
+};

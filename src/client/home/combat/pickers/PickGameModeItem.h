@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class CanvasGroup;
+class Image;
+class Text;
+} // namespace engine
+
+class LogicLevelData;
+
+/// One mode in the picker.
+class PickGameModeItem : public engine::Component {
+public:
+    /// The emblem of the zone that opens the mode.
+    engine::Handle<engine::Image> Portrait;
+    engine::Handle<engine::CanvasGroup> FadeGroup;
+    engine::Handle<engine::Text> Label;
+    engine::Handle<engine::Text> Description;
+    bool Ranked = false;
+
+    void Init(const LogicLevelData& row);
+    bool IsAllowed() const;
+    void OnItemClicked();
+
+private:
+    const LogicLevelData* m_entry = nullptr;
+};
