@@ -62,7 +62,7 @@ struct UIAssets {
     // Modules and resources
     static constexpr Path ModuleInfoContent = "home/modules/ModuleInfoDialog";
     static constexpr Path ModuleUnlockedOverlayPrefab = "home/modules/ModuleUnlockedOverlay";
-    static constexpr Path ObjectivesDialogPrefab = "home/modules/ObjectivesDialog";
+    static constexpr Path ObjectivesDialogPrefab = "home/research/ObjectivesDialog";
     static constexpr Path ArtifactRewardsPopup = "home/resources/ArtifactRewardsPopup";
     static constexpr Path ArtifactInfoDialogPrefab = "home/resources/ArtifactInfoDialog";
     static constexpr Path ConfirmDailyOfferDialogPrefab = "home/resources/ConfirmDailyOfferDialog";
