@@ -1,0 +1,9 @@
+#pragma once
+
+#include "client/ui/dialogs/DialogContent.h"
+
+/// The news, which are written in its template.
+class NewsDialog : public DialogContent {
+public:
+    void OnClickVKButton();
+};

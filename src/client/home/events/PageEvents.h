@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+class Text;
+}
+
+class LogicLiveEvent;
+
+/// The last page of the home screen: news, leaderboards and the community's channels. It is covered until the player
+/// has the experience for it.
+class PageEvents : public engine::Component {
+public:
+    static inline engine::Handle<PageEvents> Instance;
+
+    engine::Template NewsDialogPrefab;
+    engine::Template EventItemPrefab;
+    engine::Handle<engine::Node> LiveEventsRoot;
+    engine::Handle<engine::Node> NoLiveEventsIndicator;
+    engine::Handle<engine::Node> PageLockedObject;
+    engine::Handle<engine::Text> PageLockedText;
+
+    void OnLocalPlayerRefreshed();
+    /// The page lists no live events, whatever the server announces.
+    void OnLiveEventsRetrieved(const std::vector<LogicLiveEvent>&) {}
+
+    void OnNewsClicked();
+    void OnLeaderboardsClicked();
+    void OnDiscordClicked();
+    void OnNewsletterClicked();
+
+protected:
+    void OnStarted() override;
+};
