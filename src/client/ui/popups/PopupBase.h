@@ -40,7 +40,6 @@ public:
     virtual void UpdatePopup();
 
 protected:
-    void OnCreated() override;
     void LateUpdate() override { UpdatePopup(); }
     void OnDestroyed() override;
 
@@ -49,4 +48,5 @@ protected:
 
 private:
     bool m_closing = false;
+    bool m_isLaidOut = false;
 };

@@ -21,12 +21,14 @@ public:
     void OnPointerClick(const engine::Pointer&) override;
 
 protected:
+    void Update() override;
     void OnDisabled() override;
 
 private:
     engine::Handle<engine::Node> OuterView() const;
 
     bool m_routeToParent = false;
+    engine::Handle<const engine::Pointer> m_pendingPointer;
 };
 
 /// Passes the drags that begin on its node to another.
