@@ -111,7 +111,7 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnStarted() override { CalculateScreenDependentMetrics(); }
+    void OnDisabled() override;
     void Update() override;
     void OnDestroyed() override;
     /// Ahead of the hangar and the pages, which follow the strip.

@@ -5,9 +5,9 @@
 /// A layer of the combat page that covers the whole screen, wherever its parent lies. It hangs by its top-left corner
 /// from the parent's.
 class CombatPageUI : public engine::Component {
-public:
-    void CoverScreen();
-
 protected:
     void OnCreated() override;
+
+private:
+    void CoverScreen();
 };

@@ -10,6 +10,7 @@ class PageCombat;
 class ModuleButton_Equip : public engine::Component {
 public:
     engine::Handle<ModuleButton> MDButton;
+    engine::Handle<engine::Node> EmptyMark;
 
     /// A row below 0 empties the slot.
     void SetModule(int dataIdx, int slotIdx);

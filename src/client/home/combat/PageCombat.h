@@ -66,7 +66,7 @@ public:
     engine::Handle<engine::Text> TutorialProgressLabel;
     engine::Handle<Fillbar> TutorialFillbar;
 
-    // The selection modes
+    // The selection modes. Their panels are inactive whenever they are faded out.
     engine::Handle<Fader> SelectInstallModuleSlotPanel;
     engine::Handle<engine::Image> SelectInstallModuleImage;
     engine::Handle<engine::Text> SelectInstallModuleSlotText;
@@ -129,10 +129,8 @@ private:
     void RefreshCampaignProgress();
     void ShowBattleshipName();
     void PlaceShipButtons();
-    void ShowCombatButtonsUnlessWaiting();
 
     void OpenSelectionPanel(Fader& panel, engine::Image& image, const std::string& picture);
-    void ExitSelectionModes();
     void ExitSelectionModesIfPagedAway();
 
     engine::Handle<HomeUI3DWorld> m_3dWorld;

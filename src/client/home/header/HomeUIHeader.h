@@ -61,7 +61,7 @@ public:
     std::vector<engine::Handle<engine::Node>> ToShowWhenPlayerNameSet;
     engine::Handle<engine::Text> PlayerName;
     engine::Handle<PlayerBadge> LocalPlayerBadge;
-    engine::Handle<engine::Image> ColoredWithPortrait;
+    std::vector<engine::Handle<engine::Image>> ColoredWithPortrait;
     engine::Template PlayerMenuPopupPrefab;
     engine::Handle<engine::Node> PlayerMenuRoot;
 
@@ -131,7 +131,6 @@ protected:
 private:
     static constexpr float kNotShownYet = -1;
 
-    void UpdateTeammateWait();
     void UpdateXP();
     void ShowMatchmaking(const LogicMessageMatchmakingStatusUpdate& m);
     void ToggleCurrencyPopup(engine::Handle<PopupBase>& popup, const engine::Template& prefab, engine::Node& root,

@@ -15,7 +15,7 @@ public:
     engine::Handle<engine::Node> LockedLabel;
     engine::Template ItemPrefab;
 
-    /// Takes the row of the owned ship that was tapped, in place of opening its details.
+    /// Takes the row of the ship that was tapped, in place of opening its details.
     std::function<void(int)> OnBattleshipSelectedCustomHandler;
 
     void SetShowUnlockedShipsOnly(bool unlockedOnly) { m_showUnlockedShipsOnly = unlockedOnly; }

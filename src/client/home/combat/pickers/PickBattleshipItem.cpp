@@ -1,0 +1,60 @@
+#include "client/home/combat/pickers/PickBattleshipItem.h"
+
+#include <string>
+
+#include "Logic/data/LogicDataTables.h"
+#include "Logic/player/inventory/LogicShipManager.h"
+#include "client/home/ships/ShipXPIndicator.h"
+#include "client/shell/ShellUtils.h"
+#include "client/shell/Shortcuts.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/models/RenderObjectOverUI.h"
+#include "engine/Prelude.h"
+
+ENGINE_COMPONENT(PickBattleshipItem, ShipTransform, ShipScale, BattleshipName, InfluenceArea, InfluenceAmount,
+                 LevelText, ShipXP, UpgradeArea, MaxLevelArea, OnItemClicked);
+
+void PickBattleshipItem::SetFromUnlocked(const LogicOwnedShipInfo& ship, UILayer& layer) {
+    const LogicBattleshipData& row = Tables().GetShipByIndex(ship.ShipDataIdx);
+    ShowShip(row, layer);
+    InfluenceArea->SetActive(true);
+    InfluenceAmount->SetText(std::to_string(ship.ShipInfluence));
+    LevelText->SetText(Loc("TID_LEVEL_INDICATOR", ship.ShipUpgradeLevel + 1));
+
+    const int32_t nextLevel = ship.ShipUpgradeLevel + 1;
+    const bool isAtTop = nextLevel >= row.NumLevels();
+    const bool needsXP = !isAtTop && ship.ShipXP < row.UnlockXP.at(static_cast<size_t>(nextLevel));
+    MaxLevelArea->SetActive(isAtTop);
+    UpgradeArea->SetActive(!isAtTop && !needsXP);
+    ShipXP->SetActive(needsXP);
+    if (needsXP) {
+        ShipXP->SetShip(ship);
+    }
+}
+
+void PickBattleshipItem::SetFromLocked(const LogicBattleshipData& row, UILayer& layer) {
+    ShowShip(row, layer);
+    InfluenceArea->SetActive(false);
+    LevelText->SetActive(false);
+    MaxLevelArea->SetActive(false);
+    UpgradeArea->SetActive(false);
+    ShipXP->SetActive(false);
+}
+
+void PickBattleshipItem::ShowShip(const LogicBattleshipData& row, UILayer& layer) {
+    m_shipDataIdx = row.DataIndex();
+    BattleshipName->SetText(Loc(row.TID));
+    // By then the dialog has its place in the stack, which the model is drawn just above.
+    After(engine::NextFrame(), [this, &row, &layer] {
+        ShellUtils::SpawnShipOverUI(row.Model, GetNode().Add<RenderObjectOverUI>(), *ShipTransform, layer, ShipScale,
+                                    true);
+    });
+}
+
+void PickBattleshipItem::OnItemClicked() {
+    if (OnBattleshipSelectedCustomHandler) {
+        OnBattleshipSelectedCustomHandler(m_shipDataIdx);
+    } else {
+        GameUI::Instance->ShowBattleshipInfo(m_shipDataIdx);
+    }
+}
