@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Logic/player/LogicHumanPlayer.h"
+#include "client/home/rewards/RPAwardedIndicator.h"
+#include "client/home/rewards/RPBar.h"
 #include "client/shell/Main.h"
 #include "client/shell/ShellUtils.h"
 #include "client/shell/Shortcuts.h"
@@ -91,6 +93,7 @@ bool GameUI::IsAnyLoadingScreenVisible() {
 }
 
 void GameUI::Update() {
+    ShowPendingResearchPoints();
     UpdateMaintenanceBanner();
     KeepMessagesApart();
 }
@@ -105,6 +108,17 @@ void GameUI::OnLocalPlayerRefreshed() {
         m_pendingRP = researchPoints - m_lastRP;
     }
     m_lastRP = researchPoints;
+}
+
+void GameUI::ShowPendingResearchPoints() {
+    constexpr float kAwardSeconds = 5;
+    if (m_pendingRP <= 0 || !RPBar::Instance) {
+        return;
+    }
+    const int award = std::exchange(m_pendingRP, 0);
+    const auto indicator = engine::Instantiate<RPAwardedIndicator>(UIAssets::HomeUIRPAwarded, TopmostUIRoot);
+    indicator->Lifetime = kAwardSeconds;
+    indicator->RPToAward = award;
 }
 
 void GameUI::UpdateMaintenanceBanner() {

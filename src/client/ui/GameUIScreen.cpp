@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "client/battle/hud/LevelUI.h"
+#include "client/home/HomeUI.h"
 #include "client/ui/GameUI.h"
 #include "client_lib/ClientLog.h"
 #include "engine/Prelude.h"
@@ -43,10 +44,16 @@ void GameUI::OnScreenResized() {
     for (const auto& layer : m_UILayers) {
         layer->OnScreenDimentionsChanged();
     }
+    if (HomeUI::Instance) {
+        HomeUI::Instance->OnScreenResolutionChanged();
+    }
     if (m_isLandscape == engine::Screen::IsLandscape()) {
         return;
     }
     m_isLandscape = engine::Screen::IsLandscape();
+    if (HomeUI::Instance) {
+        HomeUI::Instance->OnScreenOrientationChanged();
+    }
     if (LevelUI::Instance) {
         LevelUI::Instance->OnScreenOrientationChanged();
     }
@@ -105,5 +112,8 @@ void GameUI::OnSafeZoneChanged() {
     }
     if (LevelUI::Instance) {
         LevelUI::Instance->OnSafeZoneAdjusted();
+    }
+    if (HomeUI::Instance) {
+        HomeUI::Instance->OnSafeZoneAdjusted();
     }
 }

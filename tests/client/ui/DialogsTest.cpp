@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "client/ui/dialogs/ConfirmDialogWithToggle.h"
+#include "client/ui/dialogs/DialogFrame.h"
+#include "client/ui/dialogs/ModalBackground.h"
+#include "client/ui/dialogs/SimpleDialog.h"
+#include "client/ui/popups/GenericInfoPopup.h"
+#include "support/client/UIStage.h"
+
+namespace {
+
+constexpr engine::Vec2 kOutsideDialogs{4, 4};
+
+int OrderOf(const engine::Component& component) {
+    return engine::Canvas::SortOrderAt(component.GetNode());
+}
+
+} // namespace
+
+TEST(Dialogs, TheDimmingLiesBeneathTheTopmostAndPopupsAboveIt) {
+    UIStage stage;
+    const auto first = stage.UI.ShowSimpleDialog("First", "text");
+    const auto second = stage.UI.ShowSimpleDialog("Second", "text");
+    const auto third = stage.UI.ShowSimpleDialog("Third", "text");
+    stage.Settle();
+    EXPECT_EQ(OrderOf(*first), 300);
+    EXPECT_EQ(OrderOf(*second), 400);
+    EXPECT_EQ(OrderOf(*third), 500);
+    EXPECT_EQ(OrderOf(*ModalBackground::Instance), 490);
+    EXPECT_GT(OrderOf(*stage.UI.AddGenericInfoPopup("hint", &third->GetNode())), 550);
+
+    DialogContent::CancelIfOpen(first);
+    stage.Settle();
+    EXPECT_LT(OrderOf(*second), OrderOf(*ModalBackground::Instance));
+    EXPECT_LT(OrderOf(*ModalBackground::Instance), OrderOf(*third));
+
+    stage.TapAt(kOutsideDialogs);
+    stage.Settle();
+    EXPECT_FALSE(third);
+    EXPECT_EQ(OrderOf(*ModalBackground::Instance), 290);
+    EXPECT_EQ(ModalBackground::Instance->Dimming->Color.a, ModalBackground::Instance->OriginalAlpha);
+
+    stage.Tap("close");
+    stage.Settle();
+    EXPECT_FALSE(stage.UI.GetDialogLayer().HasOpenChildren());
+    EXPECT_FALSE(ModalBackground::Instance->IsActive());
+}
+
+TEST(Dialogs, OneThatIsClosingIgnoresFurtherCloses) {
+    UIStage stage;
+    std::string events;
+    const auto body = stage.UI.ShowConfirmDialog(
+        "Spend?", [&] { events += "confirm "; }, false, [&] { events += "cancel "; }, [&] { events += "destroyed"; });
+    stage.Settle();
+    body->Frame->OnConfirm();
+    stage.Step();
+    body->Frame->OnConfirm();
+    body->Frame->OnCancelled();
+    stage.Settle();
+    EXPECT_EQ(events, "confirm destroyed");
+
+    const auto neverSeen = stage.UI.ShowSimpleDialog("Title", "text");
+    DialogContent::CancelIfOpen(neverSeen);
+    stage.Settle();
+    EXPECT_FALSE(neverSeen);
+}
+
+TEST(Dialogs, OneThatPreventsCancellationShieldsThoseBeneathAndSurvivesALevelIfAsked) {
+    UIStage stage;
+    bool isCancelled = false;
+    const auto beneath = stage.UI.ShowSimpleDialog("Title", "text");
+    const auto firm = stage.UI.ShowConfirmDialog(
+        "Switch?", {}, true, [&] { isCancelled = true; }, {}, true);
+    stage.Settle();
+    stage.TapAt(kOutsideDialogs);
+    stage.Settle();
+    EXPECT_TRUE(beneath && firm);
+
+    stage.UI.GetDialogLayer().OnLevelTransition();
+    stage.UI.CloseAllDialogs();
+    stage.Settle();
+    EXPECT_FALSE(beneath);
+    EXPECT_FALSE(isCancelled);
+
+    stage.TapText("Cancel");
+    EXPECT_TRUE(isCancelled);
+}
+
+TEST(Dialogs, FitTheirBodyAndStayOnAScreenThatTurns) {
+    UIStage stage({540, 1200});
+    auto& body = engine::Node::Create("Body").Add<DialogContent>();
+    body.FillAllAvailableVerticalScreenSize = true;
+    body.GetNode().FillParent();
+    const engine::Node& frame = stage.UI.CreateDialog("Title", body)->GetNode();
+    stage.Settle();
+    EXPECT_EQ(frame.Height(), 2260);
+    EXPECT_EQ(body.GetNode().Size(), engine::Vec2(936, 2000));
+
+    stage.Resize({960, 540});
+    stage.Settle();
+    EXPECT_EQ(frame.Height(), 1780);
+    EXPECT_EQ(frame.X(), 400 + frame.Width() / 2);
+
+    stage.Resize({540, 960});
+    stage.Settle();
+    EXPECT_EQ(frame.WorldRect().Center(), engine::Vec2(270, 480));
+}
+
+TEST(Dialogs, TheToggleRevealsTheOKButton) {
+    UIStage stage;
+    int confirmations = 0;
+    stage.UI.ShowConfirmDialogWithToggle("Delete it?", "I understand", [&] { ++confirmations; });
+    stage.Settle();
+    EXPECT_FALSE(stage.TryFind("ok"));
+    stage.TapText("I understand");
+    stage.Tap("ok");
+    stage.Settle();
+    EXPECT_EQ(confirmations, 1);
+}
