@@ -31,7 +31,7 @@ public:
     void ScrollTo_X(float x) { Container->SetX(x); }
     void ScrollTo(float y, float timeToReach) { ScrollAlong(1, y, timeToReach); }
     void ScrollTo_Horiz(float x, float timeToReach) { ScrollAlong(0, x, timeToReach); }
-    /// Brings the item's top to `margin` below the area's. Like the next three, it waits two frames for the layout.
+    /// Scrolls to the item's top and `margin` further. Like the next three, it waits two frames for the layout.
     void ScrollToItem(int itemIndex, float timeToReach, float margin);
     /// Brings the item's middle to `margin` right of the area's.
     void ScrollToItem_Horiz(int itemIndex, float timeToReach, float margin);
