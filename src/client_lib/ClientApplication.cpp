@@ -109,6 +109,10 @@ void ClientApplication::SendMessageToServer(std::shared_ptr<const LogicMessage> 
     }
 }
 
+bool ClientApplication::HasUnsentMessages() const {
+    return m_serverConnection && m_serverConnection->HasUnsentMessages();
+}
+
 void ClientApplication::SetLocalPlayer(std::unique_ptr<LogicHumanPlayer> player) {
     m_localPlayer = std::move(player);
 }

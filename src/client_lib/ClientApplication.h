@@ -93,6 +93,8 @@ public:
         SendMessageToServer(std::make_shared<const Message>(std::move(msg)));
     }
 
+    bool HasUnsentMessages() const;
+
     // The account, in ClientApplicationLogin.cpp.
 
     void SendNewAccountRequest();

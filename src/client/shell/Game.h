@@ -22,6 +22,7 @@ class LogicLevel;
 class MusicPlayer;
 class NotificationManager;
 class SFXManager;
+struct ConnectionLoss;
 
 /// The running client. It owns every long-lived service, drives them once a frame, and moves between the home screen
 /// and levels. Nothing reconnects or changes language in place: a reload destroys the Game and makes a new one.
@@ -56,6 +57,9 @@ public:
     static LogicLevel* CurrentLevel();
     GooglePlayServicesManager& GameServices() const { return *m_GooglePlayServicesManager; }
 
+    /// The tables, say, could not be loaded, and the program is about to end.
+    bool HasFailedToStart() const { return m_hasFailedToStart; }
+
     void OnBackKeyPressed();
     void OnPlayerLoggedIn();
     /// Takes effect in the next frame.
@@ -84,16 +88,20 @@ private:
     static constexpr int32_t kNoReason = -1;
 
     void CreateCamera();
-    void InstallAccountStore();
+    void CreateServices();
+    static void InstallAccountStore();
     void CreateAudio();
     void CreateUI();
     void CreateClientApplication();
     void ContinueLoadingAccount();
     void OnApplicationPause(bool paused);
 
+    void UnloadLevel();
+
+    void UpdateConnection();
     void ReportLostConnection();
     engine::Routine DownloadServerStatus();
-    void ShowConnectionLostDialog(const std::string& textId, const std::string& confirmButtonTID);
+    void ShowConnectionLostDialog(const ConnectionLoss& loss);
     void ShowAccountSwitchDialog();
 
     std::unique_ptr<ClientApplication> m_game;
@@ -106,6 +114,7 @@ private:
     /// Shares ownership of the view's level, which in turn owns the view.
     std::shared_ptr<ClientLevel> m_clientLevel;
 
+    bool m_hasFailedToStart = false;
     bool m_accountChangePending = false;
     bool m_googlePlayLoginStarted = false;
 

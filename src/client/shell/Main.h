@@ -15,7 +15,6 @@ class Picture;
 }
 
 class LevelAssets;
-class UIAssets;
 
 /// The root of the first scene. It starts the game, and holds the colours and the registries that all screens share.
 class Main : public engine::Component {
@@ -50,7 +49,6 @@ public:
     engine::Color PurplePreset, PurplePreset_Dark, PurplePreset_Light;
     engine::Color GrayPreset;
 
-    engine::Handle<UIAssets> UIAssetsPrefab;
     engine::Handle<LevelAssets> LevelAssetsPrefab;
     engine::Template MusicPlayerPrefab;
     engine::Template SFXManagerPrefab;

@@ -19,14 +19,12 @@ class Image;
 class ClientLevel;
 class CorporationBadge;
 class LogicBattleshipData;
-class LogicLevel;
 class LogicMessagePlayerInfoResponse;
 class LogicReward;
 class LogicSceneData;
 class LogicTurretValues;
 class RenderObjectOverUI;
 class SimpleRTRenderer;
-class UILayer;
 
 /// Small operations that the whole client uses. The bodies are in the folder "utils", by subject.
 class ShellUtils {
@@ -102,7 +100,7 @@ public:
     static void SetObjectLayerRecursive(engine::Node* root, int layer);
     static void AddMaskingSupport(engine::Node& obj);
     static engine::Handle<engine::Node> SpawnShipOverUI(std::string_view modelName, RenderObjectOverUI& shipRender,
-                                                        engine::Node& ShipTransform, UILayer& layer, float shipScale,
+                                                        engine::Node& ShipTransform, float shipScale,
                                                         bool addMaskingSupport);
     static engine::Handle<CorporationBadge> CreateCorporationBadge(engine::Node& parent, float scale);
     /// Notes the element as the place from which the reward will fly in.
@@ -131,6 +129,5 @@ public:
     /// Leaves both as they are when there is no scene.
     static void RecreateClientScene(const LogicSceneData* sceneData, std::shared_ptr<ClientLevel>& level,
                                     engine::Handle<SimpleRTRenderer>& renderer, engine::Image& SceneRT);
-    static void SetPreviewSceneCameraAnimation(const LogicSceneData& sceneData, engine::Camera& camera,
-                                               LogicLevel& lvl);
+    static void SetPreviewSceneCameraAnimation(const LogicSceneData& sceneData, engine::Camera& camera);
 };

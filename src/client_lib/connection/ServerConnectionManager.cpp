@@ -150,6 +150,11 @@ void ServerConnectionManager::SendMessageToServer(std::shared_ptr<const LogicMes
     m_lstPendingMessagesToServer.push_back(std::move(msg));
 }
 
+bool ServerConnectionManager::HasUnsentMessages() {
+    const std::scoped_lock lock(m_pendingLock);
+    return !m_lstPendingMessagesToServer.empty();
+}
+
 std::shared_ptr<LogicMessage> ServerConnectionManager::popPendingMessageFromServer() {
     const std::scoped_lock lock(m_connectionLock);
     return m_establishedConnection ? m_establishedConnection->PopMessage() : nullptr;

@@ -46,6 +46,8 @@ public:
 
     void SendMessageToServer(std::shared_ptr<const LogicMessage> msg);
     std::shared_ptr<LogicMessage> popPendingMessageFromServer();
+    /// Whether the network thread has yet to pick something up.
+    bool HasUnsentMessages();
     /// Tells the host of a lost connection.
     void updateFromMainThread();
     void HandleConnectionError(int32_t errorCode, int32_t a_serverIndex);

@@ -104,8 +104,9 @@ void Scene::Unload(const std::string& path) {
 void Scene::Clear() {
     // Dying components may leave new nodes behind.
     while (m_root->ChildCount() > 0) {
-        for (const auto& node : m_root->OwnedChildren()) {
-            node->Destroy();
+        // The newest first, since it may rely on what was there before it.
+        for (int i = m_root->ChildCount() - 1; i >= 0; --i) {
+            m_root->Child(i).Destroy();
         }
         DestroyDoomed();
     }
@@ -192,10 +193,10 @@ void Scene::StartWaitingComponents() {
             } else if (component->m_node->IsDoomed()) {
                 doomed.emplace_back(component);
             } else {
-            component->m_stage = Component::Stage::Started;
-            m_started.emplace(std::upper_bound(m_started.begin(), m_started.end(), component, byUpdateOrder),
-                              component);
-            RunHook(*component, &Component::OnStarted);
+                component->m_stage = Component::Stage::Started;
+                m_started.emplace(std::upper_bound(m_started.begin(), m_started.end(), component, byUpdateOrder),
+                                  component);
+                RunHook(*component, &Component::OnStarted);
             }
         }
     }

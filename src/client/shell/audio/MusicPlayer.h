@@ -34,7 +34,6 @@ public:
     void SetMasterVolume(float volume);
 
 protected:
-    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void Update() override;

@@ -35,8 +35,10 @@ public:
 protected:
     void OnStarted() override;
     void Update() override;
+    void OnDestroyed() override;
 
 private:
+    void PlaceLogoForPortrait();
     void UpdateProgress();
     void SetUIAlpha(float alpha);
     engine::Routine Hide();

@@ -1,0 +1,103 @@
+#include "client/shell/audio/MusicPlayer.h"
+
+#include <utility>
+
+#include "engine/Prelude.h"
+#include "engine/audio/AudioSource.h"
+
+ENGINE_COMPONENT(MusicPlayer, MusicSources, IntroMusicSting, HomeUIMusic, CombatMusic);
+
+namespace {
+
+constexpr size_t kMainSource = 0;
+constexpr size_t kIncomingSource = 1;
+constexpr float kCrossFadesPerSecond = 0.5f;
+
+void PlayFrom(engine::AudioSource& source, const engine::Sound* clip, float seconds) {
+    source.Stop();
+    source.Clip = clip;
+    source.SetTime(seconds);
+    source.Play();
+}
+
+} // namespace
+
+void MusicPlayer::PlayIntroStringMusic() {
+    MusicSources.at(kMainSource)->Loop = false;
+    SetMusic(IntroMusicSting);
+}
+
+void MusicPlayer::PlayLooping(const engine::Sound* clip) {
+    // While the sting gives way to a loop it still counts as playing, and a request would wait for that loop's end.
+    if (m_playingMusic == IntroMusicSting && !m_crossFading) {
+        EnqueueMusic(clip);
+        return;
+    }
+    MusicSources.at(kMainSource)->Loop = true;
+    SetMusic(clip);
+}
+
+void MusicPlayer::SetMusic(const engine::Sound* clip) {
+    if (GetNode().IsActiveInHierarchy()) {
+        StartRoutine(CrossFade(kCrossFadesPerSecond, clip));
+    } else {
+        m_lastMusic = clip;
+    }
+}
+
+void MusicPlayer::SetSourceVolume(size_t index, float volume) {
+    BaseSourceVolumes.at(index) = volume;
+    MusicSources.at(index)->Volume = m_masterVolume * volume;
+}
+
+void MusicPlayer::SetMasterVolume(float volume) {
+    m_masterVolume = volume;
+    for (size_t i = 0; i < BaseSourceVolumes.size(); ++i) {
+        SetSourceVolume(i, BaseSourceVolumes[i]);
+    }
+}
+
+engine::Routine MusicPlayer::CrossFade(float speed, const engine::Sound* nextMusic) {
+    if (nextMusic == m_playingMusic) {
+        co_return;
+    }
+    engine::AudioSource& incoming = *MusicSources.at(kIncomingSource);
+    float position = 0;
+    if (m_playingMusic && !m_crossFading) {
+        m_crossFading = true;
+        SetSourceVolume(kIncomingSource, 0);
+        PlayFrom(incoming, nextMusic, 0);
+        for (float t = 0; t < 1; t += engine::Time::UnscaledDelta() * speed) {
+            SetSourceVolume(kMainSource, 1 - t);
+            SetSourceVolume(kIncomingSource, t);
+            co_await engine::NextFrame();
+        }
+        position = incoming.Time();
+    }
+    SetSourceVolume(kMainSource, 1);
+    PlayFrom(*MusicSources.at(kMainSource), nextMusic, position);
+    incoming.Stop();
+    incoming.Clip = nullptr;
+    SetSourceVolume(kIncomingSource, 0);
+    m_crossFading = false;
+    m_playingMusic = nextMusic;
+}
+
+void MusicPlayer::Update() {
+    engine::AudioSource& source = *MusicSources.at(kMainSource);
+    if (m_queuedMusic && !source.IsPlaying()) {
+        source.Loop = true;
+        SetMusic(std::exchange(m_queuedMusic, nullptr));
+    }
+}
+
+void MusicPlayer::OnEnabled() {
+    if (m_lastMusic) {
+        SetMusic(m_lastMusic);
+    }
+}
+
+void MusicPlayer::OnDisabled() {
+    m_playingMusic = nullptr;
+    m_crossFading = false;
+}

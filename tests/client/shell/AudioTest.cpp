@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "client/shell/audio/MusicPlayer.h"
+#include "client/shell/audio/SFXManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Resources.h"
+#include "support/engine/Driver.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+std::vector<std::string> Playing() {
+    std::vector<std::string> names;
+    for (const engine::Voice* voice : engine::AudioSource::CollectVoices()) {
+        names.push_back(voice->Clip->Name());
+    }
+    return names;
+}
+
+TEST(MusicPlayer, WaitsForTheStingAndCrossFades) {
+    engine::Driver driver;
+    MusicPlayer& music = *driver.Show("shell/MusicPlayer").Get<MusicPlayer>();
+    music.PlayIntroStringMusic();
+    music.PlayHomeUIMusic();
+    driver.Step(10);
+    EXPECT_THAT(Playing(), ElementsAre("music/intro"));
+
+    driver.Run(music.IntroMusicSting->Length() + music.HomeUIMusic->Length() + 3);
+    EXPECT_THAT(Playing(), ElementsAre("music/home")) << "It should have looped";
+
+    music.PlayCombatMusic();
+    driver.Run(1);
+    EXPECT_THAT(Playing(), UnorderedElementsAre("music/home", "music/combat"));
+    EXPECT_NEAR(music.MusicSources[0]->Volume, 0.5, 0.05);
+    driver.Run(1.5);
+    music.PlayCombatMusic();
+    EXPECT_THAT(Playing(), ElementsAre("music/combat"));
+    EXPECT_NEAR(music.MusicSources[0]->Time(), 2.5, 0.1);
+
+    music.SetActive(false);
+    music.PlayHomeUIMusic();
+    EXPECT_THAT(Playing(), IsEmpty());
+    music.SetActive(true);
+    EXPECT_THAT(Playing(), ElementsAre("music/home"));
+}
+
+TEST(SFXManager, ReusesItsSourcesAndCanBeSilenced) {
+    engine::Driver driver;
+    SFXManager& sfx = *driver.Show("shell/SFXManager").Get<SFXManager>();
+    const auto playTwo = [&sfx] {
+        sfx.Play3DSFX(sfx.UI_ButtonClick, nullptr, engine::Vec3(1, 2, 3));
+        sfx.Play3DSFX(sfx.UI_ButtonClick, nullptr, engine::Vec3(4, 5, 6));
+    };
+    for (int round = 0; round < 3; ++round) {
+        playTwo();
+        EXPECT_EQ(Playing().size(), 2u);
+        driver.Run(sfx.UI_ButtonClick->Length() + 0.1);
+    }
+    EXPECT_EQ(sfx.GetNode().ChildCount(), 2);
+
+    sfx.SFXEnabled = false;
+    playTwo();
+    sfx.OnError();
+    EXPECT_THAT(Playing(), IsEmpty());
+}
+
+TEST(Sounds, AreNeitherSilentNorClipped) {
+    const std::filesystem::path folder = engine::Resources::Root() / "sounds";
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+        if (file.is_regular_file()) {
+            const std::string name = file.path().lexically_relative(folder).replace_extension();
+            const auto [lowest, highest] = std::ranges::minmax(engine::Sound::Find(name)->Decode());
+            EXPECT_THAT(std::max<int>(-lowest, highest), testing::AllOf(testing::Gt(1000), testing::Lt(INT16_MAX)))
+                << name;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,297 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "Logic/LogicCallbacks.h"
+#include "Logic/data/LogicDataTables.h"
+#include "Logic/io/Files.h"
+#include "Logic/level/LogicLevel.h"
+#include "Logic/messages/AccountMessages.h"
+#include "Logic/player/LogicHumanPlayer.h"
+#include "client/home/HomeUI.h"
+#include "client/shell/Game.h"
+#include "client/shell/Main.h"
+#include "client/shell/audio/MusicPlayer.h"
+#include "client/shell/audio/SFXManager.h"
+#include "client/shell/loading/Intro.h"
+#include "client/shell/loading/IntroPage.h"
+#include "client/shell/loading/SplashScreen.h"
+#include "client/shell/platform/PlatformServices.h"
+#include "client/shell/settings/ClientSettingsManager.h"
+#include "client/shell/settings/SetLanguageDialog.h"
+#include "client/ui/GameUI.h"
+#include "client_lib/ClientApplication.h"
+#include "engine/platform/Resources.h"
+#include "support/client/TestClient.h"
+
+namespace {
+
+constexpr double kPatience = 120;
+
+/// A platform with both services, which answers from threads of its own.
+class PhoneServices : public PlatformServices {
+public:
+    std::atomic<int> SignInRequests = 0;
+
+    void Authenticate(const std::function<void(bool)>& done) override {
+        ++SignInRequests;
+        m_signIn = std::jthread([this, done] { done(m_isSignedIn = true); });
+    }
+    std::optional<User> LocalUser() const override {
+        return m_isSignedIn ? std::optional(User{"phone-1", "Phoebe"}) : std::nullopt;
+    }
+    void SignOut() override { m_isSignedIn = false; }
+    void CheckMessagingDependencies(const std::function<void(MessagingStatus)>& done) override {
+        m_messaging = std::jthread(done, MessagingStatus::Available);
+    }
+    void SubscribeToTokens(const std::function<void(const std::string&)>& receive) override { receive("token-1"); }
+
+private:
+    std::atomic<bool> m_isSignedIn = false;
+    std::jthread m_signIn;
+    std::jthread m_messaging;
+};
+
+class GameTest : public testing::Test {
+protected:
+    ~GameTest() override { PlatformServices::Current = std::make_shared<PlatformServices>(); }
+
+    void Tap(std::string_view key) {
+        client.WaitForKey(key, kPatience);
+        client.Settle();
+        client.TapKey(key);
+        client.Settle();
+    }
+
+    void OpenSettings() {
+        GameUI::Instance->ShowSettingsDialog();
+        client.Settle();
+    }
+
+    void OpenLinkDialog() {
+        OpenSettings();
+        Tap("TID_SETTINGS_ACCOUNT");
+        client.CheckScreen("account_popup");
+        Tap("TID_ACCOUNT_LINK_BTN");
+    }
+
+    TestClient client;
+};
+
+TEST_F(GameTest, ANewPlayerSeesTheIntroAndGetsAnAccountThatLasts) {
+    client.Server.Start();
+    client.Launch();
+    ASSERT_TRUE(SplashScreen::Instance);
+    client.CheckScreen("splash");
+    client.WaitUntil([] { return Intro::Instance != nullptr; }, kPatience);
+
+    const auto pages = Intro::Instance->Pages;
+    const auto expectPage = [&](size_t index) {
+        client.WaitUntil([&] { return pages.at(index)->IsActive(); }, 15);
+        client.Run(4);
+        client.CheckScreen(fmt::format("intro_{}", index));
+    };
+    expectPage(0);
+    client.Tap(Intro::Instance);
+    expectPage(1);
+    client.PressKey(engine::Key::Escape);
+    EXPECT_FALSE(client.Shows(Loc("TID_MSG_QUIT_GAME")));
+    expectPage(2);
+    // Left alone, a page moves on by itself.
+    expectPage(3);
+    EXPECT_FALSE(HasLocalPlayer());
+
+    client.SkipIntro();
+    client.WaitUntilLoaded();
+    EXPECT_TRUE(Game::CurrentLevel());
+    EXPECT_FALSE(HomeUI::Instance);
+    EXPECT_FALSE(client.TryFind("Splash"));
+
+    const int64_t playerId = LocalPlayer().Id();
+    client.Restart();
+    EXPECT_EQ(LocalPlayer().Id(), playerId);
+}
+
+TEST_F(GameTest, SettingsAndLanguageSurviveARestart) {
+    client.StartAtHome();
+    EXPECT_TRUE(Game::Instance->m_musicPlayer->IsActive());
+    OpenSettings();
+    client.CheckScreen("settings");
+    EXPECT_FALSE(client.Shows(Loc("TID_LINK_NEWSLETTER"))) << "It has no address";
+    Tap("TID_MUSIC");
+    Tap("TID_SETTINGS_DLG_BATTERY_SAVER");
+    EXPECT_EQ(client.GetEngine().TargetFrameRate, 24);
+
+    Tap("TID_LANGUAGE");
+    client.CheckScreen("languages");
+    client.TapText("English");
+    client.Settle();
+    EXPECT_FALSE(SetLanguageDialog::Instance) << "The running language needs no question";
+    Tap("TID_LANGUAGE");
+    client.TapText("[DEBUG] Codes");
+    Tap("TID_OK");
+    client.WaitUntilLoaded();
+
+    client.Restart();
+    EXPECT_EQ(Files::Read(client.DataFolder() / "settings.txt"),
+              R"({"MusicEnabled":false,"SFXEnabled":true,"LanguageCode":"codes","BatterySaverMode":true,)"
+              R"("IsSignedOutOfGameCenter":false})");
+    EXPECT_FALSE(Game::Instance->m_musicPlayer->IsActive());
+    EXPECT_EQ(ClientApplication::AppLanguage, "codes");
+    EXPECT_EQ(client.GetEngine().TargetFrameRate, 24);
+}
+
+TEST_F(GameTest, OnlyAnUnreadableSettingsFileSwitchesSoundOn) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", false}, {R"({"BatterySaverMode":true,"Other":1})", false}, {"{\"Mus", true}, {"[]", true}};
+    for (const auto& [content, isSoundOn] : cases) {
+        Files::WriteAtomically(ClientSettingsManager::GetSettingsFileFullPath(), content);
+        ClientSettingsManager settings;
+        settings.ReadSettings();
+        EXPECT_EQ(settings.m_settings.SFXEnabled, isSoundOn) << content;
+    }
+}
+
+TEST_F(GameTest, ALostConnectionIsExplainedAndItsButtonReconnects) {
+    const AccountInfo account = client.StartAtHome();
+    client.Server.Kill();
+    client.WaitForKey("TID_CONNECTION_ERROR_REASON_NO_INTERNET", kPatience);
+    GameUI::Instance->GetDialogLayer().OnLevelTransition();
+    client.Run(1);
+    client.CheckScreen("connection_lost");
+    EXPECT_TRUE(client.TryFind("ConnectionIssue/icon"));
+    client.Server.Start();
+    Tap("TID_RETRY");
+    client.WaitUntilLoaded();
+
+    // The socket closes right after the server has given its reason, and the first report is the one that counts.
+    const ProtocolPlayer elsewhere(client.Server, account);
+    client.WaitForKey("TID_CONNECTION_ERROR_LOGGED_IN_ELSEWHERE", kPatience);
+    const engine::Handle<Game> oldGame = Game::Instance;
+    client.PressKey(engine::Key::Escape);
+    client.WaitUntilLoaded();
+    EXPECT_FALSE(oldGame);
+    EXPECT_TRUE(HomeUI::Instance);
+}
+
+TEST_F(GameTest, ReloadsLeaveNothingBehind) {
+    client.StartAtHome();
+    const int nodeCount = engine::Scene::Current().Root().ChildCount();
+    for (int i = 0; i < 20; ++i) {
+        Game::Instance->ReloadGame();
+        // Most strike at some point of the loading, and some with a dialog open.
+        if (i % 5 == 4) {
+            client.WaitUntilLoaded();
+            OpenSettings();
+        } else {
+            client.Step(2 + i);
+        }
+    }
+    Game::Instance->ReloadGame();
+    client.WaitUntilLoaded();
+    EXPECT_EQ(engine::Scene::Current().Root().ChildCount(), nodeCount);
+}
+
+TEST_F(GameTest, ReloadsAfterALongPauseOnly) {
+    client.StartAtHome();
+    const auto survivesPause = [this](int seconds) {
+        const engine::Handle<Game> game = Game::Instance;
+        client.GetEngine().Post(engine::WindowEvent::Minimised);
+        client.SkipTime(seconds);
+        client.GetEngine().Post(engine::WindowEvent::Restored);
+        client.Step(2);
+        return game != nullptr;
+    };
+    EXPECT_TRUE(survivesPause(Tables().Globals.BackgroundReloadSec - 2));
+    EXPECT_FALSE(survivesPause(Tables().Globals.BackgroundReloadSec));
+}
+
+TEST_F(GameTest, AStaleTableIsReplacedByTheServersAndDroppedWithTheVersion) {
+    const std::string shipped = Files::Read(engine::Resources::Root() / "LogicData/csv/languages.csv");
+    const std::filesystem::path overlay = Game::OverlayFolder() / "languages.csv";
+    Files::WriteAtomically(overlay, shipped + "Stale,xx,Stale,,\n");
+    client.StartAtHome();
+    EXPECT_THAT(Files::Read(overlay), testing::Not(testing::HasSubstr("Stale")));
+
+    LogicCallbacks::Instance->OnStartup();
+    EXPECT_TRUE(std::filesystem::exists(overlay));
+    Files::WriteAtomically(client.DataFolder() / "version.txt", "0.1.0");
+    LogicCallbacks::Instance->OnStartup();
+    EXPECT_FALSE(std::filesystem::exists(overlay));
+    EXPECT_ANY_THROW(LogicCallbacks::Instance->SaveCSVFile("../settings.txt", ""));
+}
+
+TEST_F(GameTest, BrokenTablesEndTheGameWithAnExplanation) {
+    Files::WriteAtomically(Game::OverlayFolder() / "globals.csv", "");
+    client.Launch();
+    EXPECT_TRUE(client.GetEngine().IsQuitting());
+    EXPECT_THAT(client.TakeErrors(), testing::Contains(testing::StartsWith("The game cannot start")));
+}
+
+TEST_F(GameTest, ShowsNoticesAndAsksBeforeQuitting) {
+    client.StartAtHome();
+    LogicCallbacks::Instance->OnSimpleInfoReceived(0, "90", false, "");
+    client.Run(2.5);
+    EXPECT_EQ(Main::GetSecondsUntilMaintenance(), 88);
+    EXPECT_TRUE(client.Shows(Loc("TID_MSG_SERVER_SHUTTING_DOWN_MAINTENANCE")));
+    LogicCallbacks::Instance->OnSimpleInfoReceived(0, "90 s", false, "");
+    EXPECT_EQ(Main::GetSecondsUntilMaintenance(), 0);
+    LogicCallbacks::Instance->OnReplayDataReceived(nullptr, false);
+    client.WaitForKey("TID_ACTIVITY_REPLAY_GONE");
+
+    client.PressKey(engine::Key::Escape);
+    EXPECT_FALSE(client.GetEngine().IsQuitting());
+    Tap("TID_OK");
+    EXPECT_TRUE(client.GetEngine().IsQuitting());
+}
+
+TEST_F(GameTest, ALinkCodeMovesAnAccountHere) {
+    client.StartAtHome(Progress::Graduate);
+    OpenLinkDialog();
+    client.CheckScreen("link_first");
+    Tap("TID_LINK_DEVICE_OLD");
+    client.CheckScreen("link_platforms");
+    Tap("TID_LINK_DEVICE_TYPE_OTHER");
+    client.WaitUntil([this] { return !client.TextOf("code").empty(); });
+    EXPECT_THAT(client.TextOf("code"), testing::MatchesRegex(".... .... ...."));
+    client.CheckScreen("link_code");
+
+    const auto oldDevice = client.AddOtherPlayer("Elder");
+    oldDevice->Request(LogicMessageRequestNewLinkCode());
+    std::string code = oldDevice->Expect<LogicMessageNotifyClientOfLinkCode>().Code;
+    std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::toupper(c); });
+    Tap("TID_BACK");
+    Tap("TID_LINK_DEVICE_NEW");
+    client.Tap("codeField");
+    client.Type(code.insert(4, " "));
+    client.CheckScreen("link_enter");
+    client.Tap("submit");
+    client.WaitForText("Elder");
+    client.Settle();
+    client.CheckScreen("switch_account");
+    client.PressKey(engine::Key::Escape);
+    Tap("TID_OK");
+    client.WaitUntilLoaded();
+    EXPECT_EQ(LocalPlayer().Name, "Elder");
+}
+
+TEST_F(GameTest, DecliningTheAccountOfThePlatformsUserSignsOutForGood) {
+    const auto phone = std::make_shared<PhoneServices>();
+    PlatformServices::Current = phone;
+    client.StartAtHome();
+    client.WaitUntil([] { return ClientApplication::Instance->LoggedInAccount()->GooglePlayId == "phone-1"; });
+
+    client.Quit();
+    client.UseAccount(client.Server.AddAccount("Second"));
+    client.Launch();
+    client.WaitUntilLoaded();
+    Tap("TID_CANCEL");
+    EXPECT_FALSE(phone->LocalUser());
+    client.GetEngine().Quit();
+
+    client.Restart();
+    EXPECT_EQ(LocalPlayer().Name, "Second");
+    EXPECT_EQ(phone->SignInRequests, 1);
+}
+
+} // namespace
