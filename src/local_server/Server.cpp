@@ -1,0 +1,170 @@
+#include "local_server/Server.h"
+
+#include "Logic/LogicCallbacks.h"
+#include "Logic/math/LogicTime.h"
+#include "local_server/Refusal.h"
+#include "local_server/player/Renewal.h"
+#include "local_server/social/Corporation.h"
+
+namespace {
+
+template <class Request>
+const Request* As(const LogicMessage& message) {
+    return message.MessageType() == Request::kType ? static_cast<const Request*>(&message) : nullptr;
+}
+
+} // namespace
+
+Server::Server(Network& network, const std::filesystem::path& dataFolder, int32_t seed)
+    : m_services(network, dataFolder, seed) {
+    AddRoutes();
+    m_matches.OnSettled = [this](Player& player, int32_t influence) { m_membership.AddScore(player, influence); };
+    Transact([this] { m_chat.WithdrawAllCalls(); });
+}
+
+void Server::Transact(const std::function<void()>& work) {
+    try {
+        m_services.store.Transact([&] {
+            work();
+            m_services.players.PublishAll();
+        });
+    } catch (...) {
+        m_services.players.Forget();
+        m_services.sessions.Discard();
+        throw;
+    }
+    m_services.players.Forget();
+    m_services.sessions.Flush();
+}
+
+void Server::Guard(const std::function<void()>& work, const std::function<void()>& recover) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        LogicCallbacks::Instance->LogError(error.what());
+        if (recover) {
+            recover();
+            m_services.sessions.Flush();
+        }
+    }
+}
+
+void Server::OnRequest(ConnectionId connection, const LogicMessage& request) {
+    const auto handle = [&] {
+        if (const std::optional<int64_t> playerId = m_services.sessions.PlayerOn(connection)) {
+            HandlePlayer(*playerId, request);
+        } else {
+            Transact([&] { HandleStranger(connection, request); });
+        }
+    };
+    Guard(handle, [&] { m_services.sessions.Disconnect(connection, DisconnectReason::ServerError); });
+}
+
+/// Anything else that comes before the login, such as a keep-alive, is dropped.
+void Server::HandleStranger(ConnectionId connection, const LogicMessage& request) {
+    std::optional<int64_t> playerId;
+    if (const auto* login = As<LogicMessageRequestLogin>(request)) {
+        playerId = m_accounts.LogIn(connection, *login);
+    } else if (const auto* newAccount = As<LogicMessageRequestNewAccount>(request)) {
+        playerId = m_accounts.Create(connection, *newAccount);
+    } else if (const auto* test = As<LogicMessageTestServerCompatibility>(request)) {
+        m_accounts.TestCompatibility(connection, *test);
+    } else if (const auto* tables = As<LogicMessageRequestCsv>(request)) {
+        m_accounts.SendTables(connection, *tables);
+    } else if (As<LogicMessageLinkToDeviceWithCode>(request) || As<LogicMessageRequestNewLinkCode>(request)) {
+        LogicMessageSimpleInfo info;
+        info.SimpleInfoType = SimpleInfoType::MustLoginBeforeAccountLink;
+        info.IsError = true;
+        m_services.sessions.Send(connection, info);
+    }
+    if (playerId) {
+        Enter(connection, *playerId);
+    }
+}
+
+void Server::HandlePlayer(int64_t playerId, const LogicMessage& request) {
+    const auto found = m_routes.find(request.MessageType());
+    if (found == m_routes.end()) {
+        return;
+    }
+    const Route& route = found->second;
+    const auto promiseAnswer = [&] {
+        if (route.Answer != PlayerSaveFields::None) {
+            m_services.players.Get(playerId).Changed |= route.Answer;
+        }
+    };
+    try {
+        Transact([&] {
+            promiseAnswer();
+            route.Handle(playerId, request);
+        });
+    } catch (const Refusal& refusal) {
+        Transact([&] {
+            promiseAnswer();
+            m_services.sessions.Refuse(playerId, refusal);
+        });
+    }
+}
+
+void Server::Enter(ConnectionId connection, int64_t playerId) {
+    if (m_services.sessions.IsOnline(playerId)) {
+        m_services.sessions.Disconnect(playerId, DisconnectReason::LoggedInElsewhere);
+        Exit(playerId);
+    }
+    m_services.sessions.Begin(connection, playerId);
+    Player& player = m_services.players.Get(playerId);
+    Renewal::CatchUp(player, LogicTime::GetCurrentTimestamp());
+
+    Match* match = m_matches.Find(playerId);
+    if (!match) {
+        player.Record.CurrentLevelId = 0;
+        if (player.Record.Campaign->UnlockedLevel == 0) {
+            match = &m_matches.OpenCampaign(player, 0);
+        }
+    }
+
+    LogicMessageFullPlayerUpdate update;
+    update.PlayerInInLevel = match != nullptr;
+    update.CorpLeaderboardSeasonEndTs = Corporation::SeasonEnd();
+    update.RankedLevelDataIdx = Matchmaker::kRankedLevelIdx;
+    m_services.players.PublishWhole(player, update);
+    if (match) {
+        match->SendLevelData(playerId);
+    }
+    m_membership.OnLoggedIn(player);
+}
+
+void Server::Exit(int64_t playerId) {
+    m_services.sessions.End(playerId);
+    m_matchmaker.Withdraw(playerId);
+    m_matches.LeaveIfFinished(playerId);
+    m_membership.OnLoggedOut(m_services.players.Get(playerId));
+}
+
+void Server::OnClosed(ConnectionId connection) {
+    if (const std::optional<int64_t> playerId = m_services.sessions.PlayerOn(connection)) {
+        Guard([&] { Transact([&] { Exit(*playerId); }); }, [&] { m_services.sessions.End(*playerId); });
+    }
+}
+
+void Server::Advance(std::chrono::milliseconds elapsed) {
+    for (const int64_t levelId : m_matches.LevelIds()) {
+        Guard([&] { Transact([&] { m_matches.Advance(levelId, elapsed); }); }, [&] { m_matches.Abort(levelId); });
+    }
+    if (m_matchmaker.HasLobbies()) {
+        Guard([&] { Transact([&] { m_matchmaker.Advance(elapsed); }); }, [&] { m_matchmaker.Dissolve(); });
+    }
+    if (LogicTime::GetCurrentTimestamp() >= m_nextRenewal) {
+        Guard([this] { RenewOnlinePlayers(); });
+    }
+}
+
+void Server::RenewOnlinePlayers() {
+    const int32_t now = LogicTime::GetCurrentTimestamp();
+    m_nextRenewal = Renewal::NextAfter(now, Renewal::kHour);
+    Transact([&] {
+        for (const int64_t playerId : m_services.sessions.OnlinePlayers()) {
+            Renewal::CatchUp(m_services.players.Get(playerId), now);
+        }
+    });
+}

@@ -1,0 +1,179 @@
+#include "local_server/matches/Match.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Logic/LogicCallbacks.h"
+#include "Logic/LogicLevelListener.h"
+#include "Logic/data/Compression.h"
+#include "Logic/level/LogicLevel.h"
+#include "Logic/level/commands/LogicCommandActivateModule.h"
+#include "Logic/level/commands/LogicCommandDebugCommand.h"
+#include "Logic/level/commands/LogicReplay.h"
+#include "Logic/math/LogicTime.h"
+#include "Logic/messages/LockstepMessages.h"
+#include "Logic/messages/MatchMessages.h"
+#include "local_server/Refusal.h"
+#include "local_server/net/Sessions.h"
+#include "match_builder/MatchBuilder.h"
+
+namespace {
+
+/// Far more than fingers manage, and few enough that all of them fit beside a snapshot.
+constexpr int64_t kMaxPendingCommandsPerPlayer = 32;
+
+} // namespace
+
+Match::Match(const MatchSetup& setup, Sessions& sessions)
+    : m_sessions(sessions), m_level(LogicLevel::Create(setup.LevelID, std::make_shared<LogicLevelListener>())) {
+    // Loaded as the clients will load it, so that nothing a snapshot leaves out can set the server apart.
+    std::vector<uint8_t> snapshot = MatchBuilder::CreateLevel(setup)->SaveSnapshot();
+    m_level->LoadFromFB(snapshot);
+    m_level->StartRecordingReplay(std::move(snapshot));
+    for (const LogicLevelParticipant& participant : setup.Participants) {
+        m_seats.emplace(participant.PlayerID(), Seat());
+    }
+}
+
+bool Match::IsCampaign() const {
+    return m_level->SinglePlayerCampaignMapIndex() != LogicLevel::kNoCampaign;
+}
+
+std::vector<int64_t> Match::SeatedPlayers() const {
+    std::vector<int64_t> players;
+    for (const auto& [playerId, seat] : m_seats) {
+        players.push_back(playerId);
+    }
+    return players;
+}
+
+void Match::SendLevelData(int64_t playerId) {
+    m_seats.at(playerId).EarlyChecksums.clear();
+    const bool hasBegun = m_level->CurrentTick > 0;
+    LogicMessageLevelData data;
+    data.m_levelId = m_level->LevelID;
+    data.m_levelBinaryCompressed =
+        Compression::Compress(hasBegun ? m_level->SaveSnapshot() : m_level->RecordedReplay->LevelInitialStatus);
+    data.m_startingtick = m_level->CurrentTick;
+    data.m_lstInitialCommandsToSchedule = m_level->CommandManager.PendingCommands();
+    m_sessions.Send(playerId, data);
+}
+
+void Match::AddCommand(int64_t playerId, const std::shared_ptr<LogicCommand>& command) {
+    RefuseUnless(command && command->GetCommandType() != LogicCommandDebugCommand::kType, "TID_SERVER_NO_DEBUG_COMMANDS");
+    const auto isTheirs = [playerId](const auto& pending) { return pending.cmd->PlayerId() == playerId; };
+    RefuseUnless(std::ranges::count_if(m_level->CommandManager.PendingCommands(), isTheirs) < kMaxPendingCommandsPerPlayer);
+
+    const int32_t earliest = m_level->GetNextCheckpointTick() + 1;
+    const int32_t latest = earliest + LogicTime::TicksPerCheckpoint + LogicCommandActivateModule::MaxTicksInFuture();
+    const int32_t tick = std::clamp(command->FutureTickToScheduleOn, earliest, latest);
+    command->SetPlayerId(playerId);
+    // With a tick left in it, clients would skip the hydrogen test that the server makes.
+    command->FutureTickToScheduleOn = LogicCommand::kAsSoonAsPossible;
+    m_level->CommandManager.ScheduleCommand(command, tick);
+
+    LogicMessageScheduleCommands schedule;
+    schedule.LevelID = m_level->LevelID;
+    schedule.Commands.push_back({command, tick});
+    Broadcast(schedule);
+}
+
+void Match::CheckTurn(int64_t playerId, const LogicMessageValidateClientTurn& turn) {
+    if (turn.SolarSystemID != m_level->LevelID) {
+        return;
+    }
+    if (turn.m_lasttick <= m_level->CurrentTick) {
+        CompareChecksum(playerId, turn.m_lasttick, turn.m_checksum);
+    } else if (turn.m_lasttick <= m_level->GetNextCheckpointTick()) {
+        m_seats.at(playerId).EarlyChecksums[turn.m_lasttick] = turn.m_checksum;
+    } else {
+        m_sessions.Disconnect(playerId, DisconnectReason::OutOfSync);
+    }
+}
+
+void Match::CompareChecksum(int64_t playerId, int32_t tick, int32_t checksum) {
+    const auto own = m_checksumsByTick.find(tick);
+    if (own != m_checksumsByTick.end() && own->second != checksum) {
+        LogicCallbacks::Instance->LogErrorFormat("Player {} is out of step in level {} on tick {}", playerId,
+                                                 m_level->LevelID, tick);
+        m_sessions.Disconnect(playerId, DisconnectReason::OutOfSync);
+    }
+}
+
+void Match::RelayPing(int64_t playerId, const LogicMessageSendTeammatePing& ping) {
+    const int64_t target = ping.TargetPlayerId;
+    if (ping.LevelID != m_level->LevelID || !m_level->TeamBased || target == playerId || !IsSeated(target) ||
+        m_level->GetParticipant(target).TeamID != m_level->GetParticipant(playerId).TeamID) {
+        return;
+    }
+    LogicMessagePingedFromTeammate relayed;
+    relayed.SenderPlayerId = playerId;
+    relayed.LevelID = ping.LevelID;
+    relayed.TargetObjectID = ping.TargetObjectID;
+    relayed.m_pingType = ping.m_pingType;
+    m_sessions.Send(target, relayed);
+}
+
+void Match::Advance(std::chrono::milliseconds elapsed) {
+    // Nobody else is waiting in a campaign level, so it waits for its player.
+    if (IsCampaign() && !m_sessions.IsOnline(SeatedPlayers().at(0))) {
+        return;
+    }
+    const int32_t confirmed = m_level->GetNextCheckpointTick();
+    const std::chrono::milliseconds tickTime{LogicTime::MillisecondsPerTick};
+    for (m_timeOwed += elapsed; m_timeOwed >= tickTime; m_timeOwed -= tickTime) {
+        const int32_t before = m_level->CurrentTick;
+        m_level->NextTick();
+        if (m_level->CurrentTick == before) {
+            m_timeOwed = {};
+            break;
+        }
+        if (m_level->CurrentTick % LogicTime::TicksPerTurn == 0) {
+            FinishTurn();
+        }
+    }
+
+    LogicMessageCheckpoint checkpoint;
+    checkpoint.m_tick = m_level->GetNextCheckpointTick();
+    if (checkpoint.m_tick != confirmed) {
+        Broadcast(checkpoint);
+    }
+}
+
+void Match::FinishTurn() {
+    const int32_t tick = m_level->CurrentTick;
+    m_checksumsByTick[tick] = m_level->CalculateChecksum();
+    for (auto& [playerId, seat] : m_seats) {
+        if (const auto early = seat.EarlyChecksums.extract(tick)) {
+            CompareChecksum(playerId, tick, early.mapped());
+        }
+    }
+}
+
+std::vector<int64_t> Match::TakeFinishers() {
+    // In a team, the place of one who falls is only provisional.
+    const bool fallenAreFinished = !m_level->TeamBased && !IsCampaign();
+    std::vector<int64_t> finishers;
+    for (auto& [playerId, seat] : m_seats) {
+        const bool isPlaced = m_level->GetParticipant(playerId).FinalPositionInlevel != LogicLevelParticipant::kUndecided;
+        if (!seat.IsSettled && (m_level->MatchEnded() || (fallenAreFinished && isPlaced))) {
+            seat.IsSettled = true;
+            finishers.push_back(playerId);
+        }
+    }
+    return finishers;
+}
+
+std::vector<uint8_t> Match::SaveReplay() const {
+    LogicReplay replay = *m_level->RecordedReplay;
+    replay.EndTick = m_level->CurrentTick;
+    BinaryWriter writer;
+    replay.Save(writer);
+    return Compression::Compress(writer.Bytes());
+}
+
+void Match::Broadcast(const LogicMessage& message) {
+    for (const auto& [playerId, seat] : m_seats) {
+        m_sessions.Send(playerId, message);
+    }
+}

@@ -1,0 +1,152 @@
+#include "local_server/matches/Matches.h"
+
+#include <algorithm>
+
+#include "Logic/data/LogicDataTables.h"
+#include "Logic/level/LogicLevel.h"
+#include "Logic/math/LogicTime.h"
+#include "Logic/messages/LockstepMessages.h"
+#include "Logic/messages/MatchMessages.h"
+#include "local_server/Services.h"
+#include "local_server/player/Results.h"
+#include "match_builder/MatchBuilder.h"
+
+namespace {
+
+constexpr size_t kReplayChunkSize = 4096;
+
+} // namespace
+
+Match* Matches::Find(int64_t playerId) {
+    for (auto& [levelId, match] : m_byLevelId) {
+        if (match.IsSeated(playerId)) {
+            return &match;
+        }
+    }
+    return nullptr;
+}
+
+bool Matches::IsPlaying(int64_t playerId) {
+    const Match* match = Find(playerId);
+    return match && match->IsPlaying(playerId);
+}
+
+std::vector<int64_t> Matches::LevelIds() const {
+    std::vector<int64_t> ids;
+    for (const auto& [levelId, match] : m_byLevelId) {
+        ids.push_back(levelId);
+    }
+    return ids;
+}
+
+Match& Matches::Open(MatchSetup setup) {
+    setup.LevelID = m_services.store.AddLevel();
+    setup.Seed = m_services.NewSeed();
+    Match match(setup, m_services.sessions);
+    for (const int64_t playerId : match.SeatedPlayers()) {
+        // Checkpoints name no level, so those of the last one must stop first.
+        Leave(playerId);
+        Player& player = m_services.players.Get(playerId);
+        player.Record.CurrentLevelId = setup.LevelID;
+        player.Changed |= PlayerSaveFields::ServerOnly;
+    }
+    return m_byLevelId.emplace(setup.LevelID, std::move(match)).first->second;
+}
+
+Match& Matches::OpenCampaign(Player& player, int32_t campaignIdx) {
+    const LogicCampaignData& campaign = LogicDataTables::Instance->m_lstCampaigns[campaignIdx];
+    return Open({.Level = campaign.Level, .Campaign = &campaign, .Participants = {player.AsParticipant()}});
+}
+
+void Matches::LeaveIfFinished(int64_t playerId) {
+    if (!IsPlaying(playerId)) {
+        Leave(playerId);
+    }
+}
+
+void Matches::Leave(int64_t playerId) {
+    if (Match* match = Find(playerId)) {
+        match->Leave(playerId);
+        // No further command can come, so the replay is complete even though the bots are still at it.
+        if (match->SeatedPlayers().empty()) {
+            Close(*match);
+        }
+    }
+}
+
+void Matches::Close(const Match& match) {
+    const int64_t levelId = match.Level().LevelID;
+    m_services.store.SaveReplay(levelId, match.SaveReplay());
+    m_byLevelId.erase(levelId);
+}
+
+void Matches::Advance(int64_t levelId, std::chrono::milliseconds elapsed) {
+    Match& match = m_byLevelId.at(levelId);
+    match.Advance(elapsed);
+    const std::vector<int64_t> finishers = match.TakeFinishers();
+    for (const int64_t playerId : finishers) {
+        Player& player = m_services.players.Get(playerId);
+        OnSettled(player, Results::Settle(player, match.Level(), LogicTime::GetCurrentTimestamp()));
+        if (!m_services.sessions.IsOnline(playerId)) {
+            match.Leave(playerId);
+        }
+    }
+    if (match.Level().MatchEnded() || match.SeatedPlayers().empty()) {
+        Close(match);
+    } else if (!finishers.empty()) {
+        // The match is in their history from now on, so it needs a replay even if the server stops before the end.
+        m_services.store.SaveReplay(levelId, match.SaveReplay());
+    }
+}
+
+void Matches::Abort(int64_t levelId) {
+    if (const auto failed = m_byLevelId.extract(levelId)) {
+        for (const int64_t playerId : failed.mapped().SeatedPlayers()) {
+            m_services.sessions.Disconnect(playerId, DisconnectReason::ServerError);
+        }
+    }
+}
+
+// Clients run a little apart from the server, so these may still come for a level that is over.
+
+void Matches::AddCommand(int64_t playerId, const LogicMessageAddCommand& request) {
+    if (IsPlaying(playerId)) {
+        Find(playerId)->AddCommand(playerId, request.RequestedCommand);
+    }
+}
+
+void Matches::CheckTurn(int64_t playerId, const LogicMessageValidateClientTurn& request) {
+    if (Match* match = Find(playerId)) {
+        match->CheckTurn(playerId, request);
+    }
+}
+
+void Matches::RelayPing(int64_t playerId, const LogicMessageSendTeammatePing& request) {
+    if (Match* match = Find(playerId)) {
+        match->RelayPing(playerId, request);
+    }
+}
+
+void Matches::ExitEarly(int64_t playerId, const LogicMessageRequestEarlyExitFromLevel&) {
+    if (Match* match = Find(playerId); match && !match->IsPlaying(playerId)) {
+        // The client keeps the level behind its end screen, and would give the server up if it had to wait there.
+        // A checkpoint below its tick holds it still without that.
+        m_services.sessions.Send(playerId, LogicMessageCheckpoint());
+        Leave(playerId);
+    }
+}
+
+void Matches::SendReplay(int64_t playerId, const LogicMessageAskForReplayData& request) {
+    const auto running = m_byLevelId.find(request.LevelId);
+    const Store::Bytes replay =
+        running != m_byLevelId.end() ? running->second.SaveReplay() : m_services.store.LoadReplay(request.LevelId);
+    std::span<const uint8_t> rest = replay;
+    do {
+        const auto piece = rest.first(std::min(rest.size(), kReplayChunkSize));
+        rest = rest.subspan(piece.size());
+        LogicMessagePartialReplayResponse chunk;
+        chunk.CompressedReplayData.assign(piece.begin(), piece.end());
+        chunk.IsFinalChunk = rest.empty();
+        m_services.sessions.Send(playerId, chunk);
+    } while (!rest.empty());
+}

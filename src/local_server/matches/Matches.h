@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "local_server/matches/Match.h"
+
+class LogicMessageAddCommand;
+class LogicMessageAskForReplayData;
+class LogicMessageRequestEarlyExitFromLevel;
+class Player;
+struct Services;
+
+/// The levels that are running. They live in memory only: a restart of the server calls them off, at no loss of
+/// influence. A player is seated in at most one.
+class Matches {
+public:
+    explicit Matches(Services& services) : m_services(services) {}
+
+    /// Told of the influence that a player has won or lost.
+    std::function<void(Player&, int32_t)> OnSettled;
+
+    /// Null if the player is seated nowhere.
+    Match* Find(int64_t playerId);
+    bool IsPlaying(int64_t playerId);
+    std::vector<int64_t> LevelIds() const;
+
+    /// Chooses the level's id and seed, and seats its players. They are sent nothing yet.
+    Match& Open(MatchSetup setup);
+    Match& OpenCampaign(Player& player, int32_t campaignIdx);
+    /// Only a player whose result is final can leave; the others keep their seat even while offline.
+    void LeaveIfFinished(int64_t playerId);
+
+    void Advance(int64_t levelId, std::chrono::milliseconds elapsed);
+    /// Drops a level that has failed, and disconnects its players.
+    void Abort(int64_t levelId);
+
+    void AddCommand(int64_t playerId, const LogicMessageAddCommand& request);
+    void CheckTurn(int64_t playerId, const LogicMessageValidateClientTurn& request);
+    void RelayPing(int64_t playerId, const LogicMessageSendTeammatePing& request);
+    void ExitEarly(int64_t playerId, const LogicMessageRequestEarlyExitFromLevel& request);
+    void SendReplay(int64_t playerId, const LogicMessageAskForReplayData& request);
+
+private:
+    void Leave(int64_t playerId);
+    void Close(const Match& match);
+
+    Services& m_services;
+    std::map<int64_t, Match> m_byLevelId;
+};

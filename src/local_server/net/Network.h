@@ -1,0 +1,57 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class LogicMessage;
+struct NetworkSettings;
+
+enum class ConnectionId : int64_t {};
+
+/// The server's sockets and its main loop. It listens on the loopback address only, shakes hands, and turns frames into
+/// requests. A connection that sends anything else is closed. Everything happens on the thread that runs the loop.
+class Network {
+public:
+    /// Whom the loop works for. None of these calls is made from inside another.
+    class Host {
+    public:
+        virtual ~Host() = default;
+
+        virtual void OnRequest(ConnectionId connection, const LogicMessage& request) = 0;
+        virtual void OnClosed(ConnectionId connection) = 0;
+        virtual void Advance(std::chrono::milliseconds elapsed) = 0;
+    };
+
+    struct PortInUse : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Port 0 takes any free one.
+    Network(const NetworkSettings& settings, uint16_t port);
+    ~Network();
+
+    uint16_t Port() const;
+
+    /// Throws if the message does not fit a frame.
+    std::vector<uint8_t> Encode(const LogicMessage& message) const;
+    /// These two do nothing for a connection that is gone.
+    void Send(ConnectionId connection, const std::vector<uint8_t>& frame);
+    /// What was sent before still arrives.
+    void Close(ConnectionId connection);
+
+    /// Serves in real time, until SIGTERM or SIGINT.
+    void Run(Host& host);
+    /// Time passes only by the milliseconds on each line of standard input, and each line is echoed once that is done.
+    /// The clock is told first. The end of the input stops the server too.
+    void RunStepped(Host& host, const std::function<void(std::chrono::milliseconds)>& advanceClock);
+
+private:
+    class Connection;
+    struct Loop;
+
+    std::unique_ptr<Loop> m_loop;
+};

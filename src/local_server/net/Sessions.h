@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Logic/player/PlayerEnums.h"
+#include "local_server/net/Network.h"
+
+struct Refusal;
+
+enum class DisconnectReason : int32_t { ServerError = 1, LoggedInElsewhere = 3, OutOfSync = 4 };
+
+/// Who is logged in on which connection, and what is about to be sent to them. Messages wait here until the store has
+/// committed, so that nobody is told of a change that a crash could still undo.
+class Sessions {
+public:
+    explicit Sessions(Network& network) : m_network(network) {}
+
+    /// Takes the place of the player's earlier connection, if there is one.
+    void Begin(ConnectionId connection, int64_t playerId) { m_connections[playerId] = connection; }
+    void End(int64_t playerId) { m_connections.erase(playerId); }
+    std::optional<int64_t> PlayerOn(ConnectionId connection) const;
+    bool IsOnline(int64_t playerId) const { return m_connections.contains(playerId); }
+    std::vector<int64_t> OnlinePlayers() const;
+
+    void Send(ConnectionId connection, const LogicMessage& message);
+    void Disconnect(ConnectionId connection, DisconnectReason reason);
+
+    // These do nothing for a player who is offline.
+    void Send(int64_t playerId, const LogicMessage& message);
+    void Disconnect(int64_t playerId, DisconnectReason reason);
+    /// Shows the text of that key, with the parameter for its "{0}".
+    void Tell(int64_t playerId, const std::string& tid, const std::string& param = {});
+    void Refuse(int64_t playerId, const Refusal& refusal);
+    void Inform(int64_t playerId, SimpleInfoType type, const std::string& param = {});
+
+    void Flush();
+    void Discard() { m_outbox.clear(); }
+
+private:
+    struct Letter {
+        ConnectionId To;
+        std::vector<uint8_t> Frame;
+        bool IsLast = false;
+    };
+
+    Network& m_network;
+    std::map<int64_t, ConnectionId> m_connections;
+    std::vector<Letter> m_outbox;
+};

@@ -1,0 +1,113 @@
+#include "local_server/social/Chat.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Logic/data/LogicDataTables.h"
+#include "local_server/Refusal.h"
+#include "local_server/Services.h"
+#include "local_server/matches/Matchmaker.h"
+#include "local_server/player/Profile.h"
+#include "local_server/social/Corporation.h"
+#include "local_server/social/Stream.h"
+
+namespace {
+
+bool IsCall(const LogicStreamEntry& entry) {
+    return entry.EntryType == StreamEntryType::RequestTeammate;
+}
+
+/// The mode that the player has selected, or else the first one that two can play together.
+const LogicLevelData& LevelForPair(const Player& player) {
+    const LogicLevelData& selected = Matchmaker::SelectedLevel(player);
+    if (selected.SupportsTeammate) {
+        return selected;
+    }
+    return OrRefuse(LogicDataTables::Instance->m_lstLevels.FindIf(
+        [&](const LogicLevelData& level) { return level.SupportsTeammate && Matchmaker::IsOpenTo(player, level); }));
+}
+
+} // namespace
+
+void Chat::Say(Player& player, const LogicMessageSendAllianceChatLine& request) {
+    const Corporation corporation = Corporation::Of(m_services, player);
+    LogicStreamEntry entry = Stream::NewEntry(StreamEntryType::ChatLine, player);
+    entry.entryLine = Profile::Trimmed(request.m_chatLine);
+    RefuseUnless(!entry.entryLine.empty() &&
+                     Profile::IsFitText(entry.entryLine, LogicDataTables::Instance->Globals.MaxChatLineLength),
+                 "TID_SERVER_BAD_TEXT");
+    Stream(m_services, corporation).Post(std::move(entry));
+}
+
+void Chat::React(Player& player, const LogicMessageSetChatReaction& request) {
+    const Corporation corporation = Corporation::Of(m_services, player);
+    Stream stream(m_services, corporation);
+    LogicStreamEntry entry = stream.Get(request.StreamEntryId);
+    if (request.Reaction == LogicStreamEntry::INVALID_REACTION) {
+        entry.Reactions.erase(player.Id);
+    } else {
+        entry.Reactions[player.Id] = request.Reaction;
+    }
+    stream.Update(entry);
+}
+
+void Chat::ShareReplay(Player& player, const LogicMessageShareReplay& request) {
+    const Corporation corporation = Corporation::Of(m_services, player);
+    RefuseUnless(std::ranges::count(player.Record.RecentMatches, request.SSID, &LogicMatchResultSaveDataT::LevelID) > 0);
+    RefuseUnless(Profile::IsFitText(request.ShareMsg, LogicDataTables::Instance->Globals.MaxAllianceMessageLength),
+                 "TID_SERVER_BAD_TEXT");
+    LogicStreamEntry entry = Stream::NewEntry(StreamEntryType::AllianceShareReplay, player);
+    entry.entryLine = request.ShareMsg;
+    entry.LongParam = request.SSID;
+    Stream(m_services, corporation).Post(std::move(entry));
+}
+
+void Chat::MarkSeen(Player& player, const LogicMessageSetChatIdSeen& request) {
+    if (player.Record.AllianceId != 0) {
+        player.Record.LastAllianceStreamEntrySeen = std::max(player.Record.LastAllianceStreamEntrySeen, request.ChatId);
+        player.Changed |= PlayerSaveFields::AllianceInfo;
+    }
+}
+
+void Chat::CallForTeammate(Player& player, const LogicMessageAskForAllianceTeammate&) {
+    const Corporation corporation = Corporation::Of(m_services, player);
+    RefuseUnless(m_matchmaker.IsAvailable(player));
+    WithdrawCall(player);
+    LogicStreamEntry entry = Stream::NewEntry(StreamEntryType::RequestTeammate, player);
+    entry.LongParam = LevelForPair(player).DataIndex();
+    entry.IntParam = player.Zone();
+    Stream(m_services, corporation).Post(std::move(entry));
+}
+
+void Chat::AnswerCall(Player& player, const LogicMessageJoinTeammateToCombat& request) {
+    const Corporation corporation = Corporation::Of(m_services, player);
+    const LogicStreamEntry call = Stream(m_services, corporation).Get(request.StreamEntryID);
+    RefuseUnless(IsCall(call) && call.sender->PlayerID != player.Id);
+    const Player& caller = m_services.players.Get(call.sender->PlayerID);
+    RefuseUnless(m_matchmaker.IsAvailable(player) && m_matchmaker.IsAvailable(caller));
+    WithdrawCall(caller);
+    WithdrawCall(player);
+    m_matchmaker.Enqueue({caller.Id, player.Id}, LogicDataTables::Instance->m_lstLevels[call.LongParam], false);
+}
+
+void Chat::WithdrawCall(const Player& player) {
+    if (const auto corporation = Corporation::Find(m_services, player.Record.AllianceId)) {
+        Stream stream(m_services, *corporation);
+        for (const LogicStreamEntry& entry : stream.Entries()) {
+            if (IsCall(entry) && entry.sender->PlayerID == player.Id) {
+                stream.Delete(entry.ID);
+            }
+        }
+    }
+}
+
+void Chat::WithdrawAllCalls() {
+    for (const Corporation& corporation : Corporation::Ranking(m_services)) {
+        Stream stream(m_services, corporation);
+        for (const LogicStreamEntry& entry : stream.Entries()) {
+            if (IsCall(entry)) {
+                stream.Delete(entry.ID);
+            }
+        }
+    }
+}

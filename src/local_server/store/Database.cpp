@@ -1,0 +1,80 @@
+#include "local_server/store/Database.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kLockPatienceMs = 30'000;
+
+int Bind(sqlite3_stmt* statement, int position, const Database::Parameter& parameter) {
+    if (const auto* number = std::get_if<int64_t>(&parameter)) {
+        return sqlite3_bind_int64(statement, position, *number);
+    }
+    const auto bytes = std::get<std::span<const uint8_t>>(parameter);
+    return sqlite3_bind_blob64(statement, position, bytes.data(), bytes.size(), SQLITE_STATIC);
+}
+
+Database::Row ReadRow(sqlite3_stmt* statement) {
+    Database::Row row(sqlite3_column_count(statement));
+    for (int column = 0; column < std::ssize(row); ++column) {
+        if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
+            row[column].Number = sqlite3_column_int64(statement, column);
+        } else if (const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(statement, column))) {
+            row[column].Bytes.assign(bytes, bytes + sqlite3_column_bytes(statement, column));
+        }
+    }
+    return row;
+}
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file) : m_handle(nullptr, sqlite3_close) {
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open(file.c_str(), &handle);
+    m_handle.reset(handle);
+    if (result != SQLITE_OK) {
+        throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)));
+    }
+    Check(sqlite3_busy_timeout(handle, kLockPatienceMs));
+}
+
+void Database::RunScript(const char* sql) {
+    Check(sqlite3_exec(m_handle.get(), sql, nullptr, nullptr, nullptr));
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Parameter> parameters) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(m_handle.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(statement, sqlite3_finalize);
+    int position = 0;
+    for (const Parameter& parameter : parameters) {
+        Check(Bind(statement, ++position, parameter));
+    }
+
+    std::vector<Row> rows;
+    int result = sqlite3_step(statement);
+    for (; result == SQLITE_ROW; result = sqlite3_step(statement)) {
+        rows.push_back(ReadRow(statement));
+    }
+    Check(result);
+    return rows;
+}
+
+int64_t Database::Insert(const char* sql, std::initializer_list<Parameter> parameters) {
+    Run(sql, parameters);
+    return sqlite3_last_insert_rowid(m_handle.get());
+}
+
+bool Database::IsInTransaction() const {
+    return !sqlite3_get_autocommit(m_handle.get());
+}
+
+void Database::Check(int result) const {
+    if (result != SQLITE_OK && result != SQLITE_DONE) {
+        throw std::runtime_error(
+            fmt::format("{}: {}", sqlite3_db_filename(m_handle.get(), "main"), sqlite3_errmsg(m_handle.get())));
+    }
+}

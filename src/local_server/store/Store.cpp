@@ -1,0 +1,198 @@
+#include "local_server/store/Store.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include "Logic/io/Bytes.h"
+
+namespace {
+
+constexpr int64_t kLevelsKept = 500;
+constexpr size_t kSaltSize = 16;
+
+constexpr const char* kSchema = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = FULL;
+    CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY AUTOINCREMENT, record BLOB, game_services_id BLOB);
+    CREATE TABLE IF NOT EXISTS passwords (player INTEGER NOT NULL, salt BLOB NOT NULL, hash BLOB NOT NULL);
+    CREATE TABLE IF NOT EXISTS link_codes (player INTEGER PRIMARY KEY, salt BLOB NOT NULL, hash BLOB NOT NULL,
+                                           expiry INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS levels (id INTEGER PRIMARY KEY AUTOINCREMENT, replay BLOB);
+    CREATE TABLE IF NOT EXISTS alliances (id INTEGER PRIMARY KEY AUTOINCREMENT, record BLOB);
+    CREATE TABLE IF NOT EXISTS stream (id INTEGER PRIMARY KEY AUTOINCREMENT, alliance INTEGER NOT NULL, entry BLOB);
+)";
+
+std::filesystem::path FileIn(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    return folder / "server.sqlite";
+}
+
+Store::Bytes NewSalt() {
+    Store::Bytes salt(kSaltSize);
+    FillWithSecretBytes(salt);
+    return salt;
+}
+
+/// One round is enough: the secrets are random ones of our own making, so no dictionary helps against them.
+Store::Bytes Hash(Store::Bytes salt, std::span<const uint8_t> secret) {
+    salt.insert(salt.end(), secret.begin(), secret.end());
+    Store::Bytes hash(EVP_MD_size(EVP_sha256()));
+    if (!EVP_Digest(salt.data(), salt.size(), hash.data(), nullptr, EVP_sha256(), nullptr)) {
+        throw std::runtime_error("SHA-256 is not available");
+    }
+    return hash;
+}
+
+/// The row begins with a salt and a hash.
+bool IsHashOf(const Database::Row& row, std::span<const uint8_t> secret) {
+    const Store::Bytes hash = Hash(row[0].Bytes, secret);
+    return hash.size() == row[1].Bytes.size() && CRYPTO_memcmp(hash.data(), row[1].Bytes.data(), hash.size()) == 0;
+}
+
+} // namespace
+
+Store::Store(const std::filesystem::path& folder) : m_database(FileIn(folder)) {
+    m_database.RunScript(kSchema);
+}
+
+void Store::Transact(const std::function<void()>& work) {
+    m_database.Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        m_database.Run("COMMIT");
+    } catch (...) {
+        // Some failures, such as a full disk, have rolled back already.
+        if (m_database.IsInTransaction()) {
+            m_database.Run("ROLLBACK");
+        }
+        throw;
+    }
+}
+
+int64_t Store::AddPlayer() {
+    return m_database.Insert("INSERT INTO players DEFAULT VALUES");
+}
+
+void Store::SavePlayer(int64_t playerId, Record record) {
+    m_database.Run("UPDATE players SET record = ? WHERE id = ?", {record, playerId});
+}
+
+Store::Bytes Store::LoadPlayer(int64_t playerId) {
+    return LoadBytes("SELECT record FROM players WHERE id = ?", playerId);
+}
+
+std::vector<int64_t> Store::PlayerIds() {
+    return LoadIds("SELECT id FROM players ORDER BY id");
+}
+
+void Store::SaveGameServicesId(int64_t playerId, std::string_view id) {
+    m_database.Run("UPDATE players SET game_services_id = ? WHERE id = ?", {AsBytes(id), playerId});
+}
+
+std::string Store::LoadGameServicesId(int64_t playerId) {
+    return std::string(AsText(LoadBytes("SELECT game_services_id FROM players WHERE id = ?", playerId)));
+}
+
+Guid Store::IssuePassword(int64_t playerId) {
+    const Guid password = Guid::NewRandom();
+    const Bytes salt = NewSalt();
+    m_database.Run("INSERT INTO passwords VALUES (?, ?, ?)", {playerId, salt, Hash(salt, password.Bytes)});
+    return password;
+}
+
+bool Store::CheckPassword(int64_t playerId, const Guid& password) {
+    return std::ranges::any_of(m_database.Run("SELECT salt, hash FROM passwords WHERE player = ?", {playerId}),
+                               [&](const Database::Row& row) { return IsHashOf(row, password.Bytes); });
+}
+
+void Store::SaveLinkCode(int64_t playerId, std::string_view code, int32_t expiry) {
+    const Bytes salt = NewSalt();
+    m_database.Run("REPLACE INTO link_codes VALUES (?, ?, ?, ?)",
+                   {playerId, salt, Hash(salt, AsBytes(code)), int64_t{expiry}});
+}
+
+std::optional<int64_t> Store::FindLinkCodeOwner(std::string_view code, int32_t now) {
+    for (const auto& row : m_database.Run("SELECT salt, hash, player FROM link_codes WHERE expiry > ?", {int64_t{now}})) {
+        if (IsHashOf(row, AsBytes(code))) {
+            return row[2].Number;
+        }
+    }
+    return std::nullopt;
+}
+
+void Store::DeleteLinkCode(int64_t playerId) {
+    m_database.Run("DELETE FROM link_codes WHERE player = ?", {playerId});
+}
+
+int64_t Store::AddLevel() {
+    const int64_t id = m_database.Insert("INSERT INTO levels DEFAULT VALUES");
+    m_database.Run("DELETE FROM levels WHERE id <= ?", {id - kLevelsKept});
+    return id;
+}
+
+void Store::SaveReplay(int64_t levelId, Record replay) {
+    m_database.Run("UPDATE levels SET replay = ? WHERE id = ?", {replay, levelId});
+}
+
+Store::Bytes Store::LoadReplay(int64_t levelId) {
+    return LoadBytes("SELECT replay FROM levels WHERE id = ?", levelId);
+}
+
+int64_t Store::AddAlliance() {
+    return m_database.Insert("INSERT INTO alliances DEFAULT VALUES");
+}
+
+void Store::SaveAlliance(int64_t allianceId, Record record) {
+    m_database.Run("UPDATE alliances SET record = ? WHERE id = ?", {record, allianceId});
+}
+
+Store::Bytes Store::LoadAlliance(int64_t allianceId) {
+    return LoadBytes("SELECT record FROM alliances WHERE id = ?", allianceId);
+}
+
+std::vector<int64_t> Store::AllianceIds() {
+    return LoadIds("SELECT id FROM alliances ORDER BY id");
+}
+
+void Store::DeleteAlliance(int64_t allianceId) {
+    m_database.Run("DELETE FROM stream WHERE alliance = ?", {allianceId});
+    m_database.Run("DELETE FROM alliances WHERE id = ?", {allianceId});
+}
+
+int64_t Store::AddStreamEntry(int64_t allianceId) {
+    return m_database.Insert("INSERT INTO stream (alliance) VALUES (?)", {allianceId});
+}
+
+void Store::SaveStreamEntry(int64_t entryId, Record entry) {
+    m_database.Run("UPDATE stream SET entry = ? WHERE id = ?", {entry, entryId});
+}
+
+std::vector<Store::Bytes> Store::LoadStream(int64_t allianceId) {
+    std::vector<Bytes> entries;
+    for (auto& row : m_database.Run("SELECT entry FROM stream WHERE alliance = ? ORDER BY id", {allianceId})) {
+        entries.push_back(std::move(row[0].Bytes));
+    }
+    return entries;
+}
+
+void Store::DeleteStreamEntry(int64_t entryId) {
+    m_database.Run("DELETE FROM stream WHERE id = ?", {entryId});
+}
+
+Store::Bytes Store::LoadBytes(const char* sql, int64_t id) {
+    auto rows = m_database.Run(sql, {id});
+    return rows.empty() ? Bytes() : std::move(rows[0][0].Bytes);
+}
+
+std::vector<int64_t> Store::LoadIds(const char* sql) {
+    std::vector<int64_t> ids;
+    for (const auto& row : m_database.Run(sql)) {
+        ids.push_back(row[0].Number);
+    }
+    return ids;
+}

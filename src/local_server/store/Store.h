@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Logic/io/Guid.h"
+#include "local_server/store/Database.h"
+
+/// Everything that outlives the server, in one file of its data folder. Records are opaque here, ids are never used
+/// twice, and loading what does not exist gives no bytes.
+class Store {
+public:
+    using Bytes = std::vector<uint8_t>;
+    using Record = std::span<const uint8_t>;
+
+    /// Creates the folder and the file if they are missing.
+    explicit Store(const std::filesystem::path& folder);
+
+    /// All that the work writes is kept, or none of it if it throws.
+    void Transact(const std::function<void()>& work);
+
+    int64_t AddPlayer();
+    void SavePlayer(int64_t playerId, Record record);
+    Bytes LoadPlayer(int64_t playerId);
+    std::vector<int64_t> PlayerIds();
+    void SaveGameServicesId(int64_t playerId, std::string_view id);
+    std::string LoadGameServicesId(int64_t playerId);
+
+    /// A further password that opens the account. Only its salted hash is kept, so each device gets its own.
+    Guid IssuePassword(int64_t playerId);
+    bool CheckPassword(int64_t playerId, const Guid& password);
+
+    /// Replaces the player's earlier code.
+    void SaveLinkCode(int64_t playerId, std::string_view code, int32_t expiry);
+    std::optional<int64_t> FindLinkCodeOwner(std::string_view code, int32_t now);
+    void DeleteLinkCode(int64_t playerId);
+
+    /// Also forgets the oldest replays.
+    int64_t AddLevel();
+    void SaveReplay(int64_t levelId, Record replay);
+    Bytes LoadReplay(int64_t levelId);
+
+    int64_t AddAlliance();
+    void SaveAlliance(int64_t allianceId, Record record);
+    Bytes LoadAlliance(int64_t allianceId);
+    std::vector<int64_t> AllianceIds();
+    /// With its stream.
+    void DeleteAlliance(int64_t allianceId);
+
+    int64_t AddStreamEntry(int64_t allianceId);
+    void SaveStreamEntry(int64_t entryId, Record entry);
+    /// Oldest first.
+    std::vector<Bytes> LoadStream(int64_t allianceId);
+    void DeleteStreamEntry(int64_t entryId);
+
+private:
+    Bytes LoadBytes(const char* sql, int64_t id);
+    std::vector<int64_t> LoadIds(const char* sql);
+
+    Database m_database;
+};
