@@ -12,6 +12,12 @@ const LogicDataTables& LoadShippedTables() {
     return LogicDataTables::Load();
 }
 
+void EnsureTablesAreLoaded() {
+    if (!LogicDataTables::Instance) {
+        LoadShippedTables();
+    }
+}
+
 std::vector<std::string> MultiplayerLevelNames() {
     std::vector<std::string> names;
     for (const LogicLevelData& row : LogicDataTables::Instance->m_lstLevels) {

@@ -7,6 +7,8 @@
 
 /// Loads the game's own tables with their English texts, and makes them the current ones.
 const LogicDataTables& LoadShippedTables();
+/// Loads them only if there are no tables yet, and so leaves those of a running client alone.
+void EnsureTablesAreLoaded();
 
 /// The names of the level rows that players can queue for, in table order.
 std::vector<std::string> MultiplayerLevelNames();

@@ -6,9 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Logic/messages/LogicMessage.h"
-#include "Logic/messages/transport/Frames.h"
-#include "Logic/messages/transport/NetworkSettings.h"
+#include "support/network/FrameSocket.h"
 
 /// The server's end of a real loopback connection, played step by step by a test.
 /// A step that waits for the client throws if the client never comes.
@@ -37,20 +35,18 @@ public:
         return static_cast<const Message&>(*message);
     }
 
-    void Send(const LogicMessage& message);
+    void Send(const LogicMessage& message) { m_socket->Send(message); }
     /// Frames and enciphers a type id and payload made by hand.
-    void SendPlainBody(std::span<const uint8_t> body);
-    void SendBytes(std::span<const uint8_t> bytes);
+    void SendPlainBody(std::span<const uint8_t> body) { m_socket->SendPlainBody(body); }
+    void SendBytes(std::span<const uint8_t> bytes) { m_socket->SendBytes(bytes); }
 
-    void Close();
+    void Close() { m_socket.reset(); }
     /// Closes the way a crashed machine does.
     void Reset();
     void StopListening();
 
 private:
     NetworkSettings m_settings;
-    std::optional<LogicEncryption> m_cipher;
     int m_listener = -1;
-    int m_socket = -1;
-    FrameBuffer m_incoming;
+    std::unique_ptr<FrameSocket> m_socket;
 };

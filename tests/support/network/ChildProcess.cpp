@@ -1,0 +1,71 @@
+#include "support/network/ChildProcess.h"
+
+#include <array>
+#include <csignal>
+#include <stdexcept>
+#include <utility>
+
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "BuildPaths.h"
+#include "support/network/FrameSocket.h"
+
+ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments)
+    : m_program(std::string(build_paths::kPrograms) + "/" + program) {
+    std::vector<char*> argv{m_program.data()};
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
+    // Sockets and not pipes, so that writing to a dead child raises no signal.
+    std::array<int, 2> ends{};
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
+        throw std::runtime_error("Cannot make a pair of sockets");
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    const int error = posix_spawn(&m_pid, m_program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    m_channel = ends[0];
+    if (error != 0) {
+        close(m_channel);
+        throw std::runtime_error("Cannot start " + m_program);
+    }
+}
+
+ChildProcess::~ChildProcess() {
+    if (m_pid != 0) {
+        Finish(SIGKILL);
+    }
+    close(m_channel);
+}
+
+std::string ChildProcess::ReadLine() {
+    std::string line;
+    for (char letter = 0; recv(WhenReadable(m_channel), &letter, 1, 0) == 1; line += letter) {
+        if (letter == '\n') {
+            return line;
+        }
+    }
+    throw std::runtime_error(m_program + " has ended");
+}
+
+std::string ChildProcess::Ask(const std::string& line) {
+    const std::string text = line + "\n";
+    send(m_channel, text.data(), text.size(), MSG_NOSIGNAL);
+    return ReadLine();
+}
+
+int ChildProcess::Finish(int signal) {
+    kill(m_pid, signal);
+    int status = 0;
+    waitpid(std::exchange(m_pid, 0), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+/// One of the project's programs, talked to in lines over its standard input and output. It is killed if it is still
+/// running when this object dies.
+class ChildProcess {
+public:
+    ChildProcess(const std::string& program, std::vector<std::string> arguments);
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    /// Both throw if the program has ended.
+    std::string ReadLine();
+    std::string Ask(const std::string& line);
+
+    /// Sends the signal, if any, and waits. Returns the exit code, or -1 if a signal ended the program.
+    int Finish(int signal = 0);
+
+private:
+    std::string m_program;
+    pid_t m_pid = 0;
+    int m_channel = -1;
+};

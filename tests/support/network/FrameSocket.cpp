@@ -1,0 +1,96 @@
+#include "support/network/FrameSocket.h"
+
+#include <stdexcept>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "BuildPaths.h"
+#include "Logic/messages/ConnectionMessages.h"
+#include "Logic/messages/LogicMessageGenerator.h"
+
+NetworkSettings LoopbackSettings(uint16_t port) {
+    auto settings = NetworkSettings::Load(std::filesystem::path(build_paths::kAssets) / "network.json");
+    settings.Hosts.fill("127.0.0.1");
+    settings.Ports.fill(port);
+    return settings;
+}
+
+int WhenReadable(int descriptor) {
+    constexpr int kPatienceMs = 180'000;
+    pollfd request{.fd = descriptor, .events = POLLIN};
+    if (poll(&request, 1, kPatienceMs) != 1) {
+        throw std::runtime_error("The other end did nothing");
+    }
+    return descriptor;
+}
+
+FrameSocket::FrameSocket(int socket, const NetworkSettings& settings)
+    : m_socket(socket), m_cipher(std::in_place, settings.Key, settings.IV) {
+    const int on = 1;
+    setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
+FrameSocket::~FrameSocket() {
+    close(m_socket);
+}
+
+std::unique_ptr<FrameSocket> FrameSocket::Connect(const NetworkSettings& settings) {
+    auto self = std::make_unique<FrameSocket>(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), settings);
+    const sockaddr_in address{AF_INET, htons(settings.Ports[0]), {htonl(INADDR_LOOPBACK)}};
+    if (connect(self->m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        throw std::runtime_error("Cannot connect");
+    }
+    self->Send(LogicMessageRequestHandshake());
+    uint8_t answer = 0;
+    if (recv(WhenReadable(self->m_socket), &answer, 1, 0) != 1 || answer != settings.Handshake) {
+        throw std::runtime_error("The handshake failed");
+    }
+    return self;
+}
+
+std::shared_ptr<LogicMessage> FrameSocket::Receive() {
+    auto body = m_incoming.CheckForCompleteMessage();
+    for (; !body; body = m_incoming.CheckForCompleteMessage()) {
+        const auto space = m_incoming.FreeSpace();
+        const ssize_t count = recv(WhenReadable(m_socket), space.data(), space.size(), 0);
+        if (count <= 0) {
+            return nullptr;
+        }
+        m_incoming.OnBytesRead(count);
+    }
+    const auto plain = m_cipher->Decrypt(*body);
+    BinaryReader reader(plain);
+    std::shared_ptr<LogicMessage> message = LogicMessageGenerator::createMessageFromType(reader.ReadUInt16());
+    if (!message) {
+        throw std::runtime_error("The other end sent an unknown type");
+    }
+    message->Unpackage(reader);
+    return message;
+}
+
+void FrameSocket::Send(const LogicMessage& message) {
+    SendBytes(GetSendStream(message, m_cipher));
+}
+
+void FrameSocket::SendPlainBody(std::span<const uint8_t> body) {
+    const auto cipher = m_cipher->Encrypt(body);
+    BinaryWriter frame;
+    frame.WriteUInt16(static_cast<uint16_t>(cipher.size()));
+    frame.WriteBytes(cipher);
+    SendBytes(frame.Bytes());
+}
+
+void FrameSocket::SendBytes(std::span<const uint8_t> bytes) {
+    if (send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes)) {
+        throw std::runtime_error("Cannot send");
+    }
+}
+
+void FrameSocket::ResetOnClose() {
+    const linger atOnce{.l_onoff = 1, .l_linger = 0};
+    setsockopt(m_socket, SOL_SOCKET, SO_LINGER, &atOnce, sizeof atOnce);
+}
