@@ -1,0 +1,230 @@
+#include "client/home/corporation/chat/CorporationChat.h"
+
+#include <algorithm>
+#include "Logic/Text.h"
+#include "Logic/data/LogicDataTables.h"
+#include "Logic/messages/ChatMessages.h"
+#include "Logic/messages/MatchMessages.h"
+#include "Logic/player/LogicHumanPlayer.h"
+#include "client/home/HomeUI.h"
+#include "client/home/corporation/CorporationBadge.h"
+#include "client/home/corporation/chat/ChatCache.h"
+#include "client/home/corporation/chat/StreamEntryBase.h"
+#include "client/shell/ShellUtils.h"
+#include "client/shell/Shortcuts.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/UIAssets.h"
+#include "client/ui/popups/GenericInfoPopup.h"
+#include "client/ui/scroll/GameScrollArea.h"
+#include "client/ui/scroll/ScrollRectNested.h"
+#include "client/ui/widgets/GameButton.h"
+#include "client/ui/widgets/GameInputField.h"
+#include "engine/Prelude.h"
+
+ENGINE_COMPONENT(CorporationChat, ChatLinePrefab_Yours, ChatLinePrefab_Other, InfoEntryPrefab, RequestJoinPrefab, ShareReplayPrefab_Yours, ShareReplayPrefab_Other, RequestTeammatePrefab, NewMessageSeparatorPrefab, ScrollRect, ChatArea, ChatInput, CorporationName, BadgePlaceholder, OnlineIndicator, NumRelics, RankPositionText, LeaderboardTooltipRoot, OnSendButtonClicked, OnRequestTeammateClicked, OnCorpButtonPressed, OnCorpLeaderboardAreaClicked);
+
+namespace {
+
+constexpr int64_t kEntryWithoutId = -1;
+constexpr float kNearBottomUnits = 250;
+constexpr float kScrollSeconds = 0.25f;
+constexpr float kHeaderBadgeScale = 0.3f;
+constexpr int kCorporationsLeaderboard = 2;
+
+} // namespace
+
+void CorporationChat::OnStarted() {
+    ChatInput->SetCharacterLimit(Tables().Globals.MaxChatLineLength);
+    ChatInput->SetSubmitCallback(Bind(&CorporationChat::OnSendButtonClicked));
+    RefreshNumMembersOnline();
+}
+
+void CorporationChat::SetNumOnline(int32_t numOnline, int32_t numTotal, int32_t ldbScore, int32_t posOnLeaderboards) {
+    NumMembersOnline = numOnline;
+    NumMembersTotal = numTotal;
+    LeaderboardScore = ldbScore;
+    PositionOnLeaderboards = posOnLeaderboards;
+    if (Instance) {
+        Instance->RefreshNumMembersOnline();
+    }
+}
+
+void CorporationChat::RefreshNumMembersOnline() {
+    OnlineIndicator->SetText(Loc("TID_NUM_MEMBERS_ONLINE", NumMembersOnline, NumMembersTotal));
+    NumRelics->SetText(std::to_string(LeaderboardScore));
+    RankPositionText->SetText(PositionOnLeaderboards < 0 ? Loc("TID_CORP_RANK_NONE") : Loc("TID_CORP_RANK", PositionOnLeaderboards + 1));
+}
+
+void CorporationChat::OnPageActivated() {
+    CorporationName->SetText(LocalPlayer().AllianceName);
+    m_lastReadMessageId = m_lastSentReadMessage = LocalPlayer().LastAllianceStreamEntrySeen;
+    ClearAllMessages();
+    for (const LogicStreamEntry& entry : ChatCache::AllChats) {
+        AddChatLine(entry);
+    }
+    OnLocalPlayerRefreshed();
+}
+
+void CorporationChat::OnLocalPlayerRefreshed() {
+    if (!m_badge) {
+        m_badge = ShellUtils::CreateCorporationBadge(*BadgePlaceholder, kHeaderBadgeScale);
+    }
+    m_badge->SetBadge(LocalPlayer().AllianceBadge);
+}
+
+void CorporationChat::AddChatLine(const LogicStreamEntry& entry) {
+    if (const auto shown = entry.ID != kEntryWithoutId ? FindView(entry.ID) : nullptr) {
+        shown->ReplaceEntry(entry);
+        return;
+    }
+    if (std::cmp_greater_equal(ChatArea->ItemCount(), ChatCache::MAX_ITEMS)) {
+        ChatArea->DeleteFirstItem();
+    }
+    const auto view = engine::Instantiate<StreamEntryBase>(TemplateFor(entry), ChatArea->Container);
+    if (!view) {
+        engine::LogError(fmt::format("Unknown stream entry type {}", static_cast<int32_t>(entry.EntryType)));
+        return;
+    }
+    view->SetEntry(entry);
+    FollowOrMarkUnread(entry, view->GetNode());
+    view->GetNode().SetAsLastSibling();
+}
+
+void CorporationChat::RemoveEntry(int64_t id) {
+    if (const auto view = FindView(id)) {
+        view->DestroyNode();
+    }
+}
+
+void CorporationChat::ClearAllMessages() {
+    ChatArea->DeleteAllItems();
+    m_separator = nullptr;
+}
+
+engine::Handle<StreamEntryBase> CorporationChat::FindView(int64_t id) const {
+    // Ids rise along the list, and what changes is mostly recent.
+    for (int i = ChatArea->ItemCount() - 1; i >= 0; --i) {
+        const auto view = ChatArea->Container->Child(i).Get<StreamEntryBase>();
+        if (view && view->Entry().ID <= id) {
+            return view->Entry().ID == id ? view : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+const engine::Template& CorporationChat::TemplateFor(const LogicStreamEntry& entry) const {
+    const bool isYours = ChatCache::IsFromLocalPlayer(entry);
+    switch (entry.EntryType) {
+        case StreamEntryType::ChatLine: return isYours ? ChatLinePrefab_Yours : ChatLinePrefab_Other;
+        case StreamEntryType::AllianceRequestJoin: return RequestJoinPrefab;
+        case StreamEntryType::AllianceShareReplay: return isYours ? ShareReplayPrefab_Yours : ShareReplayPrefab_Other;
+        case StreamEntryType::RequestTeammate: return RequestTeammatePrefab;
+        default: return InfoEntryPrefab;
+    }
+}
+
+void CorporationChat::FollowOrMarkUnread(const LogicStreamEntry& entry, engine::Node& view) {
+    const bool isWatching = IsPageShown() && IsActiveAndEnabled() && !ScrollRect->IsDragging && !ScrollRect->IsPendingDrag;
+    if (m_lastReadMessageId >= entry.ID) {
+        ScrollToItem(view);
+    } else if (isWatching && (ChatCache::IsFromLocalPlayer(entry) || IsNearBottom())) {
+        ScrollToItem(view);
+        m_lastReadMessageId = entry.ID;
+        SetSeparatorActive(false);
+    } else if (!HasUnreadMessages()) {
+        GetSeparator().SetAsLastSibling();
+        SetSeparatorActive(true);
+    }
+}
+
+bool CorporationChat::IsPageShown() const {
+    return HomeUI::Instance && HomeUI::Instance->SelectedIdx() == HomeUI::kCorporationsPage;
+}
+
+bool CorporationChat::IsNearBottom() const {
+    return GetUnitsChatIsScrolledOffBottom() < kNearBottomUnits;
+}
+
+float CorporationChat::GetUnitsChatIsScrolledOffBottom() const {
+    return ChatArea->GetMaxY() - ChatArea->GetScrollPosY();
+}
+
+void CorporationChat::ScrollToItem(engine::Node& item) {
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
+    m_itemToScrollTo = item;
+    if (!m_scrollRoutine.IsRunning()) {
+        m_scrollRoutine = StartRoutine(ScrollOnceLaidOut());
+    }
+}
+
+engine::Routine CorporationChat::ScrollOnceLaidOut() {
+    co_await engine::Frames(2);
+    if (m_itemToScrollTo) {
+        ChatArea->ScrollToItem(*m_itemToScrollTo, kScrollSeconds, 0);
+    }
+}
+
+engine::Node& CorporationChat::GetSeparator() {
+    if (!m_separator) {
+        m_separator = engine::Instantiate(NewMessageSeparatorPrefab, ChatArea->Container);
+    }
+    return *m_separator;
+}
+
+void CorporationChat::SetSeparatorActive(bool active) {
+    if (m_separator) {
+        m_separator->SetActive(active);
+    }
+}
+
+void CorporationChat::Update() {
+    if (!IsPageShown() || !IsNearBottom() || ChatCache::AllChats.empty()) {
+        m_updateCounter = 0;
+        return;
+    }
+    m_updateCounter += engine::Time::UnscaledDelta();
+    if (m_updateCounter <= UpdateInterval) {
+        return;
+    }
+    m_updateCounter = 0;
+    // Not simply the last to arrive, which may be an old line with a new reaction.
+    m_lastReadMessageId = std::ranges::max_element(ChatCache::AllChats, {}, &LogicStreamEntry::ID)->ID;
+    if (m_lastReadMessageId != m_lastSentReadMessage) {
+        m_lastSentReadMessage = m_lastReadMessageId;
+        LogicMessageSetChatIdSeen report;
+        report.ChatId = m_lastReadMessageId;
+        SendToServer(report);
+    }
+    SetSeparatorActive(false);
+}
+
+void CorporationChat::OnSendButtonClicked() {
+    LogicMessageSendAllianceChatLine line;
+    line.m_chatLine = TrimWhiteSpace(ChatInput->GetText());
+    if (!line.m_chatLine.empty()) {
+        SendToServer(std::move(line));
+    }
+    ChatInput->SetText("");
+}
+
+void CorporationChat::OnRequestTeammateClicked() {
+    GameUI::Instance->ShowConfirmDialog(Loc("TID_REQUEST_TEAMMATE_CONFIRM"), [] { SendToServer(LogicMessageAskForAllianceTeammate()); });
+}
+
+void CorporationChat::OnCorpButtonPressed() {
+    GameUI::Instance->ShowAllianceInfoDialog(LocalPlayer().AllianceId);
+}
+
+void CorporationChat::OnCorpLeaderboardAreaClicked() {
+    if (m_leaderboardsPopup) {
+        std::exchange(m_leaderboardsPopup, nullptr)->ClosePopup();
+        return;
+    }
+    m_leaderboardsPopup = engine::Instantiate<PopupWithButton>(UIAssets::ButtonPopupPrefab);
+    m_leaderboardsPopup->Text->SetText(Loc("TID_CORP_RANK_TOOLTIP"));
+    m_leaderboardsPopup->Button->SetLabel(Loc("TID_CORP_RANK_LDB_BUTTON"));
+    m_leaderboardsPopup->ButtonPressCallback = [] { GameUI::Instance->ShowLeaderboardsDialog(kCorporationsLeaderboard); };
+    GameUI::Instance->AddPopup(*m_leaderboardsPopup, LeaderboardTooltipRoot);
+}
