@@ -15,6 +15,12 @@ size_t UnitsStartedBy(char character) {
 
 } // namespace
 
+std::string_view TrimWhiteSpace(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(kWhiteSpace);
+    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first);
+}
+
 size_t Text16::Length(std::string_view text) {
     size_t units = 0;
     for (const char character : text) {

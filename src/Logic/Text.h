@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+/// The text without the blanks, tabs and line breaks around it.
+std::string_view TrimWhiteSpace(std::string_view text);
+
 /// Limits on names and chat lines are agreed with the server in UTF-16 units, while our strings are UTF-8.
 namespace Text16 {
 

@@ -41,7 +41,7 @@ void AllianceMemberItem::SetElement(int index, const LogicAllianceMember& member
     Highlight->SetActive(member.PlayerInfo.PlayerID == LocalPlayer().Id());
     ActivityIndicator->SetEnabled(showActivityIndicator);
     ActivityIndicator->Color = member.ActiveWithinInactivityTolerancePeriod ? Main::Instance->BluePreset_Light : Main::Instance->RedPreset_Light;
-    Badge->Refresh(member.PlayerInfo);
+    Badge->RefreshFromPlayerInfo(member.PlayerInfo);
     RelicsContributed->SetText(std::to_string(member.m_leaderboardScoreContributed));
     RelicsFillbar->FillAmount = engine::Clamp01(static_cast<float>(member.m_leaderboardScoreContributed) / kRelicsThatFillTheBar);
 }

@@ -52,5 +52,5 @@ void RecommendedAlliancesPage::OnRecommendedAlliancesRetrieved(const std::vector
     LoadingIndicator->SetActive(false);
     m_queryPending = false;
     NoResultsFound->SetActive(corporations.empty());
-    AllianceItem::FillList(*ResultsArea->Container, AllianceItemPrefab.Path, corporations, 1);
+    AllianceItem::FillList(*ResultsArea->Container, AllianceItemPrefab, corporations, 1);
 }

@@ -52,7 +52,7 @@ void SearchAlliances::OnSearchResultsRetrieved(const std::vector<LogicAllianceHe
     m_searching = false;
     LoadingIndicator->SetActive(false);
     NoResultsFound->SetActive(results.empty());
-    AllianceItem::FillList(*ResultsArea, AllianceItemPrefab.Path, results, 1);
+    AllianceItem::FillList(*ResultsArea, AllianceItemPrefab, results, 1);
 }
 
 void SearchAlliances::OnCancelSearchButtonPressed() {

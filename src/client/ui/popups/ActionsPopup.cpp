@@ -1,9 +1,21 @@
 #include "client/ui/popups/ActionsPopup.h"
 
+#include "client/ui/GameUI.h"
+#include "client/ui/UIAssets.h"
 #include "client/ui/widgets/GameButton.h"
 #include "engine/Prelude.h"
 
 ENGINE_COMPONENT(ActionsPopup, ActionPrefab, Container);
+
+void ActionsPopup::Toggle(engine::Handle<ActionsPopup>& popup, engine::Node& anchor, const std::function<void(ActionsPopup&)>& fill) {
+    if (popup) {
+        std::exchange(popup, nullptr)->ClosePopup();
+        return;
+    }
+    popup = engine::Instantiate<ActionsPopup>(UIAssets::ActionsPrefab);
+    fill(*popup);
+    GameUI::Instance->AddPopup(*popup, &anchor);
+}
 
 void ActionsPopup::AddAction(const std::string& text, std::function<void()> cb) {
     const auto button = engine::Instantiate<GameButton>(ActionPrefab, Container);

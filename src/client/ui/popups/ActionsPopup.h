@@ -6,7 +6,6 @@
 #include "client/ui/popups/PopupBase.h"
 #include "engine/scene/Template.h"
 
-class ReactionsButtons;
 class StreamEntryBase;
 
 /// A menu of buttons. Each action decides for itself whether the menu closes.
@@ -15,11 +14,10 @@ public:
     engine::Template ActionPrefab;
     engine::Handle<engine::Node> Container;
 
+    /// Closes the menu that `popup` refers to, or else opens one at the anchor with the actions that `fill` adds.
+    static void Toggle(engine::Handle<ActionsPopup>& popup, engine::Node& anchor, const std::function<void(ActionsPopup&)>& fill);
+
     void AddAction(const std::string& text, std::function<void()> cb);
     /// Adds the row of reactions to a chat entry. Defined with the chat.
     void AddStreamEntryReactions(StreamEntryBase& entry);
-
-private:
-    engine::Handle<StreamEntryBase> m_entryToReactTo;
-    engine::Handle<ReactionsButtons> m_reactButtons;
 };

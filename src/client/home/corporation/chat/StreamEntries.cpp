@@ -76,9 +76,10 @@ void StreamEntryRequestTeammate::SetEntry(const LogicStreamEntry& entry) {
     JoinButton->SetActive(!isYours);
     CancelButton->SetActive(isYours);
 
+    constexpr int32_t kDefaultMode = 1;
     const auto& levels = Tables().m_lstLevels;
     const LogicLevelData* level = levels.Find(entry.LongParam);
-    LevelLabel->SetText(Loc((level ? *level : levels[LogicHumanPlayer::kDefaultGameMode]).TextHeader));
+    LevelLabel->SetText(Loc((level ? *level : levels[kDefaultMode]).TextHeader));
     ZoneLabel->SetText(Loc("TID_ZONE_TITLE", entry.IntParam));
 }
 

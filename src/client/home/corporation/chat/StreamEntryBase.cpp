@@ -17,7 +17,7 @@ void StreamEntryBase::SetEntry(const LogicStreamEntry& entry) {
     RefreshTimestamp();
     RefreshReactions();
     if (Poster && m_entry.sender) {
-        Poster->Refresh(*m_entry.sender);
+        Poster->RefreshFromPlayerInfo(*m_entry.sender);
     }
 }
 
