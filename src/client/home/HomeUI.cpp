@@ -23,10 +23,11 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/UIAssets.h"
 #include "engine/Prelude.h"
+#include "client/home/corporation/PageCorporations.h"
 
 ENGINE_COMPONENT(HomeUI, HeaderPrefab, FooterPrefab, FadePrefab, BlueprintsGainedIndicator, CrystalsAnimationElement,
                  CreditsAnimationElement, XPAnimationElement, InstallModuleDialogPrefab, TurretInventoryDialogPrefab,
-                 Pages, HorizontalContainer, HorizontalScrollRect, ResourcesPage, ResearchPage, CombatPage, EventsPage,
+                 Pages, HorizontalContainer, HorizontalScrollRect, ResourcesPage, ResearchPage, CombatPage, CorpsPage, EventsPage,
                  OnPageClicked, MoveToPrevTab, MoveToNextTab, OnBeginDrag, OnEndDrag);
 
 namespace {
@@ -116,6 +117,7 @@ void HomeUI::OnScreenResolutionChanged() {
 void HomeUI::OnScreenOrientationChanged() {
     CombatPage->OnScreenOrientationChanged();
     Header->OnScreenOrientationChanged();
+    InCorporationPage::Instance->OnScreenOrientationChanged();
 }
 
 void HomeUI::OnSafeZoneAdjusted() {
@@ -188,6 +190,7 @@ void HomeUI::OnLocalPlayerRefreshed(PlayerSaveFields dirtyFlags) {
 void HomeUI::RefreshPages(PlayerSaveFields dirtyFlags) {
     ResourcesPage->OnLocalPlayerRefreshed(dirtyFlags);
     CombatPage->OnLocalPlayerRefreshed(dirtyFlags);
+    CorpsPage->OnLocalPlayerRefreshed();
     ResearchPage->OnLocalPlayerRefreshed(dirtyFlags);
     Header->OnLocalPlayerRefreshed();
     Footer->OnLocalPlayerRefreshed();

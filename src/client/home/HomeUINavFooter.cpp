@@ -8,6 +8,7 @@
 #include "client/shell/audio/SFXManager.h"
 #include "client/ui/GameUI.h"
 #include "engine/Prelude.h"
+#include "client/home/corporation/chat/CorporationChat.h"
 
 ENGINE_COMPONENT(HomeUINavFooter, NavButtons, NavHighlighter, ButtonsStripArea, ResearchNotification,
                  CorporationsNotification, ResourcesNotification, OnPageClicked, PlayNavTabClickSound);
@@ -31,6 +32,7 @@ void HomeUINavFooter::Update() {
     }
     UpdateNavHighlighter();
     ResourcesNotification->SetActive(HomeUI::Instance->ResourcesPage->IsFreeItemAvailable);
+    CorporationsNotification->SetActive(HomeUI::Instance->SelectedIdx() != HomeUI::kCorporationsPage && CorporationChat::Instance && CorporationChat::Instance->HasUnreadMessages());
 }
 
 void HomeUINavFooter::OnLocalPlayerRefreshed() {

@@ -25,6 +25,7 @@
 #include "client/ui/widgets/GameButton.h"
 #include "client_lib/ClientUtils.h"
 #include "engine/Prelude.h"
+#include "client/home/corporation/chat/ChatCache.h"
 
 ENGINE_COMPONENT(PageCombat, HomeWorldPrefab, BattleshipName, BattleshipNameAnimation, CurrentShipInfo,
                  ShipCommanderPortrait, EquipModulesArea, EquipTurretsContainer, ShipButtons, ShipButtonPosLandscape,
@@ -56,6 +57,7 @@ void PageCombat::OnCreated() {
     });
     After(engine::Seconds(kShipNameDelaySeconds), [this] { ShowBattleshipName(); });
     PlaceShipButtons();
+    CombatButtons->SetActive(!ChatCache::LocalPlayerIsWaitingForTeammate);
 }
 
 void PageCombat::OnStarted() {
@@ -63,6 +65,7 @@ void PageCombat::OnStarted() {
 }
 
 void PageCombat::Update() {
+    CombatButtons->SetActive(!ChatCache::LocalPlayerIsWaitingForTeammate);
     ExitSelectionModesIfPagedAway();
 }
 

@@ -26,6 +26,7 @@
 #include "client_lib/ClientApplication.h"
 #include "engine/Engine.h"
 #include "engine/Prelude.h"
+#include "client/home/corporation/chat/ChatCache.h"
 
 ENGINE_COMPONENT(HomeUIHeader, NumCredits, NumCrystals, CreditsAnimationDestination, CrystalAnimationDestination,
                  CreditsGlow, CrystalsGlow, CreditPopupPrefab, CrystalPopupPrefab, CreditPopupRoot, CrystalPopupRoot,
@@ -101,9 +102,17 @@ void HomeUIHeader::Update() {
     if (!HomeUI::Instance) {
         return;
     }
+    UpdateWaitingForTeammate();
     m_crystals.Update(LocalPlayer().PremiumCurrency(), *NumCrystals);
     m_credits.Update(LocalPlayer().StoredCredits(), *NumCredits);
     UpdateXP();
+}
+
+void HomeUIHeader::UpdateWaitingForTeammate() {
+    if (ChatCache::LocalPlayerIsWaitingForTeammate && !WaitingForTeammateArea->IsActive()) {
+        CancelTeammateButton->SetLoadingAnimationVisible(false);
+    }
+    WaitingForTeammateArea->SetActive(ChatCache::LocalPlayerIsWaitingForTeammate);
 }
 
 void HomeUIHeader::UpdateXP() {

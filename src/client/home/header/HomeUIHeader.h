@@ -131,6 +131,7 @@ protected:
 private:
     static constexpr float kNotShownYet = -1;
 
+    void UpdateWaitingForTeammate();
     void UpdateXP();
     void ShowMatchmaking(const LogicMessageMatchmakingStatusUpdate& m);
     void ToggleCurrencyPopup(engine::Handle<PopupBase>& popup, const engine::Template& prefab, engine::Node& root,

@@ -6,6 +6,7 @@
 #include "client/shell/Shortcuts.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/popups/ActionsPopup.h"
+#include "client/home/corporation/AllianceInfoDialog.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void CloseAfterMemberChange(const Menu& menu) {
     if (menu) {
         menu->ClosePopup();
     }
+    DialogContent::CancelIfOpen(AllianceInfoDialog::Instance);
 }
 
 void Invite(int64_t playerId, const Menu& menu) {

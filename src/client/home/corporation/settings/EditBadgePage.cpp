@@ -56,7 +56,7 @@ void BadgeIcon::OnButtonClicked() {
 
 void BadgeColor::SetData(const LogicBadgeColorData& data) {
     m_colorData = &data;
-    Get<engine::Image>()->Color = CorporationBadge::ColorOf(data);
+    Get<engine::Image>()->Color = engine::Color::FromBytes(data.ValueR, data.ValueG, data.ValueB);
     SetSelected(false);
 }
 
