@@ -1,6 +1,7 @@
 #include "client/home/corporation/chat/CorporationChat.h"
 
 #include <algorithm>
+
 #include "Logic/Text.h"
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/messages/ChatMessages.h"
@@ -21,7 +22,11 @@
 #include "client/ui/widgets/GameInputField.h"
 #include "engine/Prelude.h"
 
-ENGINE_COMPONENT(CorporationChat, ChatLinePrefab_Yours, ChatLinePrefab_Other, InfoEntryPrefab, RequestJoinPrefab, ShareReplayPrefab_Yours, ShareReplayPrefab_Other, RequestTeammatePrefab, NewMessageSeparatorPrefab, ScrollRect, ChatArea, ChatInput, CorporationName, BadgePlaceholder, OnlineIndicator, NumRelics, RankPositionText, LeaderboardTooltipRoot, OnSendButtonClicked, OnRequestTeammateClicked, OnCorpButtonPressed, OnCorpLeaderboardAreaClicked);
+ENGINE_COMPONENT(CorporationChat, ChatLinePrefab_Yours, ChatLinePrefab_Other, InfoEntryPrefab, RequestJoinPrefab,
+                 ShareReplayPrefab_Yours, ShareReplayPrefab_Other, RequestTeammatePrefab, NewMessageSeparatorPrefab,
+                 ScrollRect, ChatArea, ChatInput, CorporationName, BadgePlaceholder, OnlineIndicator, NumRelics,
+                 RankPositionText, LeaderboardTooltipRoot, OnSendButtonClicked, OnRequestTeammateClicked,
+                 OnCorpButtonPressed, OnCorpLeaderboardAreaClicked);
 
 namespace {
 
@@ -52,7 +57,8 @@ void CorporationChat::SetNumOnline(int32_t numOnline, int32_t numTotal, int32_t 
 void CorporationChat::RefreshNumMembersOnline() {
     OnlineIndicator->SetText(Loc("TID_NUM_MEMBERS_ONLINE", NumMembersOnline, NumMembersTotal));
     NumRelics->SetText(std::to_string(LeaderboardScore));
-    RankPositionText->SetText(PositionOnLeaderboards < 0 ? Loc("TID_CORP_RANK_NONE") : Loc("TID_CORP_RANK", PositionOnLeaderboards + 1));
+    RankPositionText->SetText(PositionOnLeaderboards < 0 ? Loc("TID_CORP_RANK_NONE")
+                                                         : Loc("TID_CORP_RANK", PositionOnLeaderboards + 1));
 }
 
 void CorporationChat::OnPageActivated() {
@@ -82,7 +88,7 @@ void CorporationChat::AddChatLine(const LogicStreamEntry& entry) {
     }
     const auto view = engine::Instantiate<StreamEntryBase>(TemplateFor(entry), ChatArea->Container);
     if (!view) {
-        engine::LogError(fmt::format("Unknown stream entry type {}", static_cast<int32_t>(entry.EntryType)));
+        engine::LogError("Unknown stream entry type {}", static_cast<int32_t>(entry.EntryType));
         return;
     }
     view->SetEntry(entry);
@@ -124,7 +130,8 @@ const engine::Template& CorporationChat::TemplateFor(const LogicStreamEntry& ent
 }
 
 void CorporationChat::FollowOrMarkUnread(const LogicStreamEntry& entry, engine::Node& view) {
-    const bool isWatching = IsPageShown() && IsActiveAndEnabled() && !ScrollRect->IsDragging && !ScrollRect->IsPendingDrag;
+    const bool isWatching =
+        IsPageShown() && IsActiveAndEnabled() && !ScrollRect->IsDragging && !ScrollRect->IsPendingDrag;
     if (m_lastReadMessageId >= entry.ID) {
         ScrollToItem(view);
     } else if (isWatching && (ChatCache::IsFromLocalPlayer(entry) || IsNearBottom())) {
@@ -210,7 +217,8 @@ void CorporationChat::OnSendButtonClicked() {
 }
 
 void CorporationChat::OnRequestTeammateClicked() {
-    GameUI::Instance->ShowConfirmDialog(Loc("TID_REQUEST_TEAMMATE_CONFIRM"), [] { SendToServer(LogicMessageAskForAllianceTeammate()); });
+    GameUI::Instance->ShowConfirmDialog(Loc("TID_REQUEST_TEAMMATE_CONFIRM"),
+                                        [] { SendToServer(LogicMessageAskForAllianceTeammate()); });
 }
 
 void CorporationChat::OnCorpButtonPressed() {
@@ -225,6 +233,8 @@ void CorporationChat::OnCorpLeaderboardAreaClicked() {
     m_leaderboardsPopup = engine::Instantiate<PopupWithButton>(UIAssets::ButtonPopupPrefab);
     m_leaderboardsPopup->Text->SetText(Loc("TID_CORP_RANK_TOOLTIP"));
     m_leaderboardsPopup->Button->SetLabel(Loc("TID_CORP_RANK_LDB_BUTTON"));
-    m_leaderboardsPopup->ButtonPressCallback = [] { GameUI::Instance->ShowLeaderboardsDialog(kCorporationsLeaderboard); };
+    m_leaderboardsPopup->ButtonPressCallback = [] {
+        GameUI::Instance->ShowLeaderboardsDialog(kCorporationsLeaderboard);
+    };
     GameUI::Instance->AddPopup(*m_leaderboardsPopup, LeaderboardTooltipRoot);
 }
