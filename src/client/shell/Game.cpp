@@ -6,6 +6,7 @@
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/math/LogicTime.h"
 #include "client/battle/hud/LevelUI.h"
+#include "client/home/corporation/chat/ChatCache.h"
 #include "client/home/header/HomeUIHeader.h"
 #include "client/shell/ConnectionIssueIndicator.h"
 #include "client/shell/Main.h"
@@ -234,6 +235,7 @@ void Game::ReloadGame() {
     m_serverStatus.reset();
     m_connectionLostReason = kNoReason;
     Get<ReloadGameUtil>()->SignalGameReload = true;
+    ChatCache::ClearAllMessages();
     Main::RefreshMaintenance(false, 0);
 }
 

@@ -10,6 +10,8 @@
 #include "Logic/level/LogicLevel.h"
 #include "Logic/math/LogicTime.h"
 #include "Logic/player/LogicHumanPlayer.h"
+#include "client/home/HomeUI.h"
+#include "client/home/corporation/chat/ChatCache.h"
 #include "client/shell/Game.h"
 #include "client/shell/Main.h"
 #include "client/shell/ReloadGameUtil.h"
@@ -133,6 +135,9 @@ void TestClient::WaitUntilLoaded() {
 
 void TestClient::Quit() {
     engine::Scene::Current().Clear();
+    // What would end with the process.
+    ChatCache::ClearAllMessages();
+    HomeUI::PendingMMMessage.reset();
     Main::RefreshMaintenance(false, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "Logic/io/Files.h"
 #include "Logic/player/PlayerEnums.h"
 #include "client/home/HomeUI.h"
+#include "client/home/corporation/AllianceInfoDialog.h"
 #include "client/home/rewards/RPBar.h"
 #include "client/shell/Game.h"
 #include "client/shell/Main.h"
@@ -95,6 +96,8 @@ void ShellCallbacks::OnSimpleInfoReceived(int32_t simpleInfoType, const std::str
     }
     if (type == SimpleInfoType::LevelFailedToLoad) {
         ClientApplication::Instance->LevelLoadImminent = false;
+    } else if (type == SimpleInfoType::AllianceJoined || type == SimpleInfoType::AllianceLeft) {
+        DialogContent::CancelIfOpen(AllianceInfoDialog::Instance);
     }
     if (const std::string text = Loc(SimpleInfoKey(type, tid), param); !text.empty()) {
         GameUI::Instance->AddHUDMessage(text, error);

@@ -41,4 +41,14 @@ public:
     void ReceivePlayerLeaderboards(const std::vector<LogicPlayerLeaderboardEntry>& entries) override;
     void ReceiveAllianceLeaderboards(const std::vector<LogicAllianceLeaderboardEntry>& entries) override;
     void ReceiveShipLeaderboards(const std::vector<LogicShipLeaderboardEntry>& entries, int32_t shipId) override;
+
+    // Corporations, in ShellCallbacksCorporations.cpp.
+
+    void OnRecommendedAlliancesReceived(const std::vector<LogicAllianceHeader>& corporations) override;
+    void OnAllianceSearchResultsRetrieved(const std::vector<LogicAllianceHeader>& results) override;
+    void OnAllianceChatReceived(const LogicStreamEntry& entry) override;
+    void OnAllianceChatDeleted(int64_t streamEntryID) override;
+    void OnAllianceInfoRetrieved(int64_t allianceId, std::span<const uint8_t> allianceData) override;
+    void OnAllianceOnlineMembersUpdated(int32_t numOnline, int32_t numTotal, int32_t leaderboardScore,
+                                        int32_t posOnLeaderboards) override;
 };

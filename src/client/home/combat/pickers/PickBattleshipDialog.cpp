@@ -19,7 +19,6 @@ void GameUI::ShowPickBattleshipDialog(bool showOnlyUnlockedShips, std::function<
 
 void PickBattleshipDialog::InitializeContent() {
     Instance = this;
-    UILayer& layer = GameUI::Instance->GetDialogLayer();
     const auto addItem = [this](engine::Node* container) {
         const auto item = engine::Instantiate<PickBattleshipItem>(ItemPrefab, container);
         item->OnBattleshipSelectedCustomHandler = OnBattleshipSelectedCustomHandler;
@@ -30,9 +29,9 @@ void PickBattleshipDialog::InitializeContent() {
             continue;
         }
         if (const LogicOwnedShipInfo* ship = LocalPlayer().ShipManager->GetOwnedShip(row.DataIndex())) {
-            addItem(UnlockedContainer)->SetFromUnlocked(*ship, layer);
+            addItem(UnlockedContainer)->SetFromUnlocked(*ship);
         } else if (!m_showUnlockedShipsOnly) {
-            addItem(LockedContainer)->SetFromLocked(row, layer);
+            addItem(LockedContainer)->SetFromLocked(row);
         }
     }
     const bool hasLockedShips = LockedContainer->ChildCount() > 0;

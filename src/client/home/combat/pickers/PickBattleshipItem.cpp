@@ -14,9 +14,9 @@
 ENGINE_COMPONENT(PickBattleshipItem, ShipTransform, ShipScale, BattleshipName, InfluenceArea, InfluenceAmount,
                  LevelText, ShipXP, UpgradeArea, MaxLevelArea, OnItemClicked);
 
-void PickBattleshipItem::SetFromUnlocked(const LogicOwnedShipInfo& ship, UILayer& layer) {
+void PickBattleshipItem::SetFromUnlocked(const LogicOwnedShipInfo& ship) {
     const LogicBattleshipData& row = Tables().GetShipByIndex(ship.ShipDataIdx);
-    ShowShip(row, layer);
+    ShowShip(row);
     InfluenceArea->SetActive(true);
     InfluenceAmount->SetText(std::to_string(ship.ShipInfluence));
     LevelText->SetText(Loc("TID_LEVEL_INDICATOR", ship.ShipUpgradeLevel + 1));
@@ -32,8 +32,8 @@ void PickBattleshipItem::SetFromUnlocked(const LogicOwnedShipInfo& ship, UILayer
     }
 }
 
-void PickBattleshipItem::SetFromLocked(const LogicBattleshipData& row, UILayer& layer) {
-    ShowShip(row, layer);
+void PickBattleshipItem::SetFromLocked(const LogicBattleshipData& row) {
+    ShowShip(row);
     InfluenceArea->SetActive(false);
     LevelText->SetActive(false);
     MaxLevelArea->SetActive(false);
@@ -41,13 +41,12 @@ void PickBattleshipItem::SetFromLocked(const LogicBattleshipData& row, UILayer& 
     ShipXP->SetActive(false);
 }
 
-void PickBattleshipItem::ShowShip(const LogicBattleshipData& row, UILayer& layer) {
+void PickBattleshipItem::ShowShip(const LogicBattleshipData& row) {
     m_shipDataIdx = row.DataIndex();
     BattleshipName->SetText(Loc(row.TID));
     // By then the dialog has its place in the stack, which the model is drawn just above.
-    After(engine::NextFrame(), [this, &row, &layer] {
-        ShellUtils::SpawnShipOverUI(row.Model, GetNode().Add<RenderObjectOverUI>(), *ShipTransform, layer, ShipScale,
-                                    true);
+    After(engine::NextFrame(), [this, &row] {
+        ShellUtils::SpawnShipOverUI(row.Model, GetNode().Add<RenderObjectOverUI>(), *ShipTransform, ShipScale, true);
     });
 }
 

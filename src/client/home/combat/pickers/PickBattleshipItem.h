@@ -11,7 +11,6 @@ class Text;
 class LogicBattleshipData;
 class LogicOwnedShipInfo;
 class ShipXPIndicator;
-class UILayer;
 
 /// The card of one battleship in the picker.
 class PickBattleshipItem : public engine::Component {
@@ -28,12 +27,12 @@ public:
 
     std::function<void(int)> OnBattleshipSelectedCustomHandler;
 
-    void SetFromUnlocked(const LogicOwnedShipInfo& ship, UILayer& layer);
-    void SetFromLocked(const LogicBattleshipData& row, UILayer& layer);
+    void SetFromUnlocked(const LogicOwnedShipInfo& ship);
+    void SetFromLocked(const LogicBattleshipData& row);
     void OnItemClicked();
 
 private:
-    void ShowShip(const LogicBattleshipData& row, UILayer& layer);
+    void ShowShip(const LogicBattleshipData& row);
 
     int m_shipDataIdx = 0;
 };
