@@ -50,10 +50,10 @@ struct UIAssets {
     static constexpr Path MaintenceInfoPopupPrefab = "home/MaintenanceInfoPopup";
 
     // Progress and profiles
-    static constexpr Path ZoneProgressionScreen = "home/progress/ZoneProgressionScreen";
+    static constexpr Path ZoneProgressionScreen = "home/influence/ZoneProgressionScreen";
     static constexpr Path CampaignNode = "home/progress/CampaignNode";
-    static constexpr Path HomeUIRPAwarded = "home/progress/RPAwardedIndicator";
-    static constexpr Path ModuleImageAnimation = "home/progress/ModuleImageAnimation";
+    static constexpr Path HomeUIRPAwarded = "home/rewards/RPAwardedIndicator";
+    static constexpr Path ModuleImageAnimation = "home/rewards/FlyingModule";
     static constexpr Path PlayerInfoDialogPrefab = "home/profile/PlayerInfoDialog";
     static constexpr Path LeaderboardDialogPrefab = "home/profile/LeaderboardDialog";
     static constexpr Path RenamePrefab = "home/profile/RenameDialog";

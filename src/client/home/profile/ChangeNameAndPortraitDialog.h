@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "client/ui/dialogs/DialogContent.h"
 #include "engine/scene/Template.h"
@@ -11,6 +12,7 @@ class Image;
 
 class GameInputField;
 class GameScrollArea;
+class LogicPortraitData;
 class PlayerBadge;
 class PortraitItem;
 
@@ -45,9 +47,11 @@ protected:
 
 private:
     void CreateTiles();
+    void StepColor(uint8_t& index, std::vector<int32_t> LogicPortraitData::*layer, bool increment);
     void ScrollToSelected();
     void ShowColorChoosers();
     void ShowPreview();
+    uint8_t ChosenPortrait() const;
     void SendChoice();
 
     /// Empty while the player keeps a portrait that is not on offer.

@@ -10,7 +10,6 @@ class Text;
 
 class GameButton;
 class GenericInfoPopup;
-class LogicReward;
 class RenderObjectOverUI;
 class RewardDisplay;
 
@@ -53,7 +52,6 @@ private:
 
     void CountToward(int target);
     void Collect();
-    void Announce(LogicReward reward);
 
     /// Kept across bars, so that a new one counts on from where the last one was.
     static inline int m_lastRP = kNeverSeen;

@@ -10,8 +10,8 @@ namespace engine {
 class Image;
 }
 
+class ModuleBlueprintsItem;
 class ModuleButton;
-class ModuleDisplayItem;
 
 /// A module's icon on its way to a slot that it was put in, or with new blueprints to its card on the research page.
 class UIAnimatedElementModuleBlueprints : public engine::Component {
@@ -44,7 +44,7 @@ protected:
 private:
     static constexpr int kToResearchPage = -1;
 
-    engine::Handle<ModuleDisplayItem> FindResearchItem() const;
+    engine::Handle<ModuleBlueprintsItem> FindResearchItem() const;
     engine::Handle<engine::Node> FindTarget() const;
     void Grow();
     void Wait(const engine::Node* target);

@@ -8,11 +8,14 @@ class Image;
 
 class LogicBattleshipData;
 
-/// The portrait of a battleship's commander, in the shape of a player's badge.
+/// Stands for a kind of battleship, in the same frame as a player's badge.
 class BattleshipBadge : public engine::Component {
 public:
     engine::Handle<engine::Image> Icon;
 
     void SetFromBattleship(const LogicBattleshipData& bsData);
-    float GetBadgeScale() const;
+    float GetBadgeScale() const { return GetNode().Width() / kUnscaledWidth; }
+
+private:
+    static constexpr float kUnscaledWidth = 164;
 };

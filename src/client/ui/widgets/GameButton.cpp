@@ -17,9 +17,14 @@ void GameButton::OnCreated() {
 void GameButton::OnClicked() {
     PlayUISound(&SFXManager::OnButtonClicked);
     if (RepeatClickDelay > 0) {
-        MyButton->Interactable = false;
-        m_repeatDelayCounter = RepeatClickDelay;
+        StartRepeatClickDelay(RepeatClickDelay);
     }
+}
+
+void GameButton::StartRepeatClickDelay(float seconds) {
+    RepeatClickDelay = seconds;
+    m_repeatDelayCounter = seconds;
+    MyButton->Interactable = seconds <= 0;
 }
 
 void GameButton::Update() {

@@ -26,6 +26,8 @@ public:
 
     void SetLoadingAnimationVisible(bool visible);
     void SetLabel(const std::string& label);
+    /// Sets the delay and counts it from now; 0 lifts it.
+    void StartRepeatClickDelay(float seconds);
 
 protected:
     void OnCreated() override;
