@@ -4,9 +4,8 @@
 #include "Logic/player/activity/LeaderboardEntries.h"
 #include "client/home/profile/PlayerBadge.h"
 #include "client/shell/Shortcuts.h"
-#include "client/ui/UIAssets.h"
+#include "client/ui/GameUI.h"
 #include "client/ui/popups/ActionsPopup.h"
-#include "client/ui/popups/PopupToggle.h"
 #include "engine/Prelude.h"
 
 ENGINE_COMPONENT(LeaderboardItem, PositionText, Name, InfluenceAmt, Highlight, Badge, PopupRoot, OnItemClicked);
@@ -25,12 +24,9 @@ void LeaderboardItem::Show(int position, const LogicPlayerInfo& player, int32_t 
 }
 
 void LeaderboardItem::OnItemClicked() {
-    if (ClosePopupIfOpen(m_popup)) {
-        return;
-    }
-    m_popup = engine::Instantiate<ActionsPopup>(UIAssets::ActionsPrefab);
-    GameUI::CreatePlayerPopupOptions(m_entry, *m_popup, false, false);
-    GameUI::Instance->AddPopup(*m_popup, PopupRoot);
+    ActionsPopup::Toggle(m_popup, *PopupRoot, [this](ActionsPopup& popup) {
+        GameUI::CreatePlayerPopupOptions(m_entry, popup, /*isAllianceChatPopup=*/false, /*skipAlliance=*/false);
+    });
 }
 
 void ShipLeaderboardItem::SetShip(int position, const LogicShipLeaderboardEntry& entry) {

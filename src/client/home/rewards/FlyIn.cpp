@@ -45,6 +45,10 @@ void FlyIn::Fly(float deltaTime) {
     t += m_finalspeed * deltaTime;
     const std::optional<engine::Vec2> target = FindTarget();
     if (!target) {
+        // Its screen is gone, and it must not hang over whatever came next.
+        if (t > 1) {
+            DestroyNode();
+        }
         return;
     }
     GetNode().SetWorldPosition(engine::Lerp(ssInitialTargetPosition, *target, t * t * t * t));

@@ -23,7 +23,7 @@ protected:
 
     /// In every frame in which it moves.
     virtual void OnMoving() {}
-    /// Without one it stays where it is for this frame.
+    /// Without one it stays where it is, until the time for its flight is up.
     virtual std::optional<engine::Vec2> FindTarget() = 0;
     /// The progress may pass 1.
     virtual void OnFlown(float /*progress*/) {}

@@ -10,6 +10,7 @@ struct WebLinks {
     std::string Twitter;
     std::string Twitch;
     std::string Newsletter;
+    std::string Velkoris;
 
     static WebLinks Load();
 };
