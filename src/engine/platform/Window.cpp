@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -25,6 +26,10 @@ glm::ivec2 FitToDisplay(glm::ivec2 size) {
     }
     const Vec2 room = Vec2(usable.w, usable.h) * kLargestShareOfDisplay / Vec2(size);
     return glm::round(Vec2(size) * std::min({room.x, room.y, 1.0f}));
+}
+
+bool IsDriverWithoutDisplay(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
 }
 
 void RequestContextAttributes() {
@@ -69,6 +74,10 @@ Window::Window(const WindowSettings& settings) : m_video(std::make_unique<Video>
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("No video device");
+    }
+    // With no display to be found, SDL settles for a driver that shows nothing, and the game would run unseen.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && IsDriverWithoutDisplay(SDL_GetCurrentVideoDriver())) {
+        throw std::runtime_error("No display was found; is DISPLAY or WAYLAND_DISPLAY set?");
     }
 
     RequestContextAttributes();
