@@ -76,6 +76,7 @@ public:
     /// `startTime` is a fraction of the clip's length.
     void PlayCustomAnimation(const std::string& animationName, float startTime);
     void StartLevelAnimation(ClientLevel& level, LevelUI& levelUI);
+    bool IsIntroRunning() const { return m_animation; }
     /// Drops every flight, clip and move, so that the next level does not inherit them.
     void StopAllMoves();
 

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Animator;
+class Image;
 class ScrollView;
 class Text;
 struct Pointer;
@@ -40,6 +41,7 @@ class PingTeammate;
 class ReplayControls;
 class SiegeUI;
 class TutorialFingerIndicator;
+struct TeamScores;
 
 /// The controller of the in-match HUD. It shows the clock, the scores, the own ship's bar and a campaign's prompts,
 /// turns taps and drags into commands, and opens the end screen.
@@ -55,6 +57,8 @@ public:
     static inline engine::Handle<LevelUI> Instance;
 
     engine::Handle<engine::Node> FullscreenRoot;
+    /// Everything that gives way to the end screen.
+    engine::Handle<engine::Node> InMatchRoot;
     engine::Handle<Fader> LevelFader;
     engine::Handle<engine::Node> QuitLevelButton;
     engine::Handle<engine::Node> ExitGameEarlyUI;
@@ -71,6 +75,8 @@ public:
     engine::Handle<engine::Node> CaptureArea;
     engine::Handle<engine::Text> MyTeamCaptureScore;
     engine::Handle<engine::Text> EnemyTeamCaptureScore;
+    engine::Handle<engine::Image> MyTeamCaptureFill;
+    engine::Handle<engine::Image> EnemyTeamCaptureFill;
     engine::Handle<SiegeUI> SiegeArea;
     engine::Handle<engine::Text> LevelMessage;
     engine::Handle<engine::Node> Announcement;
@@ -103,7 +109,6 @@ public:
     engine::Handle<engine::Text> MoveButtonCost;
     engine::Handle<engine::Animator> ActionButtonsHighlight;
     engine::Handle<engine::Node> ModuleDragShrinkArea;
-    engine::Handle<engine::Node> DragObjectsRoot;
     /// By slot; the ninth serves the commander's ability.
     std::vector<engine::Handle<ModulePlacementGhost>> ModulePlacementGhosts;
     engine::Handle<MovePlacementGhost> MoveGhost;
@@ -216,8 +221,8 @@ private:
     std::vector<engine::Handle<ModuleButtonInGame>> ModuleButtons() const;
 
     void ShowCollapseStatus();
-    void ShowClockAndScores(bool hasScores);
-    void ShowScores(float team0Percent, float team1Percent);
+    void ShowTimedModeStatus();
+    void ShowScores(const TeamScores& percent);
     void FindRespawnTick();
     void FindOwnResult();
     void UpdateLevelMessage();
@@ -249,8 +254,9 @@ private:
     std::vector<int32_t> ChosenSlots() const;
     void RefreshModuleRangeVisibility();
 
-    ClientLevel* m_level = nullptr;
-    std::shared_ptr<LogicLevel> m_logicLevel;
+    std::shared_ptr<ClientLevel> m_level;
+    /// Still there after the view has been unloaded.
+    LogicLevel* m_logicLevel = nullptr;
     bool m_initialized = false;
     bool m_isReplay = false;
     bool m_hasMoveButton = false;
@@ -281,7 +287,6 @@ private:
     int32_t m_pendingHydroAmt = 0;
     /// The marker of each module command that is on its way, by the module's row.
     std::map<int32_t, engine::Handle<engine::Node>> ModuleDataToPendingGhost;
-    bool m_needsToShowModuleRangeVisibility = false;
     std::vector<int32_t> SlotsToShowRangeFor;
     std::vector<engine::Handle<ClientSector>> m_sectorsWhereCurrentModuleCanBeUsed;
     const LogicSector* m_lastShipSector = nullptr;

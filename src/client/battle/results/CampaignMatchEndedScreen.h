@@ -2,6 +2,10 @@
 
 #include "client/battle/results/MatchEndedScreen.h"
 
+namespace engine {
+class Text;
+}
+
 class GameButton;
 class RPBar;
 
@@ -12,6 +16,7 @@ public:
 
     engine::Handle<engine::Node> SPVictoryLabel;
     engine::Handle<engine::Node> SPDefeatLabel;
+    engine::Handle<engine::Text> LevelTitle;
     engine::Handle<engine::Node> SPRewardContainer;
     engine::Handle<engine::Node> SPRetryButton;
     engine::Handle<GameButton> RetryButton;

@@ -8,13 +8,14 @@ class Fader;
 /// What the two end screens share: the level that has ended, and the way home from it.
 class MatchEndedScreen : public engine::Component {
 public:
-    /// Fades the level out and then opens the home screen. The fader must belong to the level's HUD.
+    /// Fades the level out and then opens the home screen.
     static void GoHome(ClientLevel* level, Fader& levelFader);
+    static void PlayFanfare(bool isWon);
 
     void OnGoHomeClicked();
 
 protected:
-    /// The HUD that holds this screen keeps it alive.
-    ClientLevel* m_level = nullptr;
+
+    engine::Handle<ClientLevel> m_level;
     engine::Handle<Fader> LevelFader;
 };

@@ -1,0 +1,255 @@
+#include "client/battle/hud/LevelUI.h"
+
+#include <algorithm>
+
+#include "Logic/data/meta/LogicCampaignData.h"
+#include "Logic/level/LogicLevel.h"
+#include "Logic/level/modes/LevelBehaviorSinglePlayerCampaignMap.h"
+#include "Logic/level/objects/LogicBattleship.h"
+#include "client/battle/view/ClientLevel.h"
+#include "client/battle/camera/GameCamera.h"
+#include "client/battle/hud/HydrogenBar.h"
+#include "client/battle/hud/PingTeammate.h"
+#include "client/battle/hud/ReplayControls.h"
+#include "client/battle/hud/SiegeUI.h"
+#include "client/battle/hud/TutorialFingerIndicator.h"
+#include "client/battle/hud/actions/ModuleButtonInGame.h"
+#include "client/battle/hud/actions/ModulePlacementGhost.h"
+#include "client/battle/hud/actions/MoveButton.h"
+#include "client/battle/hud/actions/MovePlacementGhost.h"
+#include "client/battle/hud/participants/LevelUIParticipants.h"
+#include "client/battle/input/MapPointer.h"
+#include "client/battle/ships/ClientBattleship.h"
+#include "client/home/ClientTutorialManager.h"
+#include "client/shell/Game.h"
+#include "client/shell/audio/MusicPlayer.h"
+#include "client/ui/Fader.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/scroll/GameScrollArea.h"
+#include "client_lib/ClientApplication.h"
+#include "engine/Prelude.h"
+
+ENGINE_COMPONENT(LevelUI, FullscreenRoot, InMatchRoot, LevelFader, QuitLevelButton, ExitGameEarlyUI, ParticipantsHUD,
+                 PingTeammate, ReplayUI, m_isSpectator, TopArea, TimeLeftArea, TimeLeftText, NextCollapseArea,
+                 NextCollapseTimeText, CaptureArea, MyTeamCaptureScore, EnemyTeamCaptureScore, MyTeamCaptureFill,
+                 EnemyTeamCaptureFill, SiegeArea, LevelMessage, Announcement, AnnouncementTitle, AnnouncementSubtitle,
+                 CustomGoalDisplay, CustomGoalText, CustomGoalDone, TutorialPrompt, TutorialPromptText, FingerIndicator,
+                 OwnShipArea, OwnShipAreaVisibleY, BaseWidth, AdditionalWidthPerModule, Hydrogen, ModuleHorizScrollArea,
+                 ModuleButtonContainer, ModuleButtonPrefab, CommanderAbilityButtonPrefab, MoveButton,
+                 MoveButtonCostArea, MoveButtonCost, ActionButtonsHighlight, ModuleDragShrinkArea,
+                 ModulePlacementGhosts, MoveGhost, FocusCameraOnLocalPlayerShip, OnQuitGameClicked,
+                 OnExitEarlyButtonClicked, OnGoHomeClicked);
+
+namespace {
+
+constexpr float kNarrowestBar = 800;
+constexpr float kBarSnapDistance = 1;
+
+} // namespace
+
+void LevelUI::SetLevel(ClientLevel& level) {
+    m_level = level.Share();
+    m_logicLevel = level.GetLogicLevel();
+}
+
+ClientBattleship* LevelUI::OwnShipView() const {
+    return m_level->LocalPlayerShip;
+}
+
+const LogicBattleship* LevelUI::OwnShip() const {
+    const ClientBattleship* view = OwnShipView();
+    return view ? &view->GetShip() : nullptr;
+}
+
+void LevelUI::OnStarted() {
+    Instance = this;
+    ClientApplication::Instance->LevelLoadImminent = false;
+    m_isReplay = ClientApplication::Instance->CurrentReplay != nullptr;
+
+    m_hasMoveButton = MoveButton->InitializeMoveButton(*this);
+    if (m_hasMoveButton && OwnShipView()) {
+        MoveButton->SetPlayerShip(*OwnShipView());
+    }
+    for (const auto& ghost : ModulePlacementGhosts) {
+        ghost->SetActive(false);
+    }
+    MoveGhost->SetActive(false);
+    MoveButtonCostArea->SetActive(false);
+    OwnShipArea->SetY(OwnShipAreaInvisibleY);
+
+    UpdateOncePerSecond();
+    LevelMessage->SetActive(false);
+    SiegeArea->SetActive(m_logicLevel->SiegeBehavior != nullptr);
+    ReplayUI->SetActive(m_isReplay);
+    if (!m_isReplay) {
+        Game::Instance->m_musicPlayer->PlayCombatMusic();
+    }
+    OnSafeZoneAdjusted();
+}
+
+void LevelUI::Update() {
+    // The view is unloaded at once, but the HUD goes only at the end of that frame.
+    if (!m_level->IsLoaded()) {
+        return;
+    }
+    if (!m_isReplay && m_logicLevel->CustomBehavior) {
+        UpdateCampaign(*m_logicLevel->CustomBehavior);
+    }
+    PollShortcuts();
+    UpdateInGameGlow();
+    m_level->UpdateFx();
+    UpdateMoveDisplay();
+    UpdateLevelMessage();
+    UpdateHydrogenBar();
+    UpdateMatchEnd();
+    m_timeRefreshCounter -= engine::Time::Delta();
+    if (m_timeRefreshCounter <= 0) {
+        UpdateOncePerSecond();
+        m_timeRefreshCounter = 1;
+    }
+    UpdateModuleRangeVisibility();
+    UpdateOwnShipArea();
+}
+
+void LevelUI::OnDestroyed() {
+    // A lesson may be holding the level.
+    engine::Time::SetScale(1);
+}
+
+void LevelUI::InitializeWithPlayerShip(const LogicLevel& level, ClientBattleship* ship) {
+    if (m_initialized) {
+        return;
+    }
+    if (!ship) {
+        ParticipantsHUD->SetActive(false);
+        return;
+    }
+    m_initialized = true;
+    if (m_hasMoveButton) {
+        MoveButton->SetPlayerShip(*ship);
+    }
+    CreateActionButtons(level, ship->GetShip());
+    ShowGoalOrParticipants(level);
+    OnScreenOrientationChanged();
+}
+
+void LevelUI::CreateActionButtons(const LogicLevel& level, const LogicBattleship& ship) {
+    m_abilityModuleButton = engine::Instantiate<ModuleButtonInGame>(CommanderAbilityButtonPrefab, ModuleButtonContainer);
+    if (ship.AbilityModule) {
+        m_abilityModuleButton->SetCommanderAbility(ship, *ship.AbilityModule);
+    } else {
+        m_abilityModuleButton->SetCommanderPassiveAbility(ship);
+        const bool isCampaign = level.SinglePlayerCampaignMapIndex() != LogicLevel::kNoCampaign;
+        m_abilityModuleButton->SetActive(!isCampaign || ClientTutorialManager::IsCombatUnlocked());
+    }
+
+    int32_t slot = 0;
+    for (const auto& module : ship.EquippedModules) {
+        engine::Instantiate<ModuleButtonInGame>(ModuleButtonPrefab, ModuleButtonContainer)
+            ->SetModule(ship, *module, slot++);
+    }
+    m_fixedNumberOfModulesOnPlayerShip = slot + 1;
+}
+
+void LevelUI::ShowGoalOrParticipants(const LogicLevel& level) {
+    const LogicCampaignData* campaign = level.SPBehavior ? level.SPBehavior->Data : nullptr;
+    const bool hasGoal = campaign && !campaign->GoalTID.empty();
+    QuitLevelButton->SetActive(campaign && !hasGoal);
+    CustomGoalDisplay->SetActive(hasGoal);
+    ParticipantsHUD->SetActive(!campaign);
+    if (hasGoal) {
+        CustomGoalText->SetKey(campaign->GoalTID);
+    }
+    if (!campaign) {
+        ParticipantsHUD->InitializePortraits(*this);
+    }
+}
+
+std::vector<engine::Handle<ModuleButtonInGame>> LevelUI::ModuleButtons() const {
+    return ModuleButtonContainer->GetAllInChildren<ModuleButtonInGame>(engine::Search::IncludeInactive);
+}
+
+ModuleButtonInGame* LevelUI::GetButtonAtSlot(int32_t slot) const {
+    for (const auto& button : ModuleButtons()) {
+        if (button->SlotIndex() == slot) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+ModuleButtonInGame* LevelUI::GetButtonForModule(int32_t dataIndex) const {
+    for (const auto& button : ModuleButtons()) {
+        if (button->HasModule(dataIndex)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+void LevelUI::OnScreenOrientationChanged() {
+    const float buttons = AdditionalWidthPerModule * static_cast<float>(m_fixedNumberOfModulesOnPlayerShip);
+    const float needed = std::max(kNarrowestBar, BaseWidth + buttons);
+    const float screen = engine::Screen::Size().x / GameUI::GetUIXCoordinateConvertFactor();
+    EnableModuleHorizScrolling = needed > screen;
+
+    const auto area = ModuleHorizScrollArea->Get<GameScrollArea>();
+    ModuleHorizScrollArea->SetEnabled(EnableModuleHorizScrolling);
+    area->SetEnabled(EnableModuleHorizScrolling);
+    const float width = !EnableModuleHorizScrolling && engine::Screen::IsLandscape() ? needed : screen;
+    OwnShipArea->SetWidth(width);
+    ModuleButtonContainer->SetWidth(std::max(needed, width));
+    area->ScrollTo_X(std::min(width - needed, 0.0f) / 2);
+}
+
+void LevelUI::OnSafeZoneAdjusted() {
+    const GameUI& ui = *GameUI::Instance;
+    TopArea->SetOffsets({ui.SafeAreaOffsetLeft, TopArea->OffsetMin().y},
+                        {-ui.SafeAreaOffsetRight, TopArea->OffsetMax().y});
+}
+
+float LevelUI::GetAvailableHydro(const LogicBattleship& ship) const {
+    return HydrogenBar::Available(ship.GetStoredHydroFP(), m_pendingHydroAmt);
+}
+
+void LevelUI::UpdateHydrogenBar() {
+    const LogicBattleship* ship = OwnShip();
+    if (ship && !m_isReplay) {
+        Hydrogen->Show(GetAvailableHydro(*ship), m_logicLevel->MaxHydroFp(), GetPendingHydroUseFromSelectedModules());
+    } else if (m_movementModeActive) {
+        SetMovementModeActive(false);
+    }
+}
+
+void LevelUI::UpdateOwnShipArea() {
+    const bool isHidden =
+        m_logicLevel->MatchEnded() || m_isReplay || !OwnShipView() || GameCamera::Instance->IsIntroRunning();
+    const float target = isHidden ? OwnShipAreaInvisibleY : OwnShipAreaVisibleY;
+    if (OwnShipArea->Y() == target) {
+        m_ownShipAreaSpeed = 0;
+        return;
+    }
+    OwnShipArea->SetY(
+        engine::Glide(OwnShipArea->Y(), target, m_ownShipAreaSpeed, OwnShipAreaMoveSpeed, kBarSnapDistance));
+}
+
+void LevelUI::OnBattleshipHealthChanged(const LogicBattleship& ship) {
+    if (ParticipantsHUD->IsActive()) {
+        ParticipantsHUD->RefreshPlayerHealth(ship);
+    }
+}
+
+void LevelUI::OnBattleshipLost() {
+    if (ParticipantsHUD->IsActive()) {
+        ParticipantsHUD->RefreshInfo();
+    }
+    if (!OwnShipView()) {
+        DestroyAllPendingGhosts();
+    }
+}
+
+void LevelUI::FocusCameraOnLocalPlayerShip() {
+    if (const ClientBattleship* view = OwnShipView()) {
+        MapPointer::FocusOn(view->GetNode().WorldPosition());
+    }
+}

@@ -1,0 +1,26 @@
+#include "client/battle/input/MapPointer.h"
+
+#include "client/battle/camera/GameCamera.h"
+#include "client/shell/ShellUtils.h"
+#include "engine/render/Camera.h"
+
+namespace MapPointer {
+
+engine::Vec3 ToWorld(engine::Vec2 screen) {
+    return {engine::Vec2(ShellUtils::screenToWorldPos(screen, GameCamera::Instance->GetCamera())), 0};
+}
+
+LogicVector2 ToLogic(engine::Vec2 screen) {
+    return ShellUtils::createLogicVector(ToWorld(screen));
+}
+
+engine::Vec2 ToScreen(LogicVector2 position) {
+    return GameCamera::Instance->GetCamera().WorldToScreen(ShellUtils::logicVector2ToShellVector3(position));
+}
+
+void FocusOn(engine::Vec2 world) {
+    constexpr float kSeconds = 0.25f;
+    GameCamera::Instance->InterpolateTo(world, kSeconds);
+}
+
+} // namespace MapPointer

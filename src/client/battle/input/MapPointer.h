@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Logic/math/LogicVector2.h"
+#include "engine/scene/Geometry.h"
+
+/// Goes between points of the screen and places on the map, as the level's camera sees it.
+namespace MapPointer {
+
+engine::Vec3 ToWorld(engine::Vec2 screen);
+LogicVector2 ToLogic(engine::Vec2 screen);
+engine::Vec2 ToScreen(LogicVector2 position);
+/// Takes the camera there in one quick move.
+void FocusOn(engine::Vec2 world);
+
+} // namespace MapPointer

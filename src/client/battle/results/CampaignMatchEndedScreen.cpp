@@ -1,0 +1,55 @@
+#include "client/battle/results/CampaignMatchEndedScreen.h"
+
+#include <utility>
+
+#include "Logic/data/LogicDataTables.h"
+#include "Logic/level/LogicLevel.h"
+#include "Logic/messages/MatchMessages.h"
+#include "Logic/player/LogicHumanPlayer.h"
+#include "client/battle/view/ClientLevel.h"
+#include "client/home/rewards/RPBar.h"
+#include "client/shell/Shortcuts.h"
+#include "client/ui/Fader.h"
+#include "client/ui/widgets/GameButton.h"
+#include "engine/Prelude.h"
+
+ENGINE_COMPONENT(CampaignMatchEndedScreen, SPVictoryLabel, SPDefeatLabel, LevelTitle, SPRewardContainer, SPRetryButton,
+                 RetryButton, ExitButton, RewardsBar, OnRetrySinglePlayerLevelButtonClicked);
+
+void CampaignMatchEndedScreen::OnCreated() {
+    // The points that the level has earned show the bar as they start flying to it.
+    RewardsBar->SetActive(false);
+    RPBar::Instance = RewardsBar;
+}
+
+void CampaignMatchEndedScreen::Update() {
+    SPRewardContainer->SetActive(RewardsBar->IsActive());
+}
+
+void CampaignMatchEndedScreen::Populate(ClientLevel& clientLevel, Fader& levelFader) {
+    Instance = this;
+    m_level = clientLevel;
+    LevelFader = levelFader;
+
+    const LogicLevel& level = *clientLevel.GetLogicLevel();
+    const int32_t node = level.SinglePlayerCampaignMapIndex();
+    const LogicCampaignData& row = Tables().m_lstCampaigns[node];
+    const bool isWon = level.client_SPSuccess;
+    const bool wasBeatenBefore = node < LocalPlayer().Campaign->UnlockedLevel();
+    LevelTitle->SetKey(row.TitleTID);
+    SPVictoryLabel->SetActive(isWon);
+    SPDefeatLabel->SetActive(!isWon);
+    SPRetryButton->SetActive(!isWon);
+    ExitButton->SetActive(isWon || wasBeatenBefore || !row.ForceRetryOnLoss);
+    PlayFanfare(isWon);
+}
+
+void CampaignMatchEndedScreen::OnRetrySinglePlayerLevelButtonClicked() {
+    if (std::exchange(m_retryButtonClicked, true)) {
+        return;
+    }
+    RetryButton->SetLoadingAnimationVisible(true);
+    LogicMessageStartCampaignMap request;
+    request.CampaignNodeID = m_level->GetLogicLevel()->SinglePlayerCampaignMapIndex();
+    SendToServer(request);
+}
