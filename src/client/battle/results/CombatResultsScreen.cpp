@@ -13,7 +13,6 @@
 #include "client/home/ships/ShipRankIndicator.h"
 #include "client/shell/ShellUtils.h"
 #include "client/shell/Shortcuts.h"
-#include "client/ui/UILayer.h"
 #include "client/ui/models/RenderObjectOverUI.h"
 #include "engine/Prelude.h"
 
@@ -46,8 +45,7 @@ void CombatResultsScreen::Populate(const ClientLevel& clientLevel, const LogicMa
 void CombatResultsScreen::ShowOwnShip(const ClientLevel& clientLevel, const LogicLevelParticipant& me) {
     constexpr float kShipScale = 100;
     ShellUtils::SpawnShipOverUI(Tables().GetShipByIndex(me.ShipDataIndex).Model, *LocalBattleshipRenderer,
-                                LocalBattleshipRenderer->GetNode(), *UILayer::FindUILayerForObject(GetNode()),
-                                kShipScale, false)
+                                LocalBattleshipRenderer->GetNode(), kShipScale, false)
         ->GetInChildren<BattleshipModel>()
         ->SetPlayerColor(clientLevel.GetPlayerColor(me.PlayerID(), me.TeamID));
     if (const LogicOwnedShipInfo* owned = ::LocalPlayer().ShipManager->GetOwnedShip(me.ShipDataIndex)) {

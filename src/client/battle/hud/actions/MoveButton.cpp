@@ -12,11 +12,11 @@
 #include "client/battle/view/LevelAssets.h"
 #include "client/battle/view/ViewUtils.h"
 #include "client/shell/ShellUtils.h"
-#include "client/ui/UILayer.h"
 #include "client/ui/models/RenderObjectOverUI.h"
 #include "engine/Prelude.h"
 
-ENGINE_COMPONENT(MoveButton, AllObjectsExceptBorder, ButtonImage, AvailableProgress, MoveIndicator, SelectedFrame, ShipRenderer);
+ENGINE_COMPONENT(MoveButton, AllObjectsExceptBorder, ButtonImage, AvailableProgress, MoveIndicator, SelectedFrame,
+                 ShipRenderer);
 
 namespace {
 
@@ -41,9 +41,8 @@ bool MoveButton::InitializeMoveButton(LevelUI& levelUI) {
 }
 
 void MoveButton::SetPlayerShip(const ClientBattleship& view) {
-    const auto model =
-        ShellUtils::SpawnShipOverUI(view.GetShip().GetBattleshipData()->Model, *ShipRenderer, ShipRenderer->GetNode(),
-                                    *UILayer::FindUILayerForObject(GetNode()), SHIP_SCALE_NOT_MOVING, false);
+    const auto model = ShellUtils::SpawnShipOverUI(view.GetShip().GetBattleshipData()->Model, *ShipRenderer,
+                                                   ShipRenderer->GetNode(), SHIP_SCALE_NOT_MOVING, false);
     m_shipModel = model->GetInChildren<BattleshipModel>();
     m_shipModel->SetPlayerColor(view.PlayerColor());
     ShowMoving(false);
