@@ -43,7 +43,7 @@ public:
     float DoubleTapInnerLimit = 0.3f;
     float DoubleTapOuterLimit = 0.6f;
 
-    /// Notches of the wheel that have yet to be zoomed by, about the mouse. Positive zooms out.
+    /// Notches of the wheel, positive for outwards, that the touch layer has yet to turn into zoom.
     float MouseWheelPos = 0;
 
     engine::Camera& GetCamera() const { return *m_camera; }

@@ -10,8 +10,6 @@
 
 namespace engine {
 class Animator;
-class AudioSource;
-class Sound;
 } // namespace engine
 
 class DirectDamageModel;

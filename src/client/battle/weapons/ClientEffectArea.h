@@ -17,7 +17,7 @@ public:
     void OnAreaShieldAbsorbedDamage() override;
 
 protected:
-    void Update() override { MoveToLogicPosition(); }
+    void Update() override;
     void OnLogicObjectDestroyed() override;
 
 private:

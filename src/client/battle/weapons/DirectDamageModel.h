@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Logic/math/LogicVector2.h"
+#include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ public:
     /// An amount of 0 hides the beam.
     void UpdateVisuals(int32_t amount, LogicVector2 source, LogicVector2 target, int32_t mode);
     void Hide() { UpdateVisuals(0, {}, {}, 0); }
+    void SetPlayerColor(engine::Color color);
     void OnOwnerShipDisabled();
 
 protected:

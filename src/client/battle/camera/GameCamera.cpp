@@ -1,0 +1,287 @@
+#include "client/battle/camera/GameCamera.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "Logic/math/LogicTime.h"
+#include "client/battle/camera/CameraAnimation.h"
+#include "client/battle/camera/CameraBackground.h"
+#include "client/battle/input/LevelClickHandler.h"
+#include "client/battle/view/ClientLevel.h"
+#include "client/battle/view/ViewUtils.h"
+#include "client/shell/ShellUtils.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Smoothing.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/animation/Animator.h"
+
+ENGINE_COMPONENT(GameCamera, m_camera, CustomAnimation, InitialZoomFactor, MinZoomFactor, MaxZoomFactor, MaxZoomLength,
+                 MinOrthoSize, MaxOrthoSize, ZoomPinchSpeedAtMaxZoom, ZoomPinchSpeedAtMinZoom, DoubleTapMinZoom,
+                 DoubleTapMaxZoom, DoubleTapInnerLimit, DoubleTapOuterLimit);
+
+namespace {
+
+/// How far from the middle of the map the camera may look, along either axis.
+constexpr float kLookAtBound = 50;
+constexpr float kReturnToBoundsSpeed = 20;
+constexpr float kZoomSnapDistance = 0.001f;
+constexpr float kReplayZoom = 0.8f;
+constexpr float kDoubleTapSeconds = 0.1f;
+constexpr float kGotoSeconds = 0.25f;
+
+void Converge(float& value, float desired, float speed) {
+    value = engine::Lerp(value, desired, speed);
+}
+
+bool ParseWhole(std::string_view text, int32_t& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+void GameCamera::OnCreated() {
+    Instance = this;
+    m_zoomFactor = InitialZoomFactor;
+}
+
+float GameCamera::NormalizedZoomFactor() const {
+    return (m_zoomFactor - MinZoomFactor) / (1 - MinZoomFactor);
+}
+
+float GameCamera::GetSelectionBoundsGrowFactor(float min, float max) const {
+    return engine::Lerp(min, max, NormalizedZoomFactor());
+}
+
+void GameCamera::SetLookAtPoint(engine::Vec2 position, bool zoomIn) {
+    m_lookAtPoint = position;
+    if (zoomIn) {
+        m_zoomFactor = MinZoomFactor;
+    }
+}
+
+void GameCamera::InterpolateTo(engine::Vec2 target, float seconds) {
+    m_interpolationOrigin = m_lookAtPoint;
+    m_interpolationTarget = target;
+    m_interpolateTimeRemaining = seconds;
+    m_originalInterpolationInterval = seconds;
+    if (LevelClickHandler::Instance) {
+        LevelClickHandler::Instance->StopFlick();
+    }
+}
+
+void GameCamera::ZoomInterpolateTo(float targetZoom, float seconds, bool linear) {
+    m_zoomInterpolating = true;
+    m_linearZoomInterpolation = linear;
+    m_zoomInterpolateTime = seconds;
+    m_originalZoomInterpolationInterval = seconds;
+    m_zoomInterpolateVelocity = 0;
+    m_zoomInterpolationOrigin = m_zoomFactor;
+    m_currentZoomInterpolationFactor = m_zoomFactor;
+    m_targetZoomInterpolationFactor = targetZoom;
+}
+
+void GameCamera::ResetInterpolation() {
+    CancelInterpolation();
+    m_zoomInterpolating = false;
+}
+
+void GameCamera::ProcessDoubleTap(engine::Vec2 worldPosition) {
+    const bool isMidway = m_zoomFactor > DoubleTapInnerLimit && m_zoomFactor <= DoubleTapOuterLimit;
+    ZoomInterpolateTo(isMidway ? DoubleTapMinZoom : DoubleTapMaxZoom, kDoubleTapSeconds, true);
+    InterpolateTo(worldPosition, kDoubleTapSeconds);
+}
+
+std::string GameCamera::GetEncodedPositionAndZoom() const {
+    const LogicVector2 position = ShellUtils::createLogicVector(m_lookAtPoint);
+    return fmt::format("{0}!{1}!{2}", position.x, position.y, static_cast<int32_t>(m_zoomFactor * 100));
+}
+
+void GameCamera::GotoEncodedPositionAndZoom(std::string_view text) {
+    const std::vector<std::string_view> fields = engine::Split(text, "!");
+    LogicVector2 position;
+    int32_t zoomPercent = 0;
+    if (fields.size() >= 3 && ParseWhole(fields[0], position.x) && ParseWhole(fields[1], position.y) &&
+        ParseWhole(fields[2], zoomPercent)) {
+        InterpolateTo(ToWorld(position), kGotoSeconds);
+        ZoomInterpolateTo(Ratio(zoomPercent, 100), kGotoSeconds, false);
+    }
+}
+
+void GameCamera::QueueCameraInterpolation(int32_t lifetimeTicks, LogicVector2 logicPosition, float zoom) {
+    QueuedCameraInterpolation& move = ScriptedCameraMoves.emplace_back();
+    move.LifetimeLeft = Ratio(lifetimeTicks, LogicTime::TicksPerSecond);
+    move.TargetZoom = zoom;
+    if (logicPosition.x != std::numeric_limits<int32_t>::max()) {
+        move.TargetPos = ToWorld(logicPosition);
+    }
+    if (ScriptedCameraMoves.size() == 1) {
+        move.Activate(*this);
+    }
+}
+
+void GameCamera::QueuedCameraInterpolation::Activate(GameCamera& camera) const {
+    if (TargetPos) {
+        camera.InterpolateTo(*TargetPos, LifetimeLeft);
+    }
+    if (TargetZoom) {
+        camera.ZoomInterpolateTo(*TargetZoom, LifetimeLeft, false);
+    }
+}
+
+void GameCamera::PlayCustomAnimation(const std::string& animationName, float startTime) {
+    if (const engine::ClipRef clip = engine::LoadClip(animationName)) {
+        CustomAnimation->SetEnabled(true);
+        CustomAnimation->Play(clip, startTime);
+    }
+}
+
+void GameCamera::StartLevelAnimation(ClientLevel& level, LevelUI& levelUI) {
+    if (level.IsForReplay) {
+        m_zoomFactor = kReplayZoom;
+    } else if (!m_animation) {
+        m_animation = GetNode().Add<CameraAnimation>();
+        m_animation->InitializeAnimation(*this, level, levelUI);
+    }
+}
+
+void GameCamera::StopAllMoves() {
+    ResetInterpolation();
+    ScriptedCameraMoves.clear();
+    CustomAnimation->SetEnabled(false);
+    if (m_animation) {
+        m_animation->SetEnabled(false);
+        m_animation->RemoveFromNode();
+        m_animation = nullptr;
+    }
+}
+
+void GameCamera::SetBackground(engine::Node* object, CameraBackground* scaler) {
+    if (m_Background && m_Background != object) {
+        m_Background->Destroy();
+    }
+    m_Background = object;
+    m_cameraBackground = scaler;
+}
+
+void GameCamera::Update() {
+    if (m_animation) {
+        return;
+    }
+    if (CustomAnimation->IsEnabled()) {
+        UpdateCustomAnimation();
+        return;
+    }
+    if (m_zoomInterpolating) {
+        UpdateZoomInterpolation();
+    }
+    if (m_interpolateTimeRemaining > 0) {
+        UpdateTimedMove();
+    } else if (!m_zoomInterpolating) {
+        FollowFingers();
+    }
+    UpdateScriptedMoves();
+    ConvergeIntoBounds();
+    RefreshCameraPosition();
+}
+
+// Late, because a clip changes the size after the updates.
+void GameCamera::LateUpdate() {
+    if (m_cameraBackground) {
+        m_cameraBackground->SetCameraOrthoSize(m_camera->OrthographicSize);
+    }
+}
+
+void GameCamera::UpdateCustomAnimation() {
+    if (LevelClickHandler::Instance) {
+        LevelClickHandler::Instance->RetrieveAndResetDragDiffOnLastFingerMove();
+    }
+    if (CustomAnimation->NormalizedTime() >= 1) {
+        InitGameCameraParamsFromCameraComponent();
+        CustomAnimation->SetEnabled(false);
+    }
+}
+
+void GameCamera::InitGameCameraParamsFromCameraComponent() {
+    m_zoomFactor = engine::Lerp(MinZoomFactor, 1, engine::InverseLerp(MinOrthoSize, MaxOrthoSize, m_camera->OrthographicSize));
+    m_lookAtPoint = GetNode().WorldPosition();
+}
+
+void GameCamera::UpdateZoomInterpolation() {
+    float& zoom = m_currentZoomInterpolationFactor;
+    const float target = m_targetZoomInterpolationFactor;
+    if (m_linearZoomInterpolation) {
+        m_zoomInterpolateTime = std::max(m_zoomInterpolateTime - engine::Time::UnscaledDelta(), 0.0f);
+        const float left = engine::InverseLerp(0, m_originalZoomInterpolationInterval, m_zoomInterpolateTime);
+        zoom = engine::Lerp(m_zoomInterpolationOrigin, target, 1 - left);
+    } else {
+        zoom = engine::Glide(zoom, target, m_zoomInterpolateVelocity, m_zoomInterpolateTime);
+    }
+    if (std::abs(zoom - target) <= kZoomSnapDistance) {
+        zoom = target;
+        m_zoomInterpolating = false;
+    }
+    m_zoomFactor = zoom;
+}
+
+void GameCamera::UpdateTimedMove() {
+    m_interpolateTimeRemaining = std::max(m_interpolateTimeRemaining - engine::Time::UnscaledDelta(), 0.0f);
+    const float progress = 1 - m_interpolateTimeRemaining / m_originalInterpolationInterval;
+    m_lookAtPoint = engine::Lerp(m_interpolationOrigin, m_interpolationTarget, engine::SmoothStep(0, 1, progress));
+}
+
+void GameCamera::FollowFingers() {
+    LevelClickHandler* touch = LevelClickHandler::Instance;
+    if (!touch) {
+        return;
+    }
+    const engine::Vec2 drag = touch->RetrieveAndResetDragDiffOnLastFingerMove();
+    if (ScriptedCameraMoves.empty()) {
+        if (touch->FrameZoomDelta() != 0) {
+            ZoomAbout(touch->ZoomCenter(), touch->FrameZoomDelta());
+        }
+        m_lookAtPoint -= drag + engine::Vec2(touch->DragFalloffVector());
+    }
+    touch->ApplyFalloffToDrag();
+}
+
+void GameCamera::ZoomAbout(engine::Vec2 screenPoint, float amount) {
+    const engine::Vec2 before = m_camera->ScreenToWorld(screenPoint);
+    const float speed = engine::Lerp(ZoomPinchSpeedAtMinZoom, ZoomPinchSpeedAtMaxZoom, NormalizedZoomFactor());
+    m_zoomFactor = std::clamp(m_zoomFactor + amount * speed, MinZoomFactor, MaxZoomFactor);
+    RefreshPosition();
+    m_lookAtPoint -= m_camera->ScreenToWorld(screenPoint) - before;
+}
+
+void GameCamera::UpdateScriptedMoves() {
+    if (ScriptedCameraMoves.empty()) {
+        return;
+    }
+    ScriptedCameraMoves.front().LifetimeLeft -= engine::Time::UnscaledDelta();
+    if (ScriptedCameraMoves.front().LifetimeLeft <= 0) {
+        ScriptedCameraMoves.pop_front();
+        if (!ScriptedCameraMoves.empty()) {
+            ScriptedCameraMoves.front().Activate(*this);
+        }
+    }
+}
+
+void GameCamera::ConvergeIntoBounds() {
+    const float speed = engine::Time::UnscaledDelta() * kReturnToBoundsSpeed;
+    for (float* coordinate : {&m_lookAtPoint.x, &m_lookAtPoint.y}) {
+        Converge(*coordinate, std::clamp(*coordinate, -kLookAtBound, kLookAtBound), speed);
+    }
+}
+
+void GameCamera::RefreshCameraPosition() {
+    RefreshPosition();
+}
+
+void GameCamera::RefreshPosition() {
+    GetNode().SetWorldPosition(engine::Vec3(m_lookAtPoint, -m_zoomFactor * MaxZoomLength));
+    m_camera->OrthographicSize = engine::Lerp(MinOrthoSize, MaxOrthoSize, NormalizedZoomFactor());
+}
