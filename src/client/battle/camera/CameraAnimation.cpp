@@ -11,6 +11,7 @@
 #include "client/battle/view/ViewUtils.h"
 #include "client/shell/Main.h"
 #include "client/shell/Shortcuts.h"
+#include "client/shell/loading/Intro.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Smoothing.h"
 #include "engine/scene/Time.h"
@@ -53,7 +54,7 @@ void CameraAnimation::CalculatePositions(const LogicLevel& level, float startMod
 }
 
 void CameraAnimation::Update() {
-    if (!m_gameCamera) {
+    if (!m_gameCamera || Intro::Instance) {
         return;
     }
     m_timer += engine::Time::UnscaledDelta();

@@ -13,6 +13,8 @@
 #include "client/battle/input/LevelClickHandler.h"
 #include "client/battle/view/ClientLevel.h"
 #include "client/battle/view/ViewUtils.h"
+#include "client/home/HomeUI.h"
+#include "client/home/hangar/HomeUI3DWorld.h"
 #include "client/shell/ShellUtils.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Smoothing.h"
@@ -278,7 +280,14 @@ void GameCamera::ConvergeIntoBounds() {
 }
 
 void GameCamera::RefreshCameraPosition() {
-    RefreshPosition();
+    if (!HomeUI::Instance) {
+        RefreshPosition();
+        return;
+    }
+    if (HomeUI3DWorld::Instance) {
+        GetNode().SetWorldPosition(HomeUI3DWorld::Instance->CameraPos);
+    }
+    m_camera->OrthographicSize = SizeOnHomeUI;
 }
 
 void GameCamera::RefreshPosition() {

@@ -27,6 +27,7 @@
 #include "client/battle/view/ViewUtils.h"
 #include "client/battle/weapons/ClientEffectArea.h"
 #include "client/battle/weapons/ClientProjectile.h"
+#include "client/home/hangar/HomeUIBackgroundObject.h"
 #include "client/shell/Main.h"
 #include "client/shell/Shortcuts.h"
 #include "client/ui/GameUI.h"
@@ -207,6 +208,9 @@ void ClientLevel::ShowZoneBackground(GameCamera& camera) const {
         return;
     }
     if (const auto background = engine::Instantiate("zones/level_bg/" + zone->LevelBackground, &camera.GetNode())) {
+        for (const auto& scenery : background->GetAllInChildren<HomeUIBackgroundObject>()) {
+            scenery->ReferencePos = camera.GetNode();
+        }
         const auto scaler = background->GetInChildren<CameraBackground>();
         scaler->SetCameraOrthoSize(camera.GetCamera().OrthographicSize);
         camera.SetBackground(background, scaler);
