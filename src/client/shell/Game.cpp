@@ -5,7 +5,9 @@
 #include "Logic/LogicConfig.h"
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/math/LogicTime.h"
+#include "client/battle/effects/CameraFollowers.h"
 #include "client/battle/hud/LevelUI.h"
+#include "client/battle/view/LevelAssets.h"
 #include "client/home/corporation/chat/ChatCache.h"
 #include "client/home/header/HomeUIHeader.h"
 #include "client/shell/ConnectionIssueIndicator.h"
@@ -32,7 +34,6 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/HttpsRequest.h"
 #include "engine/platform/System.h"
-#include "engine/render/Camera.h"
 
 ENGINE_COMPONENT(Game);
 
@@ -101,10 +102,10 @@ LogicLevel* Game::CurrentLevel() {
 }
 
 void Game::CreateCamera() {
-    m_camera = engine::Node::Create("Camera", &GetNode());
-    m_camera->Add<engine::Camera>().CullingMask = 1;
+    m_camera = engine::Instantiate(LevelAssets::Current().LevelCameraPrefab, &GetNode());
     m_audioListener = engine::Node::Create("AudioListener", &GetNode());
     m_audioListener->Add<engine::AudioListener>();
+    m_audioListener->Add<SetAudioPosition>();
 }
 
 void Game::OnStarted() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Logic/LogicVersion.h"
+#include "client/battle/view/LevelAssets.h"
 #include "client/shell/Game.h"
 #include "client/shell/loading/SplashScreen.h"
 #include "engine/Prelude.h"
@@ -10,8 +11,8 @@
 ENGINE_COMPONENT(Main, VersionOverride, DevAccountFolder, OfflineMode, RedPreset, RedPreset_Dark, RedPreset_Light,
                  GreenPreset, GreenPreset_Dark, GreenPreset_Light, BluePreset, BluePreset_Dark, BluePreset_Light,
                  YellowPreset, YellowPreset_Dark, YellowPreset_Light, PurplePreset, PurplePreset_Dark,
-                 PurplePreset_Light, GrayPreset, MusicPlayerPrefab, SFXManagerPrefab, CorpLeaderIcon, CorpColeaderIcon,
-                 CorpElderIcon, CorpMemberIcon);
+                 PurplePreset_Light, GrayPreset, LevelAssetsPrefab, MusicPlayerPrefab, SFXManagerPrefab, CorpLeaderIcon,
+                 CorpColeaderIcon, CorpElderIcon, CorpMemberIcon);
 
 namespace {
 /// A display that reports less does not know its size.
