@@ -13,6 +13,7 @@ public:
     using RewardType = ShopRewardType;
 
     void LoadFromFB(const LogicShopOfferSaveData& sd);
+    bool operator==(const LogicShopOffer&) const = default;
 
     int32_t Price = 0;
     /// Otherwise the price is in credits.

@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "client/ui/dialogs/DialogContent.h"
+#include "client/ui/popups/InfoPopupToggle.h"
 #include "engine/scene/Template.h"
 
 namespace engine {
@@ -15,7 +15,6 @@ class Text;
 } // namespace engine
 
 class ClientLevel;
-class GenericInfoPopup;
 class LogicEffectAreaData;
 class LogicModuleData;
 class LogicSceneData;
@@ -79,7 +78,6 @@ private:
     void ShowType();
     void ShowProgress();
     void ShowUpgradeButton(int32_t level, bool canUpgrade);
-    void ShowPopup(std::string_view descrTID, engine::Node& attachRoot);
     void SendUpgrade();
 
     void StartPreview();
@@ -96,5 +94,5 @@ private:
     engine::RoutineHandle m_fadeIn;
     engine::RoutineHandle m_fadeOut;
     int m_itemIndex = 0;
-    engine::Handle<GenericInfoPopup> m_popup;
+    InfoPopupToggle m_popup;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "client/ui/popups/InfoPopupToggle.h"
 #include "engine/scene/Component.h"
-
-class GenericInfoPopup;
 
 /// The place of a research reward that is not there, which explains itself when tapped.
 class EmptyArtifactQueueItem : public engine::Component {
@@ -12,5 +11,5 @@ public:
     void OnItemClicked();
 
 private:
-    engine::Handle<GenericInfoPopup> m_popup;
+    InfoPopupToggle m_popup;
 };

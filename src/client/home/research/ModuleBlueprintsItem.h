@@ -4,17 +4,18 @@
 #include <optional>
 #include <vector>
 
+#include "client/ui/popups/InfoPopupToggle.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 class Animator;
 class Canvas;
 class CanvasGroup;
+class Sound;
 class Text;
 } // namespace engine
 
 class BlueprintsBar;
-class GenericInfoPopup;
 class KeepScrollItemWithinVisibleArea;
 class LogicHumanPlayer;
 class LogicModuleData;
@@ -38,6 +39,7 @@ public:
     engine::Handle<BlueprintsBar> BPBar;
     engine::Handle<engine::Canvas> MyCanvas;
     engine::Handle<engine::Animator> LevelUpAnimator;
+    const engine::Sound* LevelUpSound = nullptr;
     engine::Handle<KeepScrollItemWithinVisibleArea> ScrollHelper;
 
     void Initialize(const LogicModuleData& md, const LogicHumanPlayer& p);
@@ -48,7 +50,8 @@ public:
     /// Leaves out the blueprints that are still flying towards the card.
     void SetPendingAmount(int32_t pendingAmount);
 
-    void PlayLevelUpAnimation(float normalizedTime = 0);
+    void PlayLevelUpAnimation();
+    void ResumeLevelUpAnimation(float normalizedTime);
     /// How far the effect has run, from 0 to 1, while it is shown.
     std::optional<float> LevelUpProgress() const;
 
@@ -60,7 +63,7 @@ private:
     const LogicModuleData& Module() const;
 
     int32_t m_moduleIdx = 0;
-    engine::Handle<GenericInfoPopup> m_popup;
+    InfoPopupToggle m_popup;
     bool m_discovered = false;
     engine::Handle<ModuleBlueprintsContainer> m_container;
     bool m_showZoneOnlyWhenClicked = false;

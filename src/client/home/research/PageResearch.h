@@ -51,5 +51,5 @@ public:
     void OnObjectivesButtonClicked();
 
 protected:
-    void OnCreated() override { OnLocalPlayerRefreshed(PlayerSaveFields::All); }
+    void OnStarted() override { OnLocalPlayerRefreshed(PlayerSaveFields::All); }
 };

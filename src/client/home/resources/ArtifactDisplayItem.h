@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/ui/popups/InfoPopupToggle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
@@ -10,7 +11,6 @@ class Image;
 class Text;
 } // namespace engine
 
-class GenericInfoPopup;
 class LogicArtifactData;
 class SimpleRTRenderer;
 
@@ -33,5 +33,5 @@ protected:
 
 private:
     engine::Handle<SimpleRTRenderer> m_itemRenderer;
-    engine::Handle<GenericInfoPopup> m_popup;
+    InfoPopupToggle m_popup;
 };

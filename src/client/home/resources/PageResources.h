@@ -34,6 +34,9 @@ public:
     engine::Handle<engine::Text> NextOfferRefreshTime;
     engine::Handle<engine::Node> PageLockedObject;
     engine::Handle<engine::Text> PageLockedText;
+    /// An artifact on show while the page is locked.
+    engine::Template TeaserPrefab;
+    engine::Handle<engine::Node> TeaserContainer;
 
     /// The first of the day's offers has not been claimed yet.
     bool IsFreeItemAvailable = false;

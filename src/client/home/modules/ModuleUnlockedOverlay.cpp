@@ -1,0 +1,39 @@
+#include "client/home/modules/ModuleUnlockedOverlay.h"
+
+#include "Logic/data/simulation/LogicModuleData.h"
+#include "client/home/HomeUI.h"
+#include "client/home/modules/ModuleButton.h"
+#include "client/home/research/ModuleBlueprintsItem.h"
+#include "client/home/research/PageResearch.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/UIAssets.h"
+#include "engine/Prelude.h"
+
+ENGINE_COMPONENT(ModuleUnlockedOverlay, MB, ModuleName, OnOverlayClicked);
+
+void ModuleUnlockedOverlay::CreateForModule(const LogicModuleData& md, float lifetimeSec) {
+    const auto overlay = engine::Instantiate<ModuleUnlockedOverlay>(UIAssets::ModuleUnlockedOverlayPrefab);
+    overlay->MB->InitializeModuleButton(md);
+    overlay->ModuleName->SetKey(md.TID);
+    overlay->m_lifetime = lifetimeSec;
+    overlay->m_module = &md;
+    GameUI::Instance->GetUILayer(UILayerType::UILayer_TopmostPersistent).AddObject(overlay->GetNode());
+}
+
+void ModuleUnlockedOverlay::Update() {
+    const int32_t moduleId = m_module->DataIndex();
+    const auto home = HomeUI::Instance;
+    if (const auto card = home ? home->ResearchPage->FindModuleItem(moduleId) : nullptr) {
+        card->SetPendingAmount(1);
+    }
+
+    m_lifetime -= engine::Time::UnscaledDelta();
+    if (m_lifetime > 0) {
+        return;
+    }
+    if (home) {
+        HomeUI::ModuleAnimationStartPos = MB->GetNode().WorldRect().Center();
+        home->OnModuleAmountChanged(moduleId, 1);
+    }
+    DestroyNode();
+}

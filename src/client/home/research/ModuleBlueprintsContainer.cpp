@@ -1,0 +1,146 @@
+#include "client/home/research/ModuleBlueprintsContainer.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+
+#include "Logic/data/LogicDataTables.h"
+#include "Logic/player/LogicHumanPlayer.h"
+#include "client/home/research/ModuleBlueprintsItem.h"
+#include "client/home/research/PageResearch.h"
+#include "client/shell/Shortcuts.h"
+#include "client/ui/scroll/GameScrollArea.h"
+#include "engine/Prelude.h"
+
+ENGINE_COMPONENT(ModuleBlueprintsContainer, Container, ItemPrefab, SortButtonText, SortDir, ShowDiscovered,
+                 ShowFromCurrentZoneOnly, HideOnEmpty, OnSortButtonClicked);
+
+namespace {
+
+using ModuleOrder = bool (*)(const LogicModuleData*, const LogicModuleData*);
+
+bool CompareByHydro(const LogicModuleData* a, const LogicModuleData* b) {
+    return a->HydrogenCost < b->HydrogenCost;
+}
+
+bool CompareByHydroDesc(const LogicModuleData* a, const LogicModuleData* b) {
+    return CompareByHydro(b, a);
+}
+
+bool CompareByName(const LogicModuleData* a, const LogicModuleData* b) {
+    const auto lowerCase = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::lexicographical_compare(Loc(a->TID), Loc(b->TID), {}, lowerCase, lowerCase);
+}
+
+bool CompareByNameDesc(const LogicModuleData* a, const LogicModuleData* b) {
+    return CompareByName(b, a);
+}
+
+bool CompareByZone(const LogicModuleData* a, const LogicModuleData* b) {
+    return a->Zone < b->Zone;
+}
+
+struct ModuleSortMode {
+    const char* captionKey;
+    ModuleOrder order;
+    bool isDescending;
+};
+
+constexpr std::array<ModuleSortMode, 4> kModuleSortModes{{
+    {"TID_MODULES_SORT_BY_HYDRO", CompareByHydro, false},
+    {"TID_MODULES_SORT_BY_HYDRO", CompareByHydroDesc, true},
+    {"TID_MODULES_SORT_BY_NAME", CompareByName, false},
+    {"TID_MODULES_SORT_BY_NAME", CompareByNameDesc, true},
+}};
+
+} // namespace
+
+void ModuleBlueprintsContainer::ReCreateItems() {
+    const int32_t selectedModule = m_selectedItem ? m_selectedItem->ModuleIdx() : -1;
+    const std::optional<float> levelUpProgress = m_selectedItem ? m_selectedItem->LevelUpProgress() : std::nullopt;
+    m_selectedItem = nullptr;
+    ShowSortingMode();
+    Container->DestroyChildren();
+
+    const std::vector<const LogicModuleData*> modules = SortedModules();
+    for (const LogicModuleData* md : modules) {
+        if (md->Hide) {
+            continue;
+        }
+        ModuleBlueprintsItem& card = AddCard(*md);
+        if (md->DataIndex() == selectedModule) {
+            m_selectedItem = card;
+            card.SetSelected(true, true);
+            if (levelUpProgress) {
+                card.ResumeLevelUpAnimation(*levelUpProgress);
+            }
+        }
+    }
+    for (const auto& node : HideOnEmpty) {
+        node->SetActive(!modules.empty());
+    }
+}
+
+void ModuleBlueprintsContainer::ShowSortingMode() {
+    const ModuleSortMode& mode = kModuleSortModes[m_sortingMode];
+    if (SortButtonText) {
+        SortButtonText->SetKey(mode.captionKey);
+        SortDir->SetRotation(mode.isDescending ? 180 : 0);
+    }
+}
+
+bool ModuleBlueprintsContainer::Lists(const LogicModuleData& md) const {
+    const LogicHumanPlayer& player = LocalPlayer();
+    const bool isDiscovered = player.TechManager->GetModuleUnlockLevel(md.DataIndex()) >= 0;
+    const bool isWithinReach = md.Zone <= player.CurrentZoneZeroBased + 1;
+    return ShowDiscovered ? isDiscovered : !isDiscovered && isWithinReach == ShowFromCurrentZoneOnly;
+}
+
+std::vector<const LogicModuleData*> ModuleBlueprintsContainer::SortedModules() const {
+    std::vector<const LogicModuleData*> modules;
+    for (const LogicModuleData& md : Tables().m_lstModuleData) {
+        if (Lists(md)) {
+            modules.push_back(&md);
+        }
+    }
+    std::ranges::stable_sort(modules, ShowDiscovered ? kModuleSortModes[m_sortingMode].order : CompareByZone);
+    return modules;
+}
+
+ModuleBlueprintsItem& ModuleBlueprintsContainer::AddCard(const LogicModuleData& md) {
+    PageResearch& page = *GetInParents<PageResearch>();
+    ModuleBlueprintsItem& card = *engine::Instantiate<ModuleBlueprintsItem>(ItemPrefab, Container);
+    card.ScrollHelper->ScrollArea = page.ScrollArea;
+    card.ScrollHelper->VisibleArea = page.VisibleArea;
+    card.Initialize(md, LocalPlayer());
+    card.SetDiscovered(ShowDiscovered, this);
+    if (!ShowDiscovered && !ShowFromCurrentZoneOnly) {
+        card.SetShowZoneOnlyWhenClicked();
+    }
+    page.ModuleDisplayItems[md.DataIndex()] = card;
+    return card;
+}
+
+void ModuleBlueprintsContainer::OnSortButtonClicked() {
+    m_sortingMode = (m_sortingMode + 1) % kModuleSortModes.size();
+    ClearSelection();
+    ReCreateItems();
+}
+
+void ModuleBlueprintsContainer::OnItemClicked(ModuleBlueprintsItem& card) {
+    const bool wasSelected = m_selectedItem.Get() == &card;
+    ClearSelection();
+    if (!wasSelected) {
+        m_selectedItem = card;
+        card.SetSelected(true);
+    }
+    GetInParents<PageResearch>()->OnModuleSelected();
+}
+
+void ModuleBlueprintsContainer::ClearSelection() {
+    if (m_selectedItem) {
+        m_selectedItem->SetSelected(false);
+    }
+    m_selectedItem = nullptr;
+}
