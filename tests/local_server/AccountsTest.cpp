@@ -1,0 +1,145 @@
+#include <csignal>
+
+#include "Logic/io/Bytes.h"
+#include "Logic/io/Files.h"
+#include "Logic/messages/AccountMessages.h"
+#include "Logic/messages/LockstepMessages.h"
+#include "Logic/messages/RewardMessages.h"
+#include "local_server/ServerFixture.h"
+#include "support/logic/ShippedTables.h"
+#include "support/network/ChildProcess.h"
+#include "support/network/FrameSocket.h"
+
+namespace {
+
+using Result = LogicMessageLoginResult;
+
+class ServerAccounts : public ServerFixture {
+protected:
+    uint8_t AnswerTo(const LogicMessage& request) {
+        ProtocolPlayer stranger(Server);
+        stranger.Send(request);
+        return stranger.Expect<Result>().m_resultCode;
+    }
+
+    static SimpleInfoType InfoAfter(ProtocolPlayer& player, const LogicMessage& request) {
+        player.Send(request);
+        return player.Expect<LogicMessageSimpleInfo>().SimpleInfoType;
+    }
+};
+
+TEST_F(ServerAccounts, LetsInOnlyTheRightPasswordVersionAndTables) {
+    const AccountInfo account = Server.AddAccount("Ada");
+    const AccountInfo other = Server.AddAccount("Bo");
+    const auto answerWith = [&](auto change) {
+        auto login = LoginRequest(account);
+        change(login);
+        return AnswerTo(login);
+    };
+    EXPECT_EQ(answerWith([](auto&) {}), Result::kSuccess);
+    EXPECT_EQ(answerWith([&](auto& login) { login.Password = other.Password; }), Result::kUnknownAccount);
+    EXPECT_EQ(answerWith([](auto& login) { login.Id = 99; }), Result::kUnknownAccount);
+    EXPECT_EQ(answerWith([](auto& login) { --login.VersionMinor; }), Result::kClientTooOld);
+    EXPECT_EQ(answerWith([](auto& login) { ++login.VersionMajor; }), Result::kClientTooNew);
+    EXPECT_EQ(answerWith([](auto& login) { ++login.overallMD5[0]; }), Result::kCsvMismatch);
+    EXPECT_EQ(AnswerTo(WithCurrentRules<LogicMessageTestServerCompatibility>()), Result::kNoAccountYet);
+}
+
+TEST_F(ServerAccounts, AGameServicesIdOpensNoAccountAndNoPasswordIsStored) {
+    ProtocolPlayer ada = Join("Ada");
+    Ask<LogicMessageBindGooglePlayId>(ada, "g-1", "Ada", "");
+    EXPECT_EQ(ada.Expect<LogicMessageGooglePlayIdBoundSuccessfully>().GooglePlayId, "g-1");
+
+    ProtocolPlayer claimant(Server);
+    auto request = WithCurrentRules<LogicMessageRequestNewAccount>();
+    request.GooglePlayId = "g-1";
+    claimant.Send(request);
+    const LogicAccount account = claimant.Expect<Result>().m_account.value();
+    EXPECT_NE(account.m_Id, ada.Id());
+    EXPECT_TRUE(claimant.Expect<LogicMessageFullPlayerUpdate>().PlayerInInLevel);
+    claimant.Expect<LogicMessageLevelData>();
+    Ask<LogicMessageBindGooglePlayId>(claimant, "g-1", "Ada", "");
+    EXPECT_FALSE(claimant.Take<LogicMessageFoundOtherBoundAccount>());
+
+    for (const auto& file : std::filesystem::directory_iterator(Server.DataFolder())) {
+        const std::string content = Files::Read(file);
+        EXPECT_EQ(content.find(account.m_password.ToString()), content.npos);
+        EXPECT_EQ(content.find(AsText(account.m_password.Bytes)), content.npos);
+    }
+}
+
+TEST_F(ServerAccounts, ASecondLoginSendsTheFirstAway) {
+    const AccountInfo account = Server.AddAccount("Ada");
+    ProtocolPlayer first(Server, account);
+    ProtocolPlayer second(Server, account);
+    EXPECT_EQ(first.Expect<LogicMessageDisconnectForReason>().reason, 3);
+    first.AwaitClose();
+    EXPECT_EQ(Ask<LogicMessageClaimDailyOffer>(second, 0), kDone);
+}
+
+TEST_F(ServerAccounts, BadBytesCloseThatConnectionAlone) {
+    ProtocolPlayer bystander = Join("Ada");
+    const std::vector<std::function<void(FrameSocket&)>> offences{
+        [](FrameSocket& peer) { peer.SendBytes(std::vector<uint8_t>{3, 0, 1, 2, 3}); },
+        [](FrameSocket& peer) { peer.SendBytes(std::vector<uint8_t>{0xff, 0xff, 0}); },
+        [](FrameSocket& peer) { peer.SendPlainBody(std::vector<uint8_t>{1, 0}); },
+        [](FrameSocket& peer) { peer.SendPlainBody(std::vector<uint8_t>{0x11, 0x27, 4}); }, // A login cut short.
+        [](FrameSocket& peer) { peer.Send(LogicMessageCheckpoint()); },
+        [](FrameSocket& peer) { peer.Send(LogicMessageRequestHandshake()); },
+    };
+    for (const auto& offend : offences) {
+        const auto peer = FrameSocket::Connect(Server.Settings());
+        offend(*peer);
+        EXPECT_EQ(peer->Receive(), nullptr);
+    }
+    bystander.Sync();
+
+    ProtocolPlayer stranger(Server);
+    stranger.Send(RequestOf<LogicMessageClaimDailyOffer>(0));
+    EXPECT_EQ(InfoAfter(stranger, LogicMessageLinkToDeviceWithCode()), SimpleInfoType::MustLoginBeforeAccountLink);
+    EXPECT_THAT(stranger.Inbox, testing::IsEmpty());
+}
+
+TEST_F(ServerAccounts, ALinkCodeServesOnceAndExpires) {
+    const AccountInfo account = Server.AddAccount("Ada");
+    ProtocolPlayer oldDevice(Server, account);
+    ProtocolPlayer newDevice = Join("Guest");
+    const auto newCode = [&] {
+        oldDevice.Send(LogicMessageRequestNewLinkCode());
+        return oldDevice.Expect<LogicMessageNotifyClientOfLinkCode>();
+    };
+
+    const auto stale = newCode();
+    Server.Advance(std::chrono::seconds(stale.NumSecondsRemaining));
+    EXPECT_EQ(InfoAfter(newDevice, RequestOf<LogicMessageLinkToDeviceWithCode>(stale.Code)),
+              SimpleInfoType::DeviceLinkCodeNotFound);
+
+    const auto link = RequestOf<LogicMessageLinkToDeviceWithCode>(newCode().Code);
+    EXPECT_THAT(link.Code, testing::MatchesRegex("[a-z0-9]{12}"));
+    EXPECT_EQ(InfoAfter(oldDevice, link), SimpleInfoType::AccountAlreadyLinked);
+    newDevice.Send(link);
+    const auto found = newDevice.Expect<LogicMessageFoundOtherBoundAccount>();
+    EXPECT_EQ(found.OtherAccountName, "Ada");
+    EXPECT_EQ(InfoAfter(newDevice, link), SimpleInfoType::DeviceLinkCodeNotFound);
+
+    EXPECT_EQ(AnswerTo(LoginRequest({found.OtherAccountInfo->m_Id, found.OtherAccountInfo->m_password})), Result::kSuccess);
+    EXPECT_EQ(AnswerTo(LoginRequest(account)), Result::kSuccess);
+}
+
+TEST_F(ServerAccounts, RunsByItsOwnClockStopsOnASignalAndSharesNoPort) {
+    const TempFolder folder;
+    EXPECT_EQ(ChildProcess("tessaryn-server", {"--data-dir", folder.Path(), "--port", std::to_string(Server.Port())}).Finish(), 3);
+
+    EnsureTablesAreLoaded();
+    ChildProcess server("tessaryn-server", {"--data-dir", folder.Path(), "--port", "0"});
+    const std::string greeting = server.ReadLine();
+    const auto peer = FrameSocket::Connect(LoopbackSettings(std::stoi(greeting.substr(greeting.rfind(':') + 1))));
+    peer->Send(WithCurrentRules<LogicMessageRequestNewAccount>());
+    for (const int32_t type : {Result::kType, LogicMessageFullPlayerUpdate::kType, LogicMessageLevelData::kType,
+                               LogicMessageCheckpoint::kType}) {
+        EXPECT_EQ(peer->Receive()->MessageType(), type);
+    }
+    EXPECT_EQ(server.Finish(SIGTERM), 0);
+}
+
+} // namespace

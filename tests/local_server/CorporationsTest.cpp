@@ -1,0 +1,200 @@
+#include "Logic/LogicLevelListener.h"
+#include "Logic/data/Compression.h"
+#include "Logic/level/LogicLevel.h"
+#include "Logic/messages/AllianceMessages.h"
+#include "Logic/messages/ChatMessages.h"
+#include "Logic/messages/LockstepMessages.h"
+#include "Logic/messages/MatchMessages.h"
+#include "Logic/player/alliance/LogicAlliance.h"
+#include "Logic/save/FlatBufferHelper.h"
+#include "local_server/ServerFixture.h"
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+namespace {
+
+using Role = AllianceMemberRole;
+using ChangeRole = LogicMessagePromoteOrDemoteAllianceMember;
+
+constexpr const char* kRoleTooLow = "TID_SERVER_ROLE_TOO_LOW";
+
+class ServerCorporations : public ServerFixture {
+protected:
+    static int64_t Found(ProtocolPlayer& founder, const std::string& name, AllianceJoinType type, int32_t minInfluence = 0) {
+        LogicAllianceHeader header;
+        header.m_allianceName = name;
+        header.m_allianceId = 777;
+        header.m_leaderboardScore = 777;
+        EXPECT_EQ(Ask(founder, LogicMessageCreateAlliance(header, "Hello", type, 0, minInfluence, {})), kDone);
+        return founder.Player().AllianceId;
+    }
+
+    static SimpleInfoType TryToJoin(ProtocolPlayer& player, int64_t allianceId) {
+        Ask<LogicMessageJoinAlliance>(player, allianceId);
+        return player.Expect<LogicMessageSimpleInfo>().SimpleInfoType;
+    }
+
+    /// All that have come since the last call.
+    static std::vector<LogicStreamEntry> Entries(ProtocolPlayer& player) {
+        std::vector<LogicStreamEntry> entries;
+        while (const auto news = player.Take<LogicMessageAllianceChatEntries>()) {
+            entries.insert(entries.end(), news->m_lstChatEntries.begin(), news->m_lstChatEntries.end());
+        }
+        return entries;
+    }
+
+    static LogicStreamEntry LastEntry(ProtocolPlayer& player) {
+        const auto entries = Entries(player);
+        return entries.at(entries.size() - 1);
+    }
+
+    static LogicAlliance Details(ProtocolPlayer& player, int64_t allianceId) {
+        player.Send(LogicMessageAskForAllianceInfo(allianceId));
+        return LoadOne<LogicAlliance>(
+            *SaveBuffer<LogicAllianceSaveData>(player.Expect<LogicMessageAllianceInfo>().AllianceData));
+    }
+
+    const AccountInfo BoAccount = Server.AddAccount("Bo");
+    ProtocolPlayer Ada = Join("Ada", Progress::Veteran);
+    ProtocolPlayer Bo{Server, BoAccount};
+    ProtocolPlayer Cy = Join("Cy", Progress::Veteran);
+};
+
+TEST_F(ServerCorporations, AreFoundAndJoinedOnTheirOwnTerms) {
+    const int32_t credits = Ada.Player().StoredCredits();
+    const int64_t nova = Found(Ada, "Nova Guild", AllianceJoinType::ApplyToJoin);
+    const int64_t elite = Found(Cy, "Elite", AllianceJoinType::OpenToAll, 50);
+    EXPECT_EQ(Ada.Player().StoredCredits(), credits - Tables().Globals.CorporationCreationCost);
+
+    LogicMessageSearchForAlliance search;
+    search.SearchTerm = " nova ";
+    Ask(Bo, search);
+    const auto results = Bo.Expect<LogicMessageAlliancesSearchResponse>().SearchResults;
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].m_allianceId, nova);
+    EXPECT_EQ(results[0].m_leaderboardScore, 0);
+
+    EXPECT_EQ(Ask<LogicMessageJoinAlliance>(Bo, elite), "TID_SERVER_NEEDS_INFLUENCE");
+    EXPECT_EQ(TryToJoin(Bo, 777), SimpleInfoType::CannotJoinAlliance_InternalServerError);
+    EXPECT_EQ(TryToJoin(Ada, nova), SimpleInfoType::CannotJoinAlliance_AlreadyInTheAlliance);
+    EXPECT_EQ(TryToJoin(Bo, nova), SimpleInfoType::AllianceJoinRequestSent);
+    EXPECT_EQ(TryToJoin(Bo, nova), SimpleInfoType::AllianceJoinRequestSent);
+    const auto requests = Entries(Ada);
+    ASSERT_EQ(requests.size(), 1u);
+
+    EXPECT_NE(Ask<LogicMessageRespondToAllianceJoinRequest>(Cy, requests[0].ID, true), kDone);
+    EXPECT_EQ(Ask<LogicMessageRespondToAllianceJoinRequest>(Ada, requests[0].ID, true), kDone);
+    const LogicStreamEntry answered = Entries(Ada).at(0);
+    EXPECT_EQ(answered.ID, requests[0].ID);
+    EXPECT_EQ(answered.IntParam, static_cast<int32_t>(JoinRequestState::Accepted));
+    EXPECT_EQ(Bo.Expect<LogicMessageAllianceMembersOnline>().NumOnline, 2);
+    EXPECT_EQ(Bo.Player().AllianceName, "Nova Guild");
+    EXPECT_EQ(Details(Bo, nova).m_lstMembers.back().PlayerInfo.PlayerName, "Ada");
+
+    // From one corporation to another by way of none. The last to leave dissolves it.
+    EXPECT_EQ(TryToJoin(Ada, elite), SimpleInfoType::AllianceJoined);
+    LogicHumanPlayer onTheWay;
+    onTheWay.LoadFromFB(Ada.Expect<LogicMessagePartialPlayerUpdate>().m_playerBinary, PlayerSaveFields::All);
+    EXPECT_EQ(onTheWay.AllianceId, 0);
+    EXPECT_EQ(Ada.Player().AllianceId, elite);
+    Bo.Sync();
+    EXPECT_EQ(Bo.Player().AllianceRole, Role::Leader);
+    EXPECT_EQ(Ask(Bo, LogicMessageLeaveAlliance()), kDone);
+    EXPECT_THAT(Details(Bo, nova).m_lstMembers, testing::IsEmpty());
+}
+
+TEST_F(ServerCorporations, RolesDecideWhoMayDoWhat) {
+    const int64_t nova = Found(Ada, "Nova", AllianceJoinType::InviteOnly);
+    EXPECT_EQ(TryToJoin(Bo, nova), SimpleInfoType::CannotJoinAlliance_AllianceIsInviteOnly);
+    EXPECT_EQ(Ask<LogicMessageSendAllianceInvite>(Ada, Bo.Id()), kDone);
+    EXPECT_EQ(TryToJoin(Bo, nova), SimpleInfoType::AllianceJoined);
+
+    LogicMessageEditAlliance edit;
+    edit.AllianceEditInfo.m_allianceName = "Renamed";
+    edit.AllianceEditInfo.m_badge.SymbolIdx = 2;
+    EXPECT_EQ(Ask(Bo, edit), kRoleTooLow);
+    EXPECT_EQ(Ask<LogicMessageSendAllianceInvite>(Bo, Cy.Id()), kRoleTooLow);
+    EXPECT_EQ(Ask<LogicMessageRespondToAllianceJoinRequest>(Bo, int64_t{1}, true), kRoleTooLow);
+    EXPECT_EQ(Ask<ChangeRole>(Bo, Bo.Id(), true), kRoleTooLow);
+    EXPECT_EQ(Ask<ChangeRole>(Bo, Ada.Id(), false), kRoleTooLow);
+    EXPECT_EQ(Ask<LogicMessageKickAllianceMember>(Bo, Ada.Id()), kRoleTooLow);
+    EXPECT_EQ(Ask<LogicMessageKickAllianceMember>(Ada, Cy.Id()), kRefused);
+    EXPECT_EQ(Ask<LogicMessageSendAllianceChatLine>(Cy, "Psst"), "TID_SERVER_NOT_IN_CORP");
+
+    EXPECT_EQ(Ask(Ada, edit), kDone);
+    EXPECT_EQ(LastEntry(Bo).EntryType, StreamEntryType::AllianceSettingsChanged);
+    EXPECT_EQ(Bo.Player().AllianceBadge.SymbolIdx, 2);
+    EXPECT_EQ(Bo.Player().AllianceName, "Nova");
+    EXPECT_EQ(Details(Bo, nova).m_description, "Hello");
+    edit.InactivityTolerance = InactivityToleranceType{6};
+    EXPECT_EQ(Ask(Ada, edit), kRefused);
+
+    for (const Role role : {Role::Elder, Role::CoLeader, Role::Leader}) {
+        EXPECT_EQ(Ask<ChangeRole>(Ada, Bo.Id(), true), kDone);
+        Bo.Sync();
+        EXPECT_EQ(Bo.Player().AllianceRole, role);
+    }
+    EXPECT_EQ(Ada.Player().AllianceRole, Role::CoLeader);
+    EXPECT_EQ(Ask<LogicMessageKickAllianceMember>(Bo, Ada.Id()), kDone);
+    Ada.Sync();
+    EXPECT_EQ(Ada.Player().AllianceId, 0);
+}
+
+TEST_F(ServerCorporations, TheStreamIsBoundedAndComesBackAtLogin) {
+    TryToJoin(Bo, Found(Ada, "Nova", AllianceJoinType::OpenToAll));
+    const LogicGlobals& globals = Tables().Globals;
+    std::string line;
+    for (int32_t i = 0; i < globals.MaxChatLineLength; ++i) {
+        line += "星";
+    }
+    EXPECT_EQ(Ask<LogicMessageSendAllianceChatLine>(Ada, line + "!"), "TID_SERVER_BAD_TEXT");
+    for (int32_t i = 0; i < globals.MaxChatMessages; ++i) {
+        Ada.Send(RequestOf<LogicMessageSendAllianceChatLine>(line));
+    }
+    const int64_t id = LastEntry(Ada).ID;
+    Ask<LogicMessageSetChatReaction>(Ada, id, uint8_t{1});
+    Ask<LogicMessageSetChatReaction>(Bo, id, uint8_t{2});
+    Ask<LogicMessageSetChatReaction>(Ada, id, LogicStreamEntry::INVALID_REACTION);
+    Ask<LogicMessageSetChatIdSeen>(Bo, id);
+    Ask<LogicMessageSetChatIdSeen>(Bo, id - 1);
+    EXPECT_EQ(Ask<LogicMessageShareReplay>(Bo, int64_t{1}, "Not mine"), kRefused);
+    Ask(Ada, LogicMessageAskForAllianceTeammate());
+
+    Server.Kill();
+    Server.Start();
+    ProtocolPlayer later(Server, BoAccount);
+    const auto backlog = Entries(later);
+    EXPECT_EQ(std::ssize(backlog), globals.MaxChatMessages - 1);
+    EXPECT_TRUE(std::ranges::is_sorted(backlog, {}, &LogicStreamEntry::ID));
+    EXPECT_EQ(backlog.back().entryLine, line);
+    EXPECT_THAT(backlog.back().Reactions, ElementsAre(testing::Pair(Bo.Id(), 2)));
+    EXPECT_EQ(later.Player().LastAllianceStreamEntrySeen, id);
+}
+
+TEST_F(ServerCorporations, TeammatesEndUpInOneTeam) {
+    const int64_t nova = Found(Ada, "Nova", AllianceJoinType::OpenToAll);
+    TryToJoin(Bo, nova);
+    TryToJoin(Cy, nova);
+    Ask(Ada, LogicMessageAskForAllianceTeammate());
+    const int64_t withdrawn = LastEntry(Bo).ID;
+    Ask(Ada, LogicMessageCancelAskForAllianceTeammate());
+    EXPECT_EQ(Bo.Expect<LogicMessageStreamEntryDeleted>().StreamEntryID, withdrawn);
+
+    Ask(Ada, LogicMessageAskForAllianceTeammate());
+    const LogicStreamEntry call = LastEntry(Bo);
+    const auto join = RequestOf<LogicMessageJoinTeammateToCombat>(call.ID, static_cast<int32_t>(call.LongParam));
+    EXPECT_EQ(Ask(Ada, join), kRefused);
+    EXPECT_EQ(Ask(Bo, join), kDone);
+    EXPECT_EQ(Ask(Cy, join), "TID_SERVER_ENTRY_GONE");
+    EXPECT_EQ(Ada.Expect<LogicMessageStreamEntryDeleted>().StreamEntryID, call.ID);
+    EXPECT_EQ(Ada.Expect<LogicMessageMatchmakingStatusUpdate>().Teammate.value().PlayerName, "Bo");
+
+    Server.Advance(3s);
+    const auto level = LogicLevel::Create(0, std::make_shared<LogicLevelListener>());
+    level->LoadFromFB(Compression::Decompress(Bo.Expect<LogicMessageLevelData>().m_levelBinaryCompressed));
+    EXPECT_TRUE(level->TeamBased);
+    EXPECT_EQ(level->GetParticipant(Ada.Id()).TeamID, level->GetParticipant(Bo.Id()).TeamID);
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+#include <list>
+
+#include "Logic/LogicLevelListener.h"
+#include "Logic/data/Compression.h"
+#include "Logic/level/LogicLevel.h"
+#include "Logic/level/commands/LogicCommandActivateModule.h"
+#include "Logic/level/commands/LogicCommandDebugCommand.h"
+#include "Logic/level/commands/LogicCommandQuitSinglePlayerCampaign.h"
+#include "Logic/messages/LockstepMessages.h"
+#include "Logic/messages/MatchMessages.h"
+#include "local_server/ServerFixture.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Status = LogicMessageMatchmakingStatusUpdate;
+
+class ServerMatches : public ServerFixture {
+protected:
+    static std::shared_ptr<LogicLevel> ExpectLevel(ProtocolPlayer& player) {
+        const auto data = player.Expect<LogicMessageLevelData>();
+        auto level = LogicLevel::Create(data.m_levelId, std::make_shared<LogicLevelListener>());
+        level->LoadFromFB(Compression::Decompress(data.m_levelBinaryCompressed));
+        return level;
+    }
+
+    static LogicMessageAddCommand Order(std::shared_ptr<LogicCommand> command) {
+        LogicMessageAddCommand request;
+        request.RequestedCommand = std::move(command);
+        return request;
+    }
+
+    static int32_t LastCheckpoint(ProtocolPlayer& player) {
+        int32_t tick = -1;
+        while (const auto checkpoint = player.Take<LogicMessageCheckpoint>()) {
+            tick = checkpoint->m_tick;
+        }
+        return tick;
+    }
+};
+
+TEST_F(ServerMatches, GathersPlayersForThreeSecondsAndLetsThemCancel) {
+    ProtocolPlayer ada = Join("Ada");
+    ProtocolPlayer bo = Join("Bo");
+    ProtocolPlayer quitter = Join("Cy");
+    for (ProtocolPlayer* player : {&ada, &bo, &quitter}) {
+        player->Request(LogicMessageStartMPCombat());
+    }
+    EXPECT_EQ(quitter.Expect<Status>().CurrentPlayersFound, 3);
+    Ask(quitter, LogicMessageCancelMatchmaking());
+    EXPECT_FALSE(quitter.Expect<Status>().IsInMatchmaking);
+
+    Server.Advance(2900ms);
+    EXPECT_FALSE(ada.Take<LogicMessageLevelData>());
+    Server.Advance(100ms);
+    const auto level = ExpectLevel(ada);
+    EXPECT_TRUE(level->FindParticipant(bo.Id()));
+    EXPECT_FALSE(level->FindParticipant(quitter.Id()));
+    EXPECT_EQ(std::ssize(level->ParticipatingPlayerInfos), level->GetLevelData().TotalBattleships);
+
+    // Too late, and a second press: neither may bring a status that would be shown after the match.
+    for (const auto& late : std::vector<std::shared_ptr<LogicMessage>>{std::make_shared<LogicMessageCancelMatchmaking>(),
+                                                                       std::make_shared<LogicMessageStartMPCombat>()}) {
+        Ask(ada, *late);
+        EXPECT_THAT(ada.Inbox, testing::IsEmpty());
+    }
+    EXPECT_EQ(Ask<LogicMessageStartCampaignMap>(ada, 0), kRefused);
+}
+
+TEST_F(ServerMatches, SchedulesACommandForItsSenderBeyondTheCheckpoint) {
+    ProtocolPlayer ada = Join("Ada");
+    ProtocolPlayer bo = Join("Bo");
+    ada.Request(LogicMessageStartMPCombat());
+    bo.Request(LogicMessageStartMPCombat());
+    Server.Advance(3s);
+    Server.Advance(2s);
+    const int32_t checkpoint = LastCheckpoint(bo);
+
+    for (const int32_t wish : {-1, 0, checkpoint, checkpoint + 10, INT32_MAX}) {
+        const auto command = std::make_shared<LogicCommandActivateModule>();
+        command->SetPlayerId(bo.Id());
+        command->FutureTickToScheduleOn = wish;
+        ada.Send(Order(command));
+        for (ProtocolPlayer* player : {&ada, &bo}) {
+            const auto scheduled = player->Expect<LogicMessageScheduleCommands>().Commands.at(0);
+            EXPECT_EQ(scheduled.cmd->PlayerId(), ada.Id());
+            EXPECT_EQ(scheduled.cmd->FutureTickToScheduleOn, -1);
+            EXPECT_GT(scheduled.tick, checkpoint);
+            EXPECT_LT(scheduled.tick, checkpoint + 2 * LogicCommandActivateModule::MaxTicksInFuture());
+            EXPECT_EQ(scheduled.tick == wish, wish == checkpoint + 10);
+        }
+    }
+    EXPECT_EQ(Ask(ada, Order(std::make_shared<LogicCommandDebugCommand>())), "TID_SERVER_NO_DEBUG_COMMANDS");
+    EXPECT_FALSE(bo.Take<LogicMessageScheduleCommands>());
+}
+
+TEST_F(ServerMatches, PingsReachOnlyATeammate) {
+    const auto inTeams = [](Record& player) { player.SelectedGameMode = Tables().GetLevelByName("MP_Capture")->DataIndex(); };
+    std::list<ProtocolPlayer> players;
+    for (const char* name : {"Ada", "Bo", "Cy", "Di"}) {
+        players.emplace_back(Server, Server.AddAccount(name, Progress::Graduate, inTeams)).Request(LogicMessageStartMPCombat());
+    }
+    Server.Advance(3s);
+    ProtocolPlayer& ada = players.front();
+    const auto level = ExpectLevel(ada);
+    for (ProtocolPlayer& target : players) {
+        Ask<LogicMessageSendTeammatePing>(ada, level->LevelID, target.Id(), 7, uint8_t{1});
+        const bool isTeammate =
+            &target != &ada && level->GetParticipant(target.Id()).TeamID == level->GetParticipant(ada.Id()).TeamID;
+        EXPECT_EQ(target.Take<LogicMessagePingedFromTeammate>().has_value(), isTeammate);
+    }
+}
+
+TEST_F(ServerMatches, AFallenPlayerIsPaidAtOnceAndMayLeaveEarly) {
+    ProtocolPlayer ada = Join("Ada", Progress::Graduate, [](Record& player) {
+        player.Objectives->HighFreqObjectives.at(0)->ObjectiveType = static_cast<int32_t>(LogicObjectiveType::PlayWithModule);
+        player.Objectives->HighFreqObjectives.at(0)->RefObjectDataIdx = player.ShipManager->OwnedShips[0]->InstalledModules[0];
+    });
+    const LogicHumanPlayer& player = ada.Player();
+    const int32_t experience = player.XP;
+    ada.Request(LogicMessageStartMPCombat());
+    Server.Advance(3s);
+    const int64_t levelId = ExpectLevel(ada)->LevelID;
+    ada.Request(LogicMessageRequestEarlyExitFromLevel());
+    for (int32_t second = 0; second < 600 && player.RecentMatches.empty(); ++second) {
+        ada.Inbox.clear();
+        Server.Advance(1s);
+        ada.Sync();
+    }
+
+    const LogicMatchResult result = player.RecentMatches.at(0);
+    EXPECT_EQ(result.LevelID, levelId);
+    EXPECT_EQ(result.InfluenceDiff, Tables().m_lstZones[0].XPByResult.at(result.FinalPosition));
+    EXPECT_EQ(player.InfluencePoints(), result.InfluenceDiff);
+    EXPECT_EQ(player.XP, experience + result.InfluenceDiff);
+    EXPECT_GE(player.TechManager->RP, Tables().Globals.RPPerMPLoss);
+    EXPECT_LT(player.AvailableRPForCombat, Tables().Globals.CombatBarMaxRP);
+    EXPECT_EQ(player.Objectives().HighFreqObjectives.at(0).CurrentProgress, 1);
+
+    // The level stays loaded behind the end screen, and must not be left waiting at a checkpoint.
+    ASSERT_GT(result.FinalPosition, 1);
+    Ask(ada, LogicMessageRequestEarlyExitFromLevel());
+    Server.Advance(1s);
+    EXPECT_EQ(LastCheckpoint(ada), 0);
+
+    Ask<LogicMessageAskForReplayData>(ada, levelId);
+    EXPECT_FALSE(ada.Expect<LogicMessagePartialReplayResponse>().CompressedReplayData.empty());
+    Ask<LogicMessageAskForReplayData>(ada, levelId + 1);
+    const auto gone = ada.Expect<LogicMessagePartialReplayResponse>();
+    EXPECT_TRUE(gone.IsFinalChunk && gone.CompressedReplayData.empty());
+}
+
+TEST_F(ServerMatches, ANewcomerGetsNoFurtherThanTheFirstLevelByGivingUp) {
+    ProtocolPlayer newcomer = Join("Ada", Progress::Newcomer);
+    const int64_t first = ExpectLevel(newcomer)->LevelID;
+    Server.Advance(1h);
+    ASSERT_GT(LastCheckpoint(newcomer), 0);
+    newcomer.Request(Order(std::make_shared<LogicCommandQuitSinglePlayerCampaign>()));
+    Server.Advance(1s);
+    newcomer.Sync();
+    EXPECT_EQ(newcomer.Player().RecentMatches.at(0).LevelID, first);
+    EXPECT_EQ(newcomer.Player().TechManager->RP, 0);
+
+    EXPECT_EQ(Ask<LogicMessageStartCampaignMap>(newcomer, 1), kRefused);
+    EXPECT_EQ(Ask(newcomer, LogicMessageStartMPCombat()), kRefused);
+    EXPECT_FALSE(newcomer.Expect<Status>().IsInMatchmaking);
+    EXPECT_EQ(Ask<LogicMessageStartCampaignMap>(newcomer, 0), kDone);
+    EXPECT_NE(ExpectLevel(newcomer)->LevelID, first);
+}
+
+TEST_F(ServerMatches, AMatchLostWithTheServerLeavesNobodyWaitingForIt) {
+    const AccountInfo account = Server.AddAccount("Ada");
+    ProtocolPlayer before(Server, account);
+    before.Request(LogicMessageStartMPCombat());
+    Server.Advance(3s);
+    before.Expect<LogicMessageLevelData>();
+    Server.Kill();
+    Server.Start();
+
+    ProtocolPlayer after(Server);
+    after.Send(LoginRequest(account));
+    EXPECT_FALSE(after.Expect<LogicMessageFullPlayerUpdate>().PlayerInInLevel);
+    EXPECT_EQ(after.Player().CurrentLevelId, 0);
+}
+
+} // namespace
