@@ -246,7 +246,7 @@ TEST_F(GameTest, ShowsNoticesAndAsksBeforeQuitting) {
 }
 
 TEST_F(GameTest, ALinkCodeMovesAnAccountHere) {
-    client.StartAtHome(Progress::Graduate);
+    client.StartAtHome();
     OpenLinkDialog();
     client.CheckScreen("link_first");
     Tap("TID_LINK_DEVICE_OLD");
@@ -262,6 +262,8 @@ TEST_F(GameTest, ALinkCodeMovesAnAccountHere) {
     std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::toupper(c); });
     Tap("TID_BACK");
     Tap("TID_LINK_DEVICE_NEW");
+    EXPECT_TRUE(client.Shows(TestClient::kPlayerName)) << "A player with progress to lose is warned";
+    Tap("TID_OK");
     client.Tap("codeField");
     client.Type(code.insert(4, " "));
     client.CheckScreen("link_enter");
@@ -281,16 +283,16 @@ TEST_F(GameTest, DecliningTheAccountOfThePlatformsUserSignsOutForGood) {
     client.StartAtHome();
     client.WaitUntil([] { return ClientApplication::Instance->LoggedInAccount()->GooglePlayId == "phone-1"; });
 
-    client.Quit();
-    client.UseAccount(client.Server.AddAccount("Second"));
-    client.Launch();
-    client.WaitUntilLoaded();
+    // The local server cannot check such an identity, and so never offers an account for one.
+    LogicMessageFoundOtherBoundAccount offer;
+    offer.OtherAccountInfo.emplace();
+    ClientApplication::Instance->ReceiveMessage(offer);
     Tap("TID_CANCEL");
     EXPECT_FALSE(phone->LocalUser());
     client.GetEngine().Quit();
 
     client.Restart();
-    EXPECT_EQ(LocalPlayer().Name, "Second");
+    EXPECT_EQ(LocalPlayer().Name, TestClient::kPlayerName);
     EXPECT_EQ(phone->SignInRequests, 1);
 }
 

@@ -204,7 +204,7 @@ void TestClient::KeepPace() {
 void TestClient::AdvanceClocks(double seconds) {
     const std::chrono::duration<double> owed(m_secondsOwed + seconds);
     const auto step = std::chrono::floor<std::chrono::milliseconds>(owed);
-    m_secondsOwed = (owed - step).count();
+    m_secondsOwed = std::chrono::duration<double>(owed - step).count();
     elapsed = elapsed.load() + step;
     if (Server.IsRunning()) {
         Server.Advance(step);
