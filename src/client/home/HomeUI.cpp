@@ -8,6 +8,7 @@
 #include "client/home/HomeUINavFooter.h"
 #include "client/home/combat/PageCombat.h"
 #include "client/home/combat/pickers/PickInstallModuleDialog.h"
+#include "client/home/corporation/PageCorporations.h"
 #include "client/home/events/PageEvents.h"
 #include "client/home/header/HomeUIHeader.h"
 #include "client/home/influence/ZoneProgressionScreen.h"
@@ -19,16 +20,18 @@
 #include "client/shell/Shortcuts.h"
 #include "client/shell/audio/MusicPlayer.h"
 #include "client/shell/loading/SplashScreen.h"
+#include "client/shell/settings/WebLinks.h"
 #include "client/ui/Fader.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/UIAssets.h"
 #include "engine/Prelude.h"
-#include "client/home/corporation/PageCorporations.h"
+#include "engine/platform/System.h"
 
 ENGINE_COMPONENT(HomeUI, HeaderPrefab, FooterPrefab, FadePrefab, BlueprintsGainedIndicator, CrystalsAnimationElement,
                  CreditsAnimationElement, XPAnimationElement, InstallModuleDialogPrefab, TurretInventoryDialogPrefab,
-                 Pages, HorizontalContainer, HorizontalScrollRect, ResourcesPage, ResearchPage, CombatPage, CorpsPage, EventsPage,
-                 OnPageClicked, MoveToPrevTab, MoveToNextTab, OnBeginDrag, OnEndDrag);
+                 Pages, HorizontalContainer, HorizontalScrollRect, ResourcesPage, ResearchPage, CombatPage, CorpsPage,
+                 EventsPage, OnPageClicked, MoveToPrevTab, MoveToNextTab, OnBeginDrag, OnEndDrag,
+                 OnDownloadVelkorisClicked);
 
 namespace {
 
@@ -215,4 +218,8 @@ void HomeUI::ShowPickModuleDialog(int slotIdx, int shipDataIdx) {
     picker->ShipDataIdx = shipDataIdx;
     picker->SlotIdx = slotIdx;
     GameUI::Instance->CreateDialog(Loc("TID_SELECT_MODULES_DLG_TITLE"), *picker);
+}
+
+void HomeUI::OnDownloadVelkorisClicked() {
+    engine::System::OpenLink(WebLinks::Load().Velkoris);
 }

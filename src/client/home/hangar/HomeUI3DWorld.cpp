@@ -10,6 +10,7 @@
 #include "client/home/hangar/HomeUIBackgroundObject.h"
 #include "client/home/header/HomeUIHeader.h"
 #include "client/shell/Main.h"
+#include "client/shell/ShellUtils.h"
 #include "client/shell/Shortcuts.h"
 #include "client/ui/UIAssets.h"
 #include "engine/Prelude.h"
@@ -81,6 +82,7 @@ void HomeUI3DWorld::ReplaceModel(const LogicBattleshipData& shipData) {
     engine::Node& ship = m_model->GetNode();
     ship.SetLocalPosition(old ? old->GetNode().LocalPosition() : kFirstShipPosition);
     ship.SetScale(kShipScale);
+    ShellUtils::AdjustSortingLayerForAllRenderers(ship, Main::BattleshipSortingLayerID, 0);
     if (m_hyperspace) {
         m_hyperspace->SetParent(&ship);
     }

@@ -21,8 +21,8 @@ void PickGameModeItem::Init(const LogicLevelData& row) {
     m_entry = &row;
     Label->SetText(Loc(row.TextHeader));
     Description->SetText(Loc(row.Subtitle));
-    if (const LogicZoneData* zone = Tables().m_lstZones.Find(row.MPMinZone - 1); zone && !Ranked) {
-        Portrait->SetPicture("zones/icons/" + zone->Icon);
+    if (!Ranked) {
+        Portrait->SetPicture("modes/" + row.Name);
     }
     if (!IsAllowed()) {
         FadeGroup->Alpha = kLockedModeAlpha;

@@ -13,7 +13,7 @@ class LogicLevelData;
 /// One mode in the picker.
 class PickGameModeItem : public engine::Component {
 public:
-    /// The emblem of the zone that opens the mode.
+    /// The picture in "modes" that is named after the level. The ranked item keeps its own.
     engine::Handle<engine::Image> Portrait;
     engine::Handle<engine::CanvasGroup> FadeGroup;
     engine::Handle<engine::Text> Label;
