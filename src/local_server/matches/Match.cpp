@@ -60,9 +60,11 @@ void Match::SendLevelData(int64_t playerId) {
 }
 
 void Match::AddCommand(int64_t playerId, const std::shared_ptr<LogicCommand>& command) {
-    RefuseUnless(command && command->GetCommandType() != LogicCommandDebugCommand::kType, "TID_SERVER_NO_DEBUG_COMMANDS");
+    RefuseUnless(command && command->GetCommandType() != LogicCommandDebugCommand::kType,
+                 "TID_SERVER_NO_DEBUG_COMMANDS");
     const auto isTheirs = [playerId](const auto& pending) { return pending.cmd->PlayerId() == playerId; };
-    RefuseUnless(std::ranges::count_if(m_level->CommandManager.PendingCommands(), isTheirs) < kMaxPendingCommandsPerPlayer);
+    RefuseUnless(std::ranges::count_if(m_level->CommandManager.PendingCommands(), isTheirs) <
+                 kMaxPendingCommandsPerPlayer);
 
     const int32_t earliest = m_level->GetNextCheckpointTick() + 1;
     const int32_t latest = earliest + LogicTime::TicksPerCheckpoint + LogicCommandActivateModule::MaxTicksInFuture();
@@ -112,6 +114,9 @@ void Match::RelayPing(int64_t playerId, const LogicMessageSendTeammatePing& ping
     relayed.TargetObjectID = ping.TargetObjectID;
     relayed.m_pingType = ping.m_pingType;
     m_sessions.Send(target, relayed);
+    // A client draws type 1 from its own ship and type 0 from its teammate's, so the sender needs the other one.
+    relayed.m_pingType ^= 1;
+    m_sessions.Send(playerId, relayed);
 }
 
 void Match::Advance(std::chrono::milliseconds elapsed) {
@@ -155,7 +160,8 @@ std::vector<int64_t> Match::TakeFinishers() {
     const bool fallenAreFinished = !m_level->TeamBased && !IsCampaign();
     std::vector<int64_t> finishers;
     for (auto& [playerId, seat] : m_seats) {
-        const bool isPlaced = m_level->GetParticipant(playerId).FinalPositionInlevel != LogicLevelParticipant::kUndecided;
+        const bool isPlaced =
+            m_level->GetParticipant(playerId).FinalPositionInlevel != LogicLevelParticipant::kUndecided;
         if (!seat.IsSettled && (m_level->MatchEnded() || (fallenAreFinished && isPlaced))) {
             seat.IsSettled = true;
             finishers.push_back(playerId);

@@ -1,0 +1,113 @@
+#include "client/battle/hud/BattleClient.h"
+
+#include <gmock/gmock.h>
+
+#include "Logic/data/LogicDataTables.h"
+#include "Logic/level/commands/LogicCommandActivateModule.h"
+#include "Logic/level/commands/LogicCommandMoveBattleship.h"
+#include "Logic/level/objects/LogicBattleship.h"
+#include "Logic/level/objects/LogicNavPoint.h"
+#include "Logic/messages/MatchMessages.h"
+#include "client/battle/camera/GameCamera.h"
+#include "client/battle/hud/actions/ModuleButtonInGame.h"
+#include "client/battle/hud/actions/MoveButton.h"
+#include "client/battle/input/MapPointer.h"
+#include "client/battle/view/ViewUtils.h"
+#include "client/home/HomeUI.h"
+#include "client/ui/GameUI.h"
+#include "support/logic/ScriptedPlayer.h"
+#include "support/network/Requests.h"
+
+int32_t BattleClient::ModeIndex(std::string_view levelName) {
+    return Tables().GetLevelByName(levelName)->DataIndex();
+}
+
+void BattleClient::EnterMatch(std::string_view levelName) {
+    Request(RequestOf<LogicMessageSetSelectedGameMode>(ModeIndex(levelName)));
+    Request(LogicMessageStartMPCombat());
+    WaitForBar();
+}
+
+void BattleClient::EnterCampaignLevel(int32_t node) {
+    Request(RequestOf<LogicMessageStartCampaignMap>(node));
+    WaitForBar();
+}
+
+void BattleClient::WaitForBar() {
+    WaitUntil([] { return LevelUI::Instance && Hud().OwnShipArea->Y() == Hud().OwnShipAreaVisibleY; }, 30);
+}
+
+void BattleClient::WaitForHome() {
+    WaitUntil([] { return HomeUI::Instance && !LevelUI::Instance; });
+    Settle();
+}
+
+engine::Vec2 BattleClient::Reach(LogicVector2 position) {
+    const engine::Vec2 screen = engine::Screen::Size();
+    const auto clearOfHud = engine::Rect::FromCorners(screen * engine::Vec2(0.2f, 0.3f), screen * 0.75f);
+    if (!clearOfHud.Contains(MapPointer::ToScreen(position))) {
+        GameCamera::Instance->SetLookAtPoint(ToWorld(position), false);
+        Step();
+    }
+    return MapPointer::ToScreen(position);
+}
+
+void BattleClient::DragToMap(const Target& button, LogicVector2 position) {
+    const engine::Vec2 spot = Reach(position);
+    Drag(PointOf(button), spot, 0.05);
+}
+
+const LogicNavPoint& BattleClient::FreeNavPoint() {
+    const auto distance = [from = Hud().OwnShip()->GetPosition()](const LogicNavPoint& navPoint) {
+        return LogicVector2::Distance(from, navPoint.GetPosition());
+    };
+    constexpr int32_t kClearOfTheHull = 1500;
+    const LogicNavPoint* nearest = nullptr;
+    Level().IterateThroughAllNavPoints([&](const LogicNavPoint& navPoint) {
+        if (!Level().IsNavPointClaimed(navPoint.ObjectID) && distance(navPoint) > kClearOfTheHull &&
+            (!nearest || distance(navPoint) < distance(*nearest))) {
+            nearest = &navPoint;
+        }
+    });
+    return *nearest;
+}
+
+void BattleClient::WaitUntilOrdersAreCarriedOut() {
+    WaitUntil([] { return Hud().PendingHydroAmt() == 0; });
+}
+
+void BattleClient::GiveByHand(const LogicCommand& command) {
+    if (const auto* move = dynamic_cast<const LogicCommandMoveBattleship*>(&command)) {
+        DragToMap(Hud().MoveButton, Level().GetNavPointByObjectId(move->WaypointObjectID)->GetPosition());
+    } else {
+        const auto& use = dynamic_cast<const LogicCommandActivateModule&>(command);
+        DragToMap(*Hud().GetButtonAtSlot(use.SlotIndex), use.TargetPos);
+    }
+}
+
+void BattleClient::PlayByHand(double seconds) {
+    // As much as the client catches up on in the frames that follow a skip.
+    constexpr double kSecondsBetweenOrders = 3;
+    ScriptedPlayer player(LocalPlayer().Id());
+    for (double played = 0; played < seconds; played += kSecondsBetweenOrders) {
+        if (Level().MatchEnded() || Hud().ExitGameEarlyUI->IsActive()) {
+            return;
+        }
+        ASSERT_FALSE(GameUI::Instance->GetDialogLayer().HasOpenChildren()) << "Thrown out of the match:\n" << Dump();
+        if (Hud().OwnShipArea->Y() == Hud().OwnShipAreaVisibleY && !Level().CommandManager.HasPendingCommands()) {
+            if (const auto command = player.NextCommand(Level())) {
+                GiveByHand(*command);
+            }
+        }
+        SkipTime(kSecondsBetweenOrders);
+    }
+}
+
+void BattleClient::CheckBothWays(const std::string& name) {
+    CheckScreen(name);
+    Resize(kLandscape);
+    Step(2);
+    CheckScreen(name + "-landscape");
+    Resize(kPortrait);
+    Step(2);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Logic/level/LogicLevel.h"
+#include "client/battle/hud/LevelUI.h"
+#include "support/client/TestClient.h"
+
+class LogicCommand;
+
+/// The test client in a battle, where it gives every order by hand.
+class BattleClient : public TestClient {
+public:
+    using TestClient::TestClient;
+
+    static LevelUI& Hud() { return *LevelUI::Instance; }
+    static LogicLevel& Level() { return Hud().GetLogicLevel(); }
+
+    static int32_t ModeIndex(std::string_view levelName);
+    /// From the home screen. Returns once the bar has come up.
+    void EnterMatch(std::string_view levelName);
+    void EnterCampaignLevel(int32_t node);
+    void WaitForBar();
+    void WaitForHome();
+
+    /// Where that place is on the screen, after bringing it clear of the HUD if need be.
+    engine::Vec2 Reach(LogicVector2 position);
+    void DragToMap(const Target& button, LogicVector2 position);
+    /// A nav point that the own ship can go to, the nearest such.
+    const LogicNavPoint& FreeNavPoint();
+    void WaitUntilOrdersAreCarriedOut();
+    /// Drags out what a sensible player would order, and skips the time in between, until the own match is over.
+    void PlayByHand(double seconds = 900);
+
+    /// CheckScreen in both orientations, ending in portrait.
+    void CheckBothWays(const std::string& name);
+
+private:
+    void GiveByHand(const LogicCommand& command);
+};

@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "Logic/data/LogicDataTables.h"
+#include "Logic/level/objects/LogicBattleship.h"
+#include "Logic/level/objects/LogicNavPoint.h"
+#include "Logic/messages/MatchMessages.h"
+#include "client/battle/camera/GameCamera.h"
+#include "client/battle/hud/BattleClient.h"
+#include "client/battle/hud/PingTeammate.h"
+#include "client/battle/hud/ReplayControls.h"
+#include "client/battle/hud/SiegeUI.h"
+#include "client/battle/hud/participants/LevelUIParticipants.h"
+#include "client/battle/results/CombatResultsScreen.h"
+#include "client/battle/results/CombatStatsScreen.h"
+#include "client/battle/view/ViewUtils.h"
+#include "support/network/Requests.h"
+
+namespace {
+
+struct Mode {
+    const char* Name;
+    bool HasScores;
+    bool HasSiegePanel;
+};
+
+class EveryMode : public testing::TestWithParam<Mode> {};
+
+void OpenResults(BattleClient& client) {
+    if (!client.Level().MatchEnded()) {
+        client.CheckScreen("early-exit");
+        client.Tap(client.Hud().ExitGameEarlyUI);
+    }
+    client.WaitFor("results");
+    client.Run(1.5);
+}
+
+} // namespace
+
+TEST_P(EveryMode, IsPlayedByHandToItsEndScreen) {
+    const std::string name = GetParam().Name;
+    BattleClient client;
+    client.StartAtHome();
+    client.EnterMatch(name);
+    LevelUI& hud = client.Hud();
+    const LogicLevel& level = client.Level();
+    EXPECT_TRUE(hud.TimeLeftArea->IsActive());
+    EXPECT_EQ(hud.CaptureArea->IsActive(), GetParam().HasScores);
+    EXPECT_EQ(hud.SiegeArea->IsActive(), GetParam().HasSiegePanel);
+    EXPECT_EQ(hud.ParticipantsHUD->Portraits.size(), level.ParticipatingPlayerInfos.size());
+    EXPECT_FALSE(hud.PingTeammate->PingButtonRoot->IsActive()) << "A bot takes no pings";
+
+    client.PlayByHand(45);
+    hud.FocusCameraOnLocalPlayerShip();
+    client.Run(1);
+    client.CheckBothWays("hud-" + name);
+    client.PlayByHand();
+    OpenResults(client);
+    client.CheckBothWays("results-" + name);
+
+    const LogicLevelParticipant& me = *level.FindParticipant(LocalPlayer().Id());
+    const auto& results = client.Find<CombatResultsScreen>();
+    EXPECT_GT(me.TotalHydroUsed, 0);
+    EXPECT_EQ(results.VictoryArea->IsActive(), level.TeamBased && me.FinalPositionInlevel == 0);
+    EXPECT_EQ(std::stoi(results.InfluenceDiffText->Value), LocalPlayer().RecentMatches.back().InfluenceDiff);
+    if (!level.TeamBased) {
+        EXPECT_TRUE(client.Shows(fmt::format("#{}", me.FinalPositionInlevel + 1)));
+    }
+
+    client.TapKey("TID_RESULT_STATS");
+    client.CheckBothWays("stats-" + name);
+    EXPECT_EQ(client.Find("stats").GetAllInChildren<CombatStatItem>().size(), level.ParticipatingPlayerInfos.size());
+    client.TapKey("TID_RESULT_CONTINUE");
+    client.WaitForHome();
+}
+
+INSTANTIATE_TEST_SUITE_P(MatchHud, EveryMode,
+                         testing::Values(Mode{"MP_Collapse", false, false}, Mode{"MP_TeamCollapse", false, false},
+                                         Mode{"MP_Capture", true, false}, Mode{"MP_Survival", true, false},
+                                         Mode{"MP_Assault", true, false}, Mode{"MP_Siege", false, true},
+                                         Mode{"MP_Boss", true, false}),
+                         [](const auto& mode) { return mode.param.Name; });
+
+TEST(MatchHud, AReplayCanBePausedHurriedAndLeft) {
+    BattleClient client;
+    client.StartAtHome();
+    client.EnterMatch("MP_Survival");
+    const int64_t levelId = client.Level().LevelID;
+    client.PlayByHand();
+    OpenResults(client);
+    client.TapKey("TID_RESULT_CONTINUE");
+    client.WaitForHome();
+
+    client.Request(RequestOf<LogicMessageAskForReplayData>(levelId));
+    client.WaitUntil([] { return ReplayControls::Instance != nullptr; });
+    const auto ticksInASecond = [&] {
+        const int32_t before = client.Level().CurrentTick;
+        client.Run(1);
+        return static_cast<float>(client.Level().CurrentTick - before);
+    };
+    const auto normal = static_cast<float>(Tables().Globals.TicksPerSecond);
+    for (const float speed : {1.0f, 2.0f, 4.0f, 8.0f, 0.5f}) {
+        EXPECT_EQ(client.TextOf("speed"), fmt::format("x{}", speed));
+        EXPECT_NEAR(ticksInASecond(), normal * speed, 2 + speed);
+        client.Tap("speed");
+    }
+    client.Tap("speed");
+    client.Tap("pause");
+    EXPECT_EQ(ticksInASecond(), 0);
+    EXPECT_EQ(client.Hud().OwnShipArea->Y(), client.Hud().OwnShipAreaInvisibleY);
+    client.CheckBothWays("replay");
+    client.Tap("pause");
+    EXPECT_NEAR(ticksInASecond(), normal * 2, 4);
+
+    client.Tap("leaveReplay");
+    client.WaitForHome();
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST(MatchHud, TeammatesPingEachOther) {
+    BattleClient client;
+    client.StartAtHome();
+    const auto mate = client.AddOtherPlayer("Korrin");
+    mate->Request(RequestOf<LogicMessageSetSelectedGameMode>(client.ModeIndex("MP_Survival")));
+    mate->Request(LogicMessageStartMPCombat());
+    client.EnterMatch("MP_Survival");
+    PingTeammate& ping = *client.Hud().PingTeammate;
+    const LogicNavPoint& navPoint = client.FreeNavPoint();
+    EXPECT_EQ(ping.TeammateName->Value, "Korrin");
+
+    client.Tap("pingButton");
+    client.CheckBothWays("ping-options");
+    client.Tap("pingYou");
+    client.PressKey(engine::Key::Digit1);
+    EXPECT_FALSE(ping.IsPlacementPending()) << "Taking up a module drops the ping";
+    client.PressKey(engine::Key::Escape);
+
+    client.Tap("pingButton");
+    client.Tap("pingYou");
+    client.CheckBothWays("ping-prompt");
+    client.TapAt(client.Reach(navPoint.GetPosition()));
+    client.Settle();
+    const auto sent = mate->Expect<LogicMessagePingedFromTeammate>();
+    EXPECT_EQ(sent.TargetObjectID, navPoint.ObjectID);
+    EXPECT_EQ(sent.m_pingType, 1);
+    EXPECT_FALSE(mate->Take<LogicMessagePingedFromTeammate>());
+    EXPECT_TRUE(client.TryFind("PingLine"));
+    EXPECT_EQ(ping.TeammateSays->Value, "") << "The own ping is only drawn";
+
+    ping.ShowPing(1, navPoint.ObjectID, mate->Id() + 1);
+    EXPECT_EQ(ping.TeammateSays->Value, "") << "A stranger's ping is dropped";
+
+    mate->Request(RequestOf<LogicMessageSendTeammatePing>(client.Level().LevelID, LocalPlayer().Id(), navPoint.ObjectID,
+                                                          uint8_t{1}));
+    client.WaitForKey("TID_TEAMMATE_PING_IMOVE");
+    client.Settle();
+    client.CheckBothWays("ping-received");
+    GameCamera::Instance->SetLookAtPoint({20, 20}, false);
+    client.Tap("pingButton");
+    client.Settle();
+    EXPECT_LT(glm::distance(GameCamera::Instance->GetCameraPosition(), ToWorld(navPoint.GetPosition())), 0.01f);
+    client.Run(5);
+    EXPECT_EQ(ping.TeammateSays->Value, "");
+}
