@@ -98,7 +98,8 @@ TEST(LevelArt, EveryOtherRowHasItsTemplates) {
         effects.insert({row.LaunchFX, row.ImpactFX});
     }
     for (const LogicTurretAppearanceData& row : tables.m_lstTurretAppearances) {
-        EXPECT_TRUE(Instantiate<engine::Animator>("turrets/" + row.InGameModel)->HasClip(Main::ShipTurretFireAnimState));
+        EXPECT_TRUE(
+            Instantiate<engine::Animator>("turrets/" + row.InGameModel)->HasClip(Main::ShipTurretFireAnimState));
         EXPECT_TRUE(row.Projectile.empty() || Instantiate<ProjectileModel>("projectiles/" + row.Projectile));
         EXPECT_TRUE(row.BeamModel.empty() || Instantiate<DirectDamageModel>("weapons/" + row.BeamModel));
         EXPECT_TRUE(Instantiate(row.AOEImpactFx.empty() ? "fx/blast" : row.AOEImpactFx)->Get<LogicUnitsScaleHelper>());
@@ -160,6 +161,10 @@ TEST(LevelView, FollowsEveryModeWithoutChangingIt) {
         }
         stage.WatchTheFight(0.46f);
         stage.CheckScreen("view_" + mode);
+        stage.Resize(BattleStage::kLandscape);
+        stage.WatchTheFight(0.38f);
+        stage.CheckScreen("view_wide_" + mode);
+        stage.Resize(BattleStage::kPortrait);
     }
 }
 
@@ -212,7 +217,7 @@ TEST(LevelView, NavPointsAndFiringArcsShowWhatIsInReach) {
     BattleStage stage;
     LogicLevel& level = stage.ShowMatch("MP_Collapse", 100);
     ClientBattleship& ship = *stage.View().LocalPlayerShip;
-    ClientNavPoint& point = *stage.View().GetLevelRoot()->GetInChildren<ClientNavPoint>();
+    ClientNavPoint& point = *stage.View().GetLevelRoot()->GetAllInChildren<ClientNavPoint>().back();
     point.UpdateMovementVisibility(true, &ship);
     const int32_t cost = point.MoveCost();
     ASSERT_GT(cost, 1);

@@ -30,7 +30,8 @@ void TintWithPlayerColor::SetShaderTintColor(engine::Color color) {
     if (m_particleSystem) {
         m_particleSystem->StartColor = color;
         m_particleSystem->Restart();
-    } else if (m_sprite && m_sprite->Picture && m_sprite->Picture->TintLayer()) {
+    } else if (m_sprite && m_sprite->Picture && m_sprite->Picture->TintLayer() &&
+               m_sprite->Filter != engine::Filter::Silhouette) {
         m_sprite->Tint = color;
     } else {
         m_overallTint = color;

@@ -15,10 +15,11 @@
 #include "client/shell/Shortcuts.h"
 #include "client/shell/audio/SFXManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/world/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 
-ENGINE_COMPONENT(ClientBattleship, m_Healthbar, ModelRoot, EngineAudio);
+ENGINE_COMPONENT(ClientBattleship, m_Healthbar, ModelRoot, EngineAudio, OwnerMarker);
 
 namespace {
 constexpr engine::Vec3 kBattleshipBarPosition{0, -1.7f, -1};
@@ -52,6 +53,7 @@ void ClientBattleship::SetPlayerColor(engine::Color color) {
     m_playerColor = color;
     m_model->SetPlayerColor(color);
     m_Healthbar->SetColor(color);
+    OwnerMarker->Color = color;
 }
 
 void ClientBattleship::SetSelected(bool selected) {
@@ -70,7 +72,8 @@ void ClientBattleship::OnMoveCommandSent(engine::Vec2 destination) {
 
 engine::Vec2 ClientBattleship::GetBattleshipPositionOrMoveToTarget() const {
     const LogicMovementScriptBattleship& script = m_ship->GetMoveScript();
-    return script.IsMovingToNewDestination() ? ToWorld(script.GetMoveTarget()) : engine::Vec2(GetNode().WorldPosition());
+    return script.IsMovingToNewDestination() ? ToWorld(script.GetMoveTarget())
+                                             : engine::Vec2(GetNode().WorldPosition());
 }
 
 void ClientBattleship::Update() {

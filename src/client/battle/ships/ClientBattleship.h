@@ -5,6 +5,7 @@
 namespace engine {
 class AudioSource;
 class Sound;
+class Sprite;
 } // namespace engine
 
 class BattleshipModel;
@@ -22,6 +23,8 @@ public:
     /// Turned to the ship's heading.
     engine::Handle<engine::Node> ModelRoot;
     engine::Handle<engine::AudioSource> EngineAudio;
+    /// A ring under the ship, by which its owner is told even from afar.
+    engine::Handle<engine::Sprite> OwnerMarker;
 
     void SetLogicGameObject(LogicGameObject& object) override;
     LogicBattleship& GetShip() const { return *m_ship; }
