@@ -1,6 +1,8 @@
 #include "engine/ui/TextInput.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <cmath>
 
 #include "engine/platform/System.h"
@@ -17,6 +19,11 @@ constexpr double kBlinkSeconds = 1;
 
 bool StartsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+/// What a byte of UTF-8 adds to a length in UTF-16 units: a character of four bytes takes two.
+int UnitsStartedBy(char byte) {
+    return static_cast<unsigned char>(byte) >= 0xF0 ? 2 : StartsCharacter(byte);
 }
 
 bool IsControl(char byte) {
@@ -97,9 +104,10 @@ void TextInput::OnFocusLost() {
 
 void TextInput::Insert(std::string_view text) {
     std::string accepted;
-    auto count = std::ranges::count_if(m_text, StartsCharacter);
+    int length = std::transform_reduce(m_text.begin(), m_text.end(), 0, std::plus(), UnitsStartedBy);
     for (const char byte : text) {
-        if (StartsCharacter(byte) && ++count > CharacterLimit && CharacterLimit > 0) {
+        length += UnitsStartedBy(byte);
+        if (length > CharacterLimit && CharacterLimit > 0) {
             break;
         }
         accepted += IsControl(byte) ? ' ' : byte;

@@ -17,7 +17,7 @@ public:
     Handle<Text> Label;
     /// Shown while the field is empty.
     Handle<Node> Placeholder;
-    /// In characters; 0 for none.
+    /// In UTF-16 units; 0 for none.
     int CharacterLimit = 0;
     /// Whether the text wraps. It never holds line breaks.
     bool Wrap = false;

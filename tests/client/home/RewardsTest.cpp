@@ -1,0 +1,260 @@
+#include <gmock/gmock.h>
+
+#include "Logic/data/LogicDataTables.h"
+#include "Logic/player/LogicHumanPlayer.h"
+#include "Logic/save/SaveRecordObjects_generated.h"
+#include "client/home/combat/CombatCampaignNode.h"
+#include "client/home/combat/pickers/PickBattleshipDialog.h"
+#include "client/home/influence/ZoneProgressionMarker.h"
+#include "client/home/influence/ZoneProgressionScreen.h"
+#include "client/home/rewards/RPAwardedIndicator.h"
+#include "client/home/rewards/RPBar.h"
+#include "client/home/rewards/RewardDisplay.h"
+#include "client/home/rewards/UIAnimatedElement.h"
+#include "client/home/rewards/UIAnimatedElementModuleBlueprints.h"
+#include "client/home/ships/ShipRankIndicator.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/popups/GenericUIHighlight.h"
+#include "client/ui/scroll/GameScrollArea.h"
+#include "support/client/TestClient.h"
+
+namespace {
+
+using RewardKind = LogicReward::_RewardType;
+
+template <class T>
+size_t CountInScene() {
+    return engine::Scene::Current().Root().GetAllInChildren<T>().size();
+}
+
+int ShownResearchPoints() {
+    return std::stoi(RPBar::Instance->RPProgress->Value);
+}
+
+/// Gives the points on this side only, which is all that their display depends on.
+void AwardResearchPoints(int32_t points) {
+    LocalPlayer().TechManager->RP += points;
+    GameUI::Instance->OnLocalPlayerRefreshed();
+}
+
+const LogicZoneProgressionData& FirstTrackReward(RewardKind kind) {
+    const auto& track = Tables().m_lstZoneProgression;
+    return *std::find_if(track.begin(), track.end(), [kind](const auto& row) { return row.Reward.RewardType == kind; });
+}
+
+/// A player who has just earned the track's first reward of that kind, and claimed all before it.
+ServerProcess::PlayerEdit DueFor(RewardKind kind) {
+    return [kind](LogicHumanPlayerSaveDataT& player) {
+        const LogicZoneProgressionData& row = FirstTrackReward(kind);
+        player.InfluenceRewardClaimed = row.DataIndex() - 1;
+        for (const auto& ship : player.ShipManager->OwnedShips) {
+            ship->ShipInfluence = 0;
+        }
+        player.ShipManager->OwnedShips.at(0)->ShipInfluence = row.InfluenceAmount + 5;
+    };
+}
+
+ZoneProgressionMarker& TrackMarker(int32_t row) {
+    return *ZoneProgressionScreen::Instance->GetAllInChildren<ZoneProgressionMarker>().at(static_cast<size_t>(row));
+}
+
+void OpenTrack(TestClient& client) {
+    client.Tap("zoneProgress");
+    client.Run(2);
+}
+
+} // namespace
+
+TEST(ResearchPoints, AFullBarIsExchangedForItsRewardOnce) {
+    TestClient client;
+    client.StartAtHome(Progress::Veteran, [](LogicHumanPlayerSaveDataT& player) {
+        player.TechManager->Rp = 2 * Tables().Globals.RPCapacity + 7;
+        auto& reward = *player.TechManager->NextRPRewards.at(0);
+        reward.RewardType = static_cast<int32_t>(RewardKind::Credits);
+        reward.RewardAmt = 120;
+        reward.RewardDataRef = -1;
+    });
+    const int32_t credits = LocalPlayer().StoredCredits();
+    client.Tap("researchTab");
+    client.WaitForKey("TID_RESEARCH_COLLECT");
+    client.Settle();
+    client.CheckScreen("research_points_full");
+
+    const engine::Vec2 button = client.PointOf(RPBar::Instance->RewardsArea);
+    client.TapAt(button);
+    client.TapAt(button);
+    client.Settle();
+    EXPECT_EQ(LocalPlayer().TechManager->RP, Tables().Globals.RPCapacity + 7);
+    EXPECT_EQ(LocalPlayer().StoredCredits(), credits + 120);
+    EXPECT_LT(glm::distance(client.Find<UIAnimatedElement>().ssStartPos, button), 1);
+    client.CheckScreen("research_points_collected");
+    client.WaitUntil([] { return CountInScene<UIAnimatedElement>() == 0; });
+
+    client.EditPlayer([](LogicHumanPlayerSaveDataT& player) { player.TechManager->Rp = 7; });
+    client.Tap("researchTab");
+    client.WaitUntil([] { return ShownResearchPoints() == 7; });
+    client.Settle();
+    client.Tap(RPBar::Instance->RewardsArea);
+    client.WaitForKey("TID_RESEARCH_REWARD_HINT");
+    client.Settle();
+    client.CheckScreen("research_points_hint");
+    EXPECT_EQ(LocalPlayer().StoredCredits(), credits + 120);
+}
+
+TEST(ResearchPoints, TheBarWaitsForTheIconsAndNeverStaysShort) {
+    TestClient client;
+    client.StartAtHome(Progress::Graduate, [](LogicHumanPlayerSaveDataT& player) { player.TechManager->Rp = 10; });
+    client.Tap("researchTab");
+    client.WaitUntil([] { return ShownResearchPoints() == 10; });
+
+    AwardResearchPoints(23);
+    client.WaitForText("+ 23");
+    client.Run(1);
+    EXPECT_EQ(CountInScene<UIAnimatedElement>(), 4u);
+    EXPECT_EQ(ShownResearchPoints(), 10);
+    client.CheckScreen("research_points_awarded");
+    client.WaitUntil([] { return ShownResearchPoints() == 33 && CountInScene<RPAwardedIndicator>() == 0; });
+
+    // Too few for an icon, and too many to be counted before the panel goes.
+    for (const int32_t award : {4, 900}) {
+        AwardResearchPoints(award);
+        client.Run(2);
+        EXPECT_EQ(CountInScene<UIAnimatedElement>(), 0u);
+        client.WaitUntil([] { return ShownResearchPoints() == LocalPlayer().TechManager->RP; });
+    }
+}
+
+TEST(ModuleFlyIns, ASlotIsReleasedWhetherItsIconLandsOrIsDestroyed) {
+    using ModuleIcon = UIAnimatedElementModuleBlueprints;
+    TestClient client;
+    client.StartAtHome();
+
+    ModuleIcon::CreateEquippedModuleAnimation(2, client.Find("player"), 1);
+    client.Run(0.5);
+    EXPECT_THAT(ModuleIcon::PendingModuleSlotsWithIncomingAnimation, testing::ElementsAre(1));
+    client.CheckScreen("module_flying");
+    client.Run(0.7);
+    EXPECT_EQ(CountInScene<ModuleIcon>(), 0u);
+    EXPECT_THAT(ModuleIcon::PendingModuleSlotsWithIncomingAnimation, testing::IsEmpty());
+
+    ModuleIcon::CreateEquippedModuleAnimation(2, client.Find("player"), 0);
+    GameUI::Instance->UnloadHomeUI();
+    client.Step(2);
+    EXPECT_THAT(ModuleIcon::PendingModuleSlotsWithIncomingAnimation, testing::IsEmpty());
+}
+
+TEST(InfluenceTrack, IsDenserForSmallAmounts) {
+    const std::pair<int32_t, float> places[] = {{-5, 0},      {0, 0},       {50, 750},     {100, 1500},
+                                                {1000, 7800}, {1500, 9550}, {2500, 12000}, {3000, 12700}};
+    for (const auto& [influence, y] : places) {
+        EXPECT_NEAR(ZoneProgressionScreen::GetYPos(influence), y, 0.01) << influence;
+    }
+}
+
+TEST(InfluenceTrack, OpensOnTheRewardThatIsDueAndGivesRewardsOnlyInOrder) {
+    TestClient client;
+    client.StartAtHome(Progress::Graduate, [](LogicHumanPlayerSaveDataT& player) {
+        DueFor(RewardKind::Credits)(player);
+        const int32_t due = player.InfluenceRewardClaimed + 1;
+        player.ShipManager->OwnedShips.at(0)->ShipInfluence = Tables().m_lstZoneProgression[due + 1].InfluenceAmount;
+    });
+    const LogicZoneProgressionData& due = FirstTrackReward(RewardKind::Credits);
+    const int32_t row = due.DataIndex();
+    const int32_t credits = LocalPlayer().StoredCredits();
+    OpenTrack(client);
+    const auto track = ZoneProgressionScreen::Instance;
+    EXPECT_TRUE(track->Viewport->WorldRect().Contains(client.PointOf(TrackMarker(row))));
+    EXPECT_TRUE(TrackMarker(row).GetInChildren<GenericUIHighlight>());
+    client.CheckScreen("track");
+
+    const std::pair<int32_t, std::string> refusals[] = {
+        {row - 1, Loc("TID_ALREADY_CLAIMED")},
+        {row + 1, Loc("TID_MUST_CLAIM_PREVIOUS_REWARD")},
+        {row + 2, Loc("TID_MUST_REACH_INFLUENCE_FOR_REWARD", Tables().m_lstZoneProgression[row + 2].InfluenceAmount)}};
+    for (const auto& [other, reason] : refusals) {
+        client.Tap(TrackMarker(other).RewardImage);
+        client.Settle();
+        EXPECT_TRUE(client.Shows(reason)) << reason;
+        GameUI::Instance->CloseAllPopups();
+        client.Settle();
+    }
+    EXPECT_EQ(LocalPlayer().InfluenceRewardClaimed, row - 1);
+
+    client.Tap(TrackMarker(row).RewardImage);
+    client.Settle();
+    EXPECT_EQ(LocalPlayer().StoredCredits(), credits + due.Reward.RewardAmount);
+    EXPECT_TRUE(TrackMarker(row + 1).GetInChildren<GenericUIHighlight>());
+    client.CheckScreen("track_claimed");
+
+    // The campaign lies at the foot, its first level lowest.
+    track->ScrollArea->ScrollToBottom(0);
+    client.Settle();
+    EXPECT_EQ(track->GetAllInChildren<CombatCampaignNode>().back()->NodeIdx, 0);
+    client.CheckScreen("track_foot");
+    track->ScrollArea->ScrollTo(0, 0);
+    client.Resize(TestClient::kLandscape);
+    client.Run(2);
+    client.CheckScreen("track_summit_landscape");
+    client.Tap(track->ScrollDownButton);
+    client.Run(2);
+    EXPECT_FALSE(track->ScrollDownButton->IsActive() || track->ScrollUpButton->IsActive());
+    client.CheckScreen("track_landscape");
+
+    client.Restart();
+    EXPECT_EQ(LocalPlayer().InfluenceRewardClaimed, row);
+}
+
+TEST(InfluenceTrack, ShipExperienceGoesOnlyToAConfirmedShip) {
+    TestClient client;
+    client.StartAtHome(Progress::Veteran, DueFor(RewardKind::ShipXP));
+    const LogicZoneProgressionData& due = FirstTrackReward(RewardKind::ShipXP);
+    const auto experience = [] { return LocalPlayer().ShipManager->GetOwnedShip(1)->ShipXP; };
+    const int32_t before = experience();
+    OpenTrack(client);
+    client.CheckScreen("track_ship_experience");
+    client.Tap(TrackMarker(due.DataIndex()).RewardImage);
+    client.Settle();
+
+    for (const char* answer : {"TID_CANCEL", "TID_OK"}) {
+        EXPECT_EQ(experience(), before);
+        client.TapText(Loc(Tables().GetShipByIndex(1).TID));
+        client.Settle();
+        client.TapKey(answer);
+        client.Settle();
+    }
+    EXPECT_EQ(experience(), before + due.Reward.RewardAmount);
+    client.WaitUntil([] { return !PickBattleshipDialog::Instance; });
+}
+
+TEST(RewardWidgets, ShowWhatTheyAreGiven) {
+    TestClient client;
+    client.StartAtHome(Progress::Graduate);
+
+    RewardDisplay& display = client.Find<RewardDisplay>();
+    LogicReward reward = FirstTrackReward(RewardKind::Crystals).Reward;
+    display.SetReward(reward);
+    const engine::Handle<engine::Node> item = display.ItemContainer->Child(0);
+    display.SetReward(LogicReward(reward));
+    client.Step();
+    EXPECT_TRUE(item) << "An equal reward was built anew";
+    for (const RewardKind kind : {RewardKind::Artifact, RewardKind::Battleship, RewardKind::Module}) {
+        reward.RewardType = kind;
+        reward.RewardDataRef = &Tables().m_lstZones[0];
+        display.SetReward(reward);
+        display.SetCanCollect(true);
+        EXPECT_EQ(display.ItemContainer->ChildCount(), 1);
+    }
+
+    ShipRankIndicator& indicator = client.Find<ShipRankIndicator>();
+    const std::vector<int32_t>& ranks = Tables().m_lstShipRanks;
+    LogicOwnedShipInfo ship;
+    ship.ShipRank = 2;
+    ship.ShipInfluence = ranks[2];
+    indicator.SetShip(ship);
+    EXPECT_EQ(indicator.ShipInfluenceAmts[0]->Value, fmt::format("{} / {}", ranks[2], ranks[3]));
+    EXPECT_FLOAT_EQ(indicator.ShipInfluenceFillbar->FillAmount, 1.0f * (ranks[2] - ranks[1]) / (ranks[3] - ranks[1]));
+    client.Tap(indicator);
+    client.WaitForText(Loc("TID_SHIP_RANK_POPUP_GOAL", ranks[3], Tables().Globals.RPPerShipRank));
+    client.Settle();
+    client.CheckScreen("ship_rank");
+}
