@@ -43,7 +43,7 @@ void CheckBothWays(TestClient& client, const std::string& name) {
 }
 
 void ChooseInPlayerMenu(TestClient& client, const std::string& entry) {
-    client.Tap("HomeUIHeader/player");
+    client.Tap("Header/player");
     client.Settle();
     client.Tap("PlayerMenuPopup/" + entry);
     client.Settle();
@@ -69,7 +69,8 @@ std::vector<std::string> LeaderboardRows() {
 }
 
 ServerProcess::PlayerEdit WithShipInfluence(size_t ship, int32_t influence) {
-    return [=](LogicHumanPlayerSaveDataT& player) { player.ShipManager->OwnedShips.at(ship)->ShipInfluence = influence; };
+    return
+        [=](LogicHumanPlayerSaveDataT& player) { player.ShipManager->OwnedShips.at(ship)->ShipInfluence = influence; };
 }
 
 } // namespace
@@ -101,7 +102,8 @@ TEST(Appearance, AGraduateMustChooseANameThatTheServerAccepts) {
     client.Restart();
     EXPECT_EQ(LocalPlayer().Name, name);
     EXPECT_EQ(LocalPlayer().PortraitDataIdx, 1);
-    EXPECT_EQ(LocalPlayer().PortraitBgColorIdx, PortraitPalette(Tables().m_lstPortraits[1].BackgroundColors).Count() - 1);
+    EXPECT_EQ(LocalPlayer().PortraitBgColorIdx,
+              PortraitPalette(Tables().m_lstPortraits[1].BackgroundColors).Count() - 1);
     EXPECT_EQ(LocalPlayer().PortraitDetailColorIdx, 1);
     EXPECT_FALSE(NameEditor::Instance);
 }
