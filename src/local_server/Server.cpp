@@ -60,6 +60,14 @@ void Server::OnRequest(ConnectionId connection, const LogicMessage& request) {
     Guard(handle, [&] { m_services.sessions.Disconnect(connection, DisconnectReason::ServerError); });
 }
 
+/// Without a word, a client would notice only at its next keep-alive.
+void Server::OnStopping() {
+    for (const int64_t playerId : m_services.sessions.OnlinePlayers()) {
+        m_services.sessions.Disconnect(playerId, DisconnectReason::Maintenance);
+    }
+    m_services.sessions.Flush();
+}
+
 /// Anything else that comes before the login, such as a keep-alive, is dropped.
 void Server::HandleStranger(ConnectionId connection, const LogicMessage& request) {
     std::optional<int64_t> playerId;

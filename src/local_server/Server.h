@@ -24,6 +24,7 @@ public:
     void OnRequest(ConnectionId connection, const LogicMessage& request) override;
     void OnClosed(ConnectionId connection) override;
     void Advance(std::chrono::milliseconds elapsed) override;
+    void OnStopping() override;
 
 private:
     struct Route {

@@ -162,7 +162,10 @@ private:
 
 void Network::Loop::Start(Host& host) {
     Owner = &host;
-    Signals.async_wait([this](std::error_code, int) { Io.stop(); });
+    Signals.async_wait([this](std::error_code, int) {
+        Owner->OnStopping();
+        Io.stop();
+    });
     Accept();
 }
 
@@ -231,7 +234,8 @@ void Network::RunStepped(Host& host, const std::function<void(std::chrono::milli
         std::optional<size_t> lineLength;
         asio::async_read_until(input, asio::dynamic_buffer(text), '\n',
                                [&](std::error_code error, size_t length) { lineLength = error ? 0 : length; });
-        while (!lineLength && io.run_one()) {}
+        while (!lineLength && io.run_one()) {
+        }
         if (lineLength.value_or(0) == 0) {
             return;
         }

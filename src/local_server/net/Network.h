@@ -24,6 +24,8 @@ public:
         virtual void OnRequest(ConnectionId connection, const LogicMessage& request) = 0;
         virtual void OnClosed(ConnectionId connection) = 0;
         virtual void Advance(std::chrono::milliseconds elapsed) = 0;
+        /// The last chance to send something short.
+        virtual void OnStopping() = 0;
     };
 
     struct PortInUse : std::runtime_error {

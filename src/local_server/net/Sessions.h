@@ -11,7 +11,7 @@
 
 struct Refusal;
 
-enum class DisconnectReason : int32_t { ServerError = 1, LoggedInElsewhere = 3, OutOfSync = 4 };
+enum class DisconnectReason : int32_t { ServerError = 1, LoggedInElsewhere = 3, OutOfSync = 4, Maintenance = 7 };
 
 /// Who is logged in on which connection, and what is about to be sent to them. Messages wait here until the store has
 /// committed, so that nobody is told of a change that a crash could still undo.

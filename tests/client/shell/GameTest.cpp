@@ -106,6 +106,7 @@ TEST_F(GameTest, ANewPlayerSeesTheIntroAndGetsAnAccountThatLasts) {
     EXPECT_TRUE(Game::CurrentLevel());
     EXPECT_FALSE(HomeUI::Instance);
     EXPECT_FALSE(client.TryFind("Splash"));
+    client.PlayToEnd();
 
     const int64_t playerId = LocalPlayer().Id();
     client.Restart();
@@ -117,7 +118,7 @@ TEST_F(GameTest, SettingsAndLanguageSurviveARestart) {
     EXPECT_TRUE(Game::Instance->m_musicPlayer->IsActive());
     OpenSettings();
     client.CheckScreen("settings");
-    EXPECT_FALSE(client.Shows(Loc("TID_LINK_NEWSLETTER"))) << "It has no address";
+    EXPECT_FALSE(client.TryFind("SettingsDialog/newsletter")) << "It has no address";
     Tap("TID_MUSIC");
     Tap("TID_SETTINGS_DLG_BATTERY_SAVER");
     EXPECT_EQ(client.GetEngine().TargetFrameRate, 24);
@@ -155,12 +156,19 @@ TEST_F(GameTest, OnlyAnUnreadableSettingsFileSwitchesSoundOn) {
 TEST_F(GameTest, ALostConnectionIsExplainedAndItsButtonReconnects) {
     const AccountInfo account = client.StartAtHome();
     client.Server.Kill();
+    // A server that just vanishes is missed at the next keep-alive.
+    client.SkipTime(21);
     client.WaitForKey("TID_CONNECTION_ERROR_REASON_NO_INTERNET", kPatience);
     GameUI::Instance->GetDialogLayer().OnLevelTransition();
     client.Run(1);
     client.CheckScreen("connection_lost");
     EXPECT_TRUE(client.TryFind("ConnectionIssue/icon"));
     client.Server.Start();
+    Tap("TID_RETRY");
+    client.WaitUntilLoaded();
+
+    client.Server.Restart();
+    client.WaitForKey("TID_MAINTENANCE_INFO", kPatience);
     Tap("TID_RETRY");
     client.WaitUntilLoaded();
 
