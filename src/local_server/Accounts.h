@@ -28,6 +28,8 @@ public:
     void RedeemLinkCode(int64_t playerId, const LogicMessageLinkToDeviceWithCode& request);
 
 private:
+    static OrderedMap<int32_t, LogicMessageCsvFile> ReadTableFiles(const CsvHashes& hashes);
+
     /// Turns away a client that plays by other rules.
     template <class Request>
     bool CheckRules(ConnectionId connection, const Request& request);
@@ -39,6 +41,4 @@ private:
     CsvHashes m_hashes;
     /// By name hash. Read at the start, so that they stay the ones the server plays by while the files are edited.
     OrderedMap<int32_t, LogicMessageCsvFile> m_tableFiles = ReadTableFiles(m_hashes);
-
-    static OrderedMap<int32_t, LogicMessageCsvFile> ReadTableFiles(const CsvHashes& hashes);
 };

@@ -15,14 +15,17 @@
 /// A handler takes the sender as a Player, or as an id where loading the record would be a waste.
 template <class Sender, class Request>
 void Server::Add(PlayerSaveFields answer, std::function<void(Sender, const Request&)> handle) {
-    m_routes[Request::kType] = {answer, [=, this](int64_t playerId, const LogicMessage& message) {
-                                    const auto& request = static_cast<const Request&>(message);
-                                    if constexpr (std::is_same_v<Sender, int64_t>) {
-                                        handle(playerId, request);
-                                    } else {
-                                        handle(this->m_services.players.Get(playerId), request);
-                                    }
-                                }};
+    Route& route = m_routes[Request::kType];
+    route.Answer = answer;
+    if constexpr (std::is_same_v<Sender, int64_t>) {
+        route.Handle = [handle](int64_t playerId, const LogicMessage& message) {
+            handle(playerId, static_cast<const Request&>(message));
+        };
+    } else {
+        route.Handle = [handle, this](int64_t playerId, const LogicMessage& message) {
+            handle(m_services.players.Get(playerId), static_cast<const Request&>(message));
+        };
+    }
 }
 
 template <class Request>
