@@ -196,6 +196,20 @@ void TestClient::CheckScreen(std::string_view name) {
     }
 }
 
+void TestClient::CheckScreenBothWays(const std::string& name) {
+    CheckScreen(name);
+    Resize(kLandscape);
+    Settle();
+    CheckScreen(name + "_wide");
+    Resize(kPortrait);
+    Settle();
+}
+
+void TestClient::TapAndSettle(const Target& target) {
+    Tap(target);
+    Settle();
+}
+
 void TestClient::KeepPace() {
     WaitForNetworkThread();
     AdvanceClocks(kFrameSeconds);

@@ -70,6 +70,14 @@ public:
     /// Fails the test if a visible text sticks out of its place, is a raw key or has an unfilled placeholder.
     /// Saves a screenshot under that name if the environment has TESSARYN_SCREENSHOTS.
     void CheckScreen(std::string_view name);
+    /// The same in portrait and then, as `name`_wide, in landscape. It ends in portrait.
+    void CheckScreenBothWays(const std::string& name);
+    void TapAndSettle(const Target& target);
+    /// How many active components of that class there are.
+    template <class T>
+    size_t CountOf() const {
+        return engine::Scene::Current().Root().GetAllInChildren<T>().size();
+    }
 
 private:
     void StartServer();

@@ -12,7 +12,7 @@
 
 ENGINE_COMPONENT(PageResearch, DiscoveredModulesContainer, NotDiscoveredModulesContainer_CurrentZone,
                  NotDiscoveredModulesContainer_FutureZones, ScrollArea, Tabs, VisibleArea, ResearchBar,
-                 ObjectivesButton, UnclaimedObjectivesAnim, OnArtifactItemSelected, ClearSelections,
+                 ObjectivesButton, UnclaimedObjectivesAnim, EmptyRewardSlot, OnArtifactItemSelected, ClearSelections,
                  ScrollToResearchQueue, ScrollToDiscoveredModules, OnObjectivesButtonClicked);
 
 namespace {
@@ -29,6 +29,8 @@ void PageResearch::OnLocalPlayerRefreshed(PlayerSaveFields dirtyFlags) {
         NotDiscoveredModulesContainer_FutureZones->OnLocalPlayerRefreshed();
     }
     ResearchBar->RefreshAwardDisplay();
+    const LogicTechManager& tech = *LocalPlayer().TechManager;
+    EmptyRewardSlot->SetActive(tech.NextRPRewards.empty() && !tech.CanCollectReward());
 
     const LogicObjectiveManager& objectives = LocalPlayer().Objectives();
     ObjectivesButton->SetActive(objectives.CanHaveObjectives());

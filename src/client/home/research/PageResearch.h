@@ -30,6 +30,8 @@ public:
     /// The part of the scroll area in which a selected card is kept.
     engine::Handle<engine::Node> VisibleArea;
     engine::Handle<RPBar> ResearchBar;
+    /// Lies on the bar while it has nothing to show or to give.
+    engine::Handle<engine::Node> EmptyRewardSlot;
     engine::Handle<engine::Node> ObjectivesButton;
     engine::Handle<engine::Animator> UnclaimedObjectivesAnim;
 

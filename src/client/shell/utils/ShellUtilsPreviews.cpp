@@ -13,6 +13,7 @@
 #include "client/ui/models/SimpleRTRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 
 namespace {
 
@@ -44,6 +45,11 @@ void ShowPreview(LogicLevel& logic, std::shared_ptr<ClientLevel>& level, engine:
     if (!renderer) {
         renderer = engine::Instantiate<SimpleRTRenderer>(UIAssets::RTRenderScenePrefab);
         renderer->FrameUpdateMs = kPreviewFrameSeconds;
+        // Pixel for pixel, which also gives the camera the image's proportions.
+        engine::SettleLayout(output.GetNode());
+        const glm::ivec2 pixels = glm::max(glm::round(output.GetNode().WorldRect().Size()), 1.0f);
+        renderer->ImageWidth = pixels.x;
+        renderer->ImageHeight = pixels.y;
     }
     renderer->RenderLayer = Game::PreviewSceneRTRenderer;
     renderer->SetObjectToRender(*level->GetLevelRoot());
