@@ -104,7 +104,7 @@ void HomeUI::CalculateScreenDependentMetrics() {
     SelectedTabWidth = PageWidth / float{kNumPages} * SelectedTabGrowFactor;
     DeselectedTabWidth = (PageWidth - SelectedTabWidth) / (kNumPages - 1);
     for (const auto& page : Pages) {
-        page->GetOrAdd<engine::LayoutElement>().MinWidth = PageWidth;
+        page->GetOrAdd<engine::LayoutElement>().PreferredWidth = PageWidth;
     }
     HorizontalContainer->SetX(target_x);
     Footer->UpdateNavHighlighter();

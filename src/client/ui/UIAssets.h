@@ -28,6 +28,7 @@ struct UIAssets {
     static constexpr Path IntroPrefab = "shell/Intro";
     static constexpr Path SplashScreenPrefab = "shell/SplashScreen";
     static constexpr Path ConnectionIssuePrefab = "shell/ConnectionIssue";
+    static constexpr Path PreviewBackdrop = "shell/PreviewBackdrop";
     static constexpr Path SettingsDialogPrefab = "shell/SettingsDialog";
     static constexpr Path ResolutionsDialogPrefab = "shell/ResolutionsDialog";
     static constexpr Path ConfigureKeysDialogPrefab = "shell/ConfigureKeysDialog";

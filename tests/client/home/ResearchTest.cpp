@@ -202,7 +202,7 @@ TEST_F(Research, ClaimsAnObjectiveOnce) {
         }
     });
     EXPECT_TRUE(Page().UnclaimedObjectivesAnim->IsActive());
-    client.TapAndSettle("PageResearch/objectives");
+    client.TapAndSettle("researchSlot/objectives");
     client.CheckScreenBothWays("objectives");
     const std::string countdown = ObjectivesDialog::Instance->DailyTimer->Value;
     client.SkipTime(120);
@@ -304,7 +304,7 @@ TEST_F(ModuleStats, DescribeAnAreaByHowLongItLasts) {
          tenASecond,
          Slowdown,
          {Line("AREA_DAMAGE", Loc("TID_VAL_PER_SECOND", "10.00 + 10.00")), Line("AOE_DURATION", "3.0s"),
-          Line("SLOWDOWN", "40% + 10%")}},
+          Line("SLOWDOWN", "40 + 10%")}},
         {second, -tenASecond, None, {Line("AREA_HEAL", "10.0/s"), Line("AOE_DURATION", "1.0s")}},
         {600 * second, 0, Decay, {Line("FIRE_SLOW", "x0.60 - 0.10")}},
     };

@@ -50,6 +50,8 @@ void ShowPreview(LogicLevel& logic, std::shared_ptr<ClientLevel>& level, engine:
         const glm::ivec2 pixels = glm::max(glm::round(output.GetNode().WorldRect().Size()), 1.0f);
         renderer->ImageWidth = pixels.x;
         renderer->ImageHeight = pixels.y;
+        renderer->SetBackgroundObject(
+            engine::Instantiate(UIAssets::PreviewBackdrop, &renderer->RenderCamera->GetNode()));
     }
     renderer->RenderLayer = Game::PreviewSceneRTRenderer;
     renderer->SetObjectToRender(*level->GetLevelRoot());
