@@ -3,6 +3,7 @@
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/math/LogicTime.h"
 #include "Logic/messages/AllianceMessages.h"
+#include "Logic/messages/LeaderboardMessages.h"
 #include "Logic/messages/MatchMessages.h"
 #include "Logic/player/LogicHumanPlayer.h"
 #include "Logic/save/SaveRecordObjects_generated.h"
@@ -139,6 +140,15 @@ TEST(Appearance, IsEditedFromOnesOwnProfile) {
     client.WaitUntil([&] { return profile->IsActiveAndEnabled() && profile->PlayerName->Value == "Vesper"; });
     EXPECT_EQ(LocalPlayer().PortraitDataIdx, 0);
     EXPECT_EQ(LocalPlayer().PortraitBgColorIdx, 2);
+
+    // The server would refuse this name if an unchanged choice were sent.
+    LocalPlayer().Name.clear();
+    client.Settle();
+    client.Tap(profile->EditIndicator);
+    client.Settle();
+    client.TapKey("TID_OK");
+    client.Settle();
+    EXPECT_FALSE(client.Shows(Loc("TID_SERVER_BAD_NAME")));
 }
 
 TEST(Badges, FallBackToTheDefaultForWhatOtherPlayersMakeUp) {
@@ -184,6 +194,7 @@ TEST(Leaderboards, ListTheStoredPlayersAndLeadToTheirProfiles) {
     });
     client.StartAtHome(Progress::Veteran, WithShipInfluence(0, 400));
     client.Tap("eventsTab");
+    client.Settle();
     CheckBothWays(client, "events");
     client.Tap("events/leaderboards");
     client.Settle();
@@ -221,6 +232,11 @@ TEST(Leaderboards, ListTheStoredPlayersAndLeadToTheirProfiles) {
     EXPECT_EQ(profile->PlayerName->Value, "Rival");
     EXPECT_FALSE(profile->EditIndicator->IsActive());
     CheckBothWays(client, "other_profile");
+
+    GameUI::Instance->CloseAllDialogs();
+    GameUI::Instance->ShowLeaderboardsDialog(LogicMessageAskForLeaderboards::kModeAlliances);
+    client.WaitUntil([&] { return !profile && client.Shows("Night Watch"); });
+    CheckBothWays(client, "leaderboard_corporations");
 }
 
 TEST(Events, StayCoveredUntilTheirLevelAndCountDown) {
@@ -230,7 +246,7 @@ TEST(Events, StayCoveredUntilTheirLevelAndCountDown) {
     });
     client.Tap("eventsTab");
     client.Settle();
-    client.CheckScreen("events_locked");
+    CheckBothWays(client, "events_locked");
     EXPECT_THROW(client.Tap("events/news"), std::runtime_error);
 
     client.EditPlayer([](LogicHumanPlayerSaveDataT& player) { ++player.Xp; });
@@ -244,6 +260,7 @@ TEST(Events, StayCoveredUntilTheirLevelAndCountDown) {
                         .EndTimestamp = LogicTime::GetFutureTimestamp(600)});
         return tile;
     };
+    page->NoLiveEventsIndicator->SetActive(false);
     const auto upcoming = addTile(2);
     const auto running = addTile(0);
     client.Step();
@@ -273,9 +290,11 @@ TEST(ActivityLog, ListsMatchesLatestFirstAndPlaysTheirReplays) {
     });
     client.Request(LogicMessageStartMPCombat());
     client.WaitUntil([] { return Game::CurrentLevel() && !HomeUI::Instance; }, 30);
-    client.PlayToEnd();
-    client.WaitUntil([] { return LocalPlayer().RecentMatches.size() == 2; }, 30);
-    client.Restart();
+    // The bots finish the match far sooner when nobody watches.
+    client.Quit();
+    client.Server.Advance(std::chrono::minutes(20));
+    client.Launch();
+    client.WaitUntilLoaded();
 
     ChooseInPlayerMenu(client, "combatLog");
     const auto items = ActivityLogDialog::Instance->GetAllInChildren<ActivityLogItem>();

@@ -98,6 +98,9 @@ TEST(ResearchPoints, AFullBarIsExchangedForItsRewardOnce) {
     client.WaitForKey("TID_RESEARCH_REWARD_HINT");
     client.Settle();
     client.CheckScreen("research_points_hint");
+    client.Resize(TestClient::kLandscape);
+    client.Settle();
+    client.CheckScreen("research_points_landscape");
     EXPECT_EQ(LocalPlayer().StoredCredits(), credits + 120);
 }
 

@@ -7,9 +7,9 @@
 #include "client/home/rewards/RewardDisplay.h"
 #include "client/shell/ShellUtils.h"
 #include "client/shell/Shortcuts.h"
+#include "client/ui/GameUI.h"
 #include "client/ui/dialogs/SimpleDialog.h"
 #include "client/ui/popups/GenericUIHighlight.h"
-#include "client/ui/popups/PopupToggle.h"
 #include "engine/Prelude.h"
 
 ENGINE_COMPONENT(ZoneProgressionMarker, InfluenceAmount, RewardName, RewardImage, ClaimedIndicator, PopupRoot,
@@ -28,26 +28,16 @@ std::string NameOfRow(const LogicReward& reward) {
 std::string NameOfReward(const LogicReward& reward) {
     using Type = LogicReward::_RewardType;
     switch (reward.RewardType) {
-    case Type::ZoneUnlock:
-        return Loc("TID_REWARD_NEW_ZONE");
-    case Type::Credits:
-        return Loc("TID_REWARD_CREDITS");
-    case Type::Crystals:
-        return Loc("TID_REWARD_CRYSTALS");
-    case Type::ShipXP:
-        return Loc("TID_REWARD_SHIP_XP");
-    case Type::Artifact:
-        return NameOfRow<LogicArtifactData>(reward);
-    case Type::Battleship:
-        return NameOfRow<LogicBattleshipData>(reward);
-    case Type::Module:
-        return NameOfRow<LogicModuleData>(reward);
-    case Type::CZArtifactSmall:
-        return Loc("TID_ARTIFACT_SMALL_CACHE");
-    case Type::CZArtifactRegular:
-        return Loc("TID_ARTIFACT_LARGE_CACHE");
-    default:
-        return {};
+        case Type::ZoneUnlock: return Loc("TID_REWARD_NEW_ZONE");
+        case Type::Credits: return Loc("TID_REWARD_CREDITS");
+        case Type::Crystals: return Loc("TID_REWARD_CRYSTALS");
+        case Type::ShipXP: return Loc("TID_REWARD_SHIP_XP");
+        case Type::Artifact: return NameOfRow<LogicArtifactData>(reward);
+        case Type::Battleship: return NameOfRow<LogicBattleshipData>(reward);
+        case Type::Module: return NameOfRow<LogicModuleData>(reward);
+        case Type::CZArtifactSmall: return Loc("TID_ARTIFACT_SMALL_CACHE");
+        case Type::CZArtifactRegular: return Loc("TID_ARTIFACT_LARGE_CACHE");
+        default: return {};
     }
 }
 
@@ -108,5 +98,5 @@ void ZoneProgressionMarker::SendCollectRewardMessage() {
 }
 
 void ZoneProgressionMarker::ShowPopup(const std::string& text) {
-    ToggleInfoPopup(m_popup, text, PopupRoot);
+    m_popup.Toggle(text, *PopupRoot);
 }

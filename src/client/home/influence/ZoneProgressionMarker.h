@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "client/ui/popups/InfoPopupToggle.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 class Text;
 }
 
-class GenericInfoPopup;
 class LogicZoneProgressionData;
 class RewardDisplay;
 
@@ -38,5 +38,5 @@ private:
     const LogicZoneProgressionData* m_markData = nullptr;
     /// The ship that is to receive a reward of experience.
     int32_t m_selectedShipIdx = -1;
-    engine::Handle<GenericInfoPopup> m_popup;
+    InfoPopupToggle m_popup;
 };

@@ -12,9 +12,9 @@
 #include "client/home/profile/PlayerBadge.h"
 #include "client/shell/ShellUtils.h"
 #include "client/shell/Shortcuts.h"
+#include "client/ui/GameUI.h"
 #include "client/ui/UIAssets.h"
 #include "client/ui/models/RenderObjectOverUI.h"
-#include "client/ui/popups/PopupToggle.h"
 #include "engine/Prelude.h"
 
 ENGINE_COMPONENT(PlayerInfoDialog, FadeGroup, FadeInSpeed, LoadingIndicator, Badge, PlayerName, EditIndicator, CorpArea,
@@ -109,9 +109,9 @@ void PlayerInfoDialog::OnCorpButtonPressed() {
 }
 
 void PlayerInfoDialog::OnXPClicked() {
-    ToggleInfoPopup(m_xpPopup, Loc("TID_XP_HINT"), XPPopupRoot);
+    m_xpPopup.Toggle(Loc("TID_XP_HINT"), *XPPopupRoot);
 }
 
 void PlayerInfoDialog::OnTotalInfluenceClicked() {
-    ToggleInfoPopup(m_influencePopup, Loc("TID_TOTAL_INFLUENCE_HINT"), InfluencePopupRoot);
+    m_influencePopup.Toggle(Loc("TID_TOTAL_INFLUENCE_HINT"), *InfluencePopupRoot);
 }

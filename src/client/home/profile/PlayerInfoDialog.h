@@ -4,6 +4,7 @@
 
 #include "Logic/data/LogicPlayerInfo.h"
 #include "client/ui/dialogs/DialogContent.h"
+#include "client/ui/popups/InfoPopupToggle.h"
 
 namespace engine {
 class CanvasGroup;
@@ -12,7 +13,6 @@ class Text;
 } // namespace engine
 
 class CorporationBadge;
-class GenericInfoPopup;
 class PlayerBadge;
 class RenderObjectOverUI;
 
@@ -64,6 +64,6 @@ private:
     /// Until the card has arrived, only its id is known.
     LogicPlayerInfo m_playerInfo;
     bool m_hasCard = false;
-    engine::Handle<GenericInfoPopup> m_xpPopup;
-    engine::Handle<GenericInfoPopup> m_influencePopup;
+    InfoPopupToggle m_xpPopup;
+    InfoPopupToggle m_influencePopup;
 };

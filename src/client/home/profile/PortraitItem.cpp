@@ -6,7 +6,8 @@
 #include "Logic/messages/PlayerMessages.h"
 #include "client/home/profile/ChangeNameAndPortraitDialog.h"
 #include "client/shell/Shortcuts.h"
-#include "client/ui/popups/PopupToggle.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/popups/GenericInfoPopup.h"
 #include "engine/Prelude.h"
 
 ENGINE_COMPONENT(PortraitItem, Icon, SelectedIndicator, LockedIndicator, PopupRoot, OnItemClicked);
@@ -39,9 +40,9 @@ void PortraitItem::OnItemClicked() {
     // A row that asks for no rank is met by the first.
     const int32_t rank = std::max(m_entry->ReqShipRank, 1);
     const std::string ship = Loc(Tables().GetShipByIndex(m_entry->ReqShip).TID);
-    ToggleInfoPopup(m_popup, Loc("TID_PORTRAIT_LOCKED", ship, rank), PopupRoot);
-    if (m_popup) {
-        engine::Node& popup = m_popup->GetNode();
+    m_popup.Toggle(Loc("TID_PORTRAIT_LOCKED", ship, rank), *PopupRoot);
+    if (const auto hint = m_popup.Popup()) {
+        engine::Node& popup = hint->GetNode();
         GameUI::SetUIRenderLayer(popup, std::max(kLockedHintSortOrder, engine::Canvas::SortOrderAt(popup)));
     }
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "client/ui/popups/InfoPopupToggle.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 class Image;
 }
 
-class GenericInfoPopup;
 class LogicPortraitData;
 
 /// One portrait on offer in the appearance editor. A locked one tells what opens it.
@@ -24,5 +24,5 @@ public:
 private:
     const LogicPortraitData* m_entry = nullptr;
     bool m_locked = false;
-    engine::Handle<GenericInfoPopup> m_popup;
+    InfoPopupToggle m_popup;
 };

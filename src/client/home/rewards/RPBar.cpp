@@ -14,7 +14,6 @@
 #include "client/shell/ShellUtils.h"
 #include "client/shell/Shortcuts.h"
 #include "client/ui/models/RenderObjectOverUI.h"
-#include "client/ui/popups/PopupToggle.h"
 #include "client/ui/widgets/GameButton.h"
 #include "engine/Prelude.h"
 
@@ -84,7 +83,7 @@ void RPBar::OnCollectRewardPressed() {
     if (m_canCollect) {
         Collect();
     } else {
-        ToggleInfoPopup(m_popup, Loc("TID_RESEARCH_REWARD_HINT"), RewardsArea);
+        m_popup.Toggle(Loc("TID_RESEARCH_REWARD_HINT"), *RewardsArea);
     }
     RewardButton->StartRepeatClickDelay(m_canCollect ? kCollectRepeatSeconds : 0);
 }

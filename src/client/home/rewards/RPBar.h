@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/ui/popups/InfoPopupToggle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
@@ -9,7 +10,6 @@ class Text;
 } // namespace engine
 
 class GameButton;
-class GenericInfoPopup;
 class RenderObjectOverUI;
 class RewardDisplay;
 
@@ -60,5 +60,5 @@ private:
     float m_interpolateT = 0;
     float m_totalIncoming = 0;
     bool m_canCollect = false;
-    engine::Handle<GenericInfoPopup> m_popup;
+    InfoPopupToggle m_popup;
 };

@@ -5,7 +5,6 @@
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/player/inventory/LogicShipManager.h"
 #include "client/shell/Shortcuts.h"
-#include "client/ui/popups/PopupToggle.h"
 #include "engine/Prelude.h"
 
 ENGINE_COMPONENT(ShipRankIndicator, ShipInfluenceAmts, ShipInfluenceFillbar, ShipRank, ShipLevel, PopupRoot,
@@ -19,8 +18,8 @@ void ShipRankIndicator::SetShip(const LogicOwnedShipInfo& entry) {
     // The bar spans two ranks: from the one below the ship's to the one above.
     const int32_t base = rank > 0 ? ranks.at(rank - 1) : 0;
     const int32_t top = ranks.at(std::min(rank + 1, last));
-    ShipInfluenceFillbar->FillAmount = engine::InverseLerp(static_cast<float>(base), static_cast<float>(top),
-                                                           static_cast<float>(entry.ShipInfluence));
+    ShipInfluenceFillbar->FillAmount =
+        engine::InverseLerp(static_cast<float>(base), static_cast<float>(top), static_cast<float>(entry.ShipInfluence));
     for (const auto& text : ShipInfluenceAmts) {
         text->SetText(fmt::format("{} / {}", entry.ShipInfluence, top));
     }
@@ -34,5 +33,5 @@ void ShipRankIndicator::OnButtonClicked() {
     if (m_reachGoal > 0) {
         text += "\n\n" + Loc("TID_SHIP_RANK_POPUP_GOAL", m_reachGoal, Tables().Globals.RPPerShipRank);
     }
-    ToggleInfoPopup(m_popup, text, PopupRoot);
+    m_popup.Toggle(text, *PopupRoot);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "client/ui/popups/InfoPopupToggle.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -10,7 +11,6 @@ class Image;
 class Text;
 } // namespace engine
 
-class GenericInfoPopup;
 class LogicOwnedShipInfo;
 
 /// An owned ship's rank, its influence toward the next one, and its level.
@@ -29,5 +29,5 @@ public:
 private:
     /// The influence of the next rank; 0 at the last.
     int32_t m_reachGoal = 0;
-    engine::Handle<GenericInfoPopup> m_popup;
+    InfoPopupToggle m_popup;
 };

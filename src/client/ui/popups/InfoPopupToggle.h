@@ -12,6 +12,8 @@ public:
     /// An open popup with another text is replaced.
     void Toggle(const std::string& text, engine::Node& anchor);
     void Close();
+    /// Empty while it is closed.
+    engine::Handle<GenericInfoPopup> Popup() const { return m_popup; }
 
 private:
     engine::Handle<GenericInfoPopup> m_popup;
