@@ -10,6 +10,7 @@
 #include "client/home/HomeUI.h"
 #include "client/home/combat/MatchmakingPanel.h"
 #include "client/home/combat/PageCombat.h"
+#include "client/home/corporation/chat/ChatCache.h"
 #include "client/home/hangar/HomeUI3DWorld.h"
 #include "client/home/influence/ZoneIndicator.h"
 #include "client/home/profile/PlayerBadge.h"
@@ -26,7 +27,6 @@
 #include "client_lib/ClientApplication.h"
 #include "engine/Engine.h"
 #include "engine/Prelude.h"
-#include "client/home/corporation/chat/ChatCache.h"
 
 ENGINE_COMPONENT(HomeUIHeader, NumCredits, NumCrystals, CreditsAnimationDestination, CrystalAnimationDestination,
                  CreditsGlow, CrystalsGlow, CreditPopupPrefab, CrystalPopupPrefab, CreditPopupRoot, CrystalPopupRoot,
@@ -78,8 +78,8 @@ void HomeUIHeader::RectTransformSavedData::RestoreTo(engine::Node& element) cons
 
 void HomeUIHeader::InitializeDisplay() {
     const LogicHumanPlayer& player = LocalPlayer();
-    s_crystals = CurrencyCounter::Amounts::StartingAt(player.PremiumCurrency());
-    s_credits = CurrencyCounter::Amounts::StartingAt(player.StoredCredits());
+    s_fpCrystalAmt = s_displayCrystalAmt = s_lastCrystalAmt = player.PremiumCurrency();
+    s_fpCreditAmt = s_displayCreditsAmt = s_lastCreditsAmt = player.StoredCredits();
     m_lastXP = player.XP;
     // This may be another account than the one before a reload.
     s_displayProgressToNextLevel = kNotShownYet;

@@ -140,14 +140,18 @@ private:
     void LayOutForPortrait();
 
     // These outlive the header, so that what was won in a battle flies in afterwards, and only once.
-    static inline CurrencyCounter::Amounts s_crystals;
-    static inline CurrencyCounter::Amounts s_credits;
+    static inline int32_t s_lastCrystalAmt = 0;
+    static inline int32_t s_lastCreditsAmt = 0;
+    static inline int32_t s_displayCrystalAmt = 0;
+    static inline int32_t s_displayCreditsAmt = 0;
+    static inline double s_fpCrystalAmt = 0;
+    static inline double s_fpCreditAmt = 0;
     static inline int32_t m_lastXP = 0;
     static inline float s_displayProgressToNextLevel = kNotShownYet;
     static inline float s_targetProgressToNextLevel = kNotShownYet;
 
-    CurrencyCounter m_crystals{s_crystals, true};
-    CurrencyCounter m_credits{s_credits, false};
+    CurrencyCounter m_crystals{{s_lastCrystalAmt, s_displayCrystalAmt, s_fpCrystalAmt}, true};
+    CurrencyCounter m_credits{{s_lastCreditsAmt, s_displayCreditsAmt, s_fpCreditAmt}, false};
     float m_levelSpeed = 0;
     engine::Handle<PopupBase> m_crystalPopup;
     engine::Handle<PopupBase> m_creditPopup;
