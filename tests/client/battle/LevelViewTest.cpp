@@ -17,6 +17,7 @@
 #include "client/battle/ships/ClientBattleship.h"
 #include "client/battle/ships/ClientFighter.h"
 #include "client/battle/ships/FighterModel.h"
+#include "client/battle/ships/HealthBar.h"
 #include "client/battle/ships/TurretModel.h"
 #include "client/battle/view/ClientLevel.h"
 #include "client/battle/view/LevelAssets.h"
@@ -28,6 +29,7 @@
 #include "client/shell/Main.h"
 #include "client/shell/ShellUtils.h"
 #include "client/ui/models/SimpleRTRenderer.h"
+#include "client_lib/ClientApplication.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/world/Label.h"
@@ -102,7 +104,7 @@ TEST(LevelArt, EveryOtherRowHasItsTemplates) {
             Instantiate<engine::Animator>("turrets/" + row.InGameModel)->HasClip(Main::ShipTurretFireAnimState));
         EXPECT_TRUE(row.Projectile.empty() || Instantiate<ProjectileModel>("projectiles/" + row.Projectile));
         EXPECT_TRUE(row.BeamModel.empty() || Instantiate<DirectDamageModel>("weapons/" + row.BeamModel));
-        EXPECT_TRUE(Instantiate(row.AOEImpactFx.empty() ? "fx/blast" : row.AOEImpactFx)->Get<LogicUnitsScaleHelper>());
+        EXPECT_TRUE(row.AOEImpactFx.empty() || Instantiate<LogicUnitsScaleHelper>(row.AOEImpactFx));
         effects.insert({row.LaunchFx, row.ImpactFx, row.AOEImpactFx});
     }
     for (const LogicWeaponData& row : tables.m_lstWeaponDatas) {
@@ -131,6 +133,55 @@ TEST(LevelArt, EveryOtherRowHasItsTemplates) {
     for (const std::string& effect : effects) {
         ExpectPassingEffect(driver, effect);
     }
+}
+
+TEST(HealthBar, ShowsOnlyWhatThereIsToTell) {
+    engine::Driver driver;
+    HealthBar& bar = *Instantiate<ClientBattleship>("battle/view/Battleship")->m_Healthbar;
+    bar.SetUnitLevel(3);
+    bar.SetNormalizedHealth(1);
+    EXPECT_FALSE(bar.HealthbarRoot->IsActive());
+    EXPECT_FALSE(bar.LevelIndicator->IsActive());
+
+    bar.m_selected = true;
+    bar.SetNormalizedHealth(1);
+    EXPECT_TRUE(bar.HealthbarRoot->IsActive());
+    EXPECT_TRUE(bar.LevelIndicator->IsActive());
+    EXPECT_FALSE(bar.HealthPulseAnimator->IsPlaying());
+
+    bar.SetNormalizedHealth(0.8f);
+    bar.SetHealthText(2880);
+    EXPECT_TRUE(bar.HealthPulseAnimator->IsPlaying());
+    EXPECT_FLOAT_EQ(bar.HealthIndicator->Scale().x, 0.8f);
+    EXPECT_EQ(bar.HealthText->Text, "2 880");
+
+    bar.AttackBoostIndicator->SetActive(true);
+    EXPECT_EQ(bar.AttackBoostIndicator->X(), 0);
+    bar.DecayIndicator->SetActive(true);
+    EXPECT_LT(bar.AttackBoostIndicator->X(), 0);
+    EXPECT_FLOAT_EQ(bar.DecayIndicator->X(), -bar.AttackBoostIndicator->X());
+}
+
+TEST(LevelView, AShotFliesOnBetweenTicksAndIsFreedOnlyOnce) {
+    BattleStage stage;
+    stage.ShowMatch("MP_Capture", 100);
+    const LogicBattleship& ship = stage.View().LocalPlayerShip->GetShip();
+    const auto fire = [&]() -> LogicProjectile& {
+        return LogicProjectile::LaunchProjectile(Tables().m_lstProjectiles[0], ship, ship, 0, 0);
+    };
+    // Stops the ticks, while the frames go on.
+    ClientApplication::Instance->CurrentLevel.reset();
+
+    LogicProjectile& shot = fire();
+    auto& view = dynamic_cast<ClientProjectile&>(*shot.Listener);
+    view.UpdateClientPrediction({0, 0}, {100, 0});
+    stage.GetEngine().Step(Ratio(LogicTime::MillisecondsPerTick, 1000) / 2);
+    ExpectNear(view.GetSelectionPosition(), ToWorld({50, 0}));
+
+    shot.DestroyObject();
+    view.OnObjectDestroyed();
+    EXPECT_EQ(fire().Listener, &view);
+    EXPECT_NE(fire().Listener, &view);
 }
 
 TEST(LevelView, FollowsEveryModeWithoutChangingIt) {
@@ -289,7 +340,7 @@ TEST(PreviewScenes, EachPlaysInItsPictureAndNowhereElse) {
     constexpr int32_t kTicks = 160;
     constexpr int32_t kTicksBetweenChecks = 20;
     BattleStage stage;
-    auto& picture = *stage.ShowXml(R"(<Image size="1080"/>)").Get<engine::Image>();
+    auto& picture = *stage.ShowXml(R"(<Image size="928 492"/>)").Get<engine::Image>();
     std::shared_ptr<ClientLevel> level;
     engine::Handle<SimpleRTRenderer> renderer;
     for (const LogicSceneData& scene : Tables().m_lstSceneData) {
