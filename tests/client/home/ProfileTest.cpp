@@ -231,6 +231,9 @@ TEST(Leaderboards, ListTheStoredPlayersAndLeadToTheirProfiles) {
     profile->OnPlayerDataReceived(LocalPlayer().CreateNewPlayerInfo());
     EXPECT_EQ(profile->PlayerName->Value, "Rival");
     EXPECT_FALSE(profile->EditIndicator->IsActive());
+    client.Settle();
+    EXPECT_NEAR(profile->Frame->ContentRoot->Height(), profile->FadeGroup->GetNode().Height(), 1)
+        << "The frame has made no room for the corporation";
     CheckBothWays(client, "other_profile");
 
     GameUI::Instance->CloseAllDialogs();

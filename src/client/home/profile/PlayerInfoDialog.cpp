@@ -14,6 +14,7 @@
 #include "client/shell/Shortcuts.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/UIAssets.h"
+#include "client/ui/dialogs/DialogFrame.h"
 #include "client/ui/models/RenderObjectOverUI.h"
 #include "engine/Prelude.h"
 
@@ -66,6 +67,9 @@ void PlayerInfoDialog::OnPlayerDataReceived(const LogicPlayerInfo& card) {
     ShowCorporation();
     ShowExperience();
     TotalInfluenceAmt->SetText(std::to_string(card.InfluenceScore));
+    if (Frame) {
+        Frame->FitHeight();
+    }
 }
 
 void PlayerInfoDialog::ShowCorporation() {
