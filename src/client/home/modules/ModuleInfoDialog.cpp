@@ -117,19 +117,23 @@ void ModuleInfoDialog::AddStat(const std::string& name, const std::string& value
     ++m_itemIndex;
 }
 
+void ModuleInfoDialog::ShowPopup(const std::string& descrTID, engine::Node& attachRoot) {
+    m_popup.Toggle(Loc(descrTID), attachRoot);
+}
+
 void ModuleInfoDialog::ShowRarityPopup() {
     const bool isRare = Module().Rarity != 0;
-    m_popup.Toggle(Loc(isRare ? "TID_MODULE_RARE_RARITY_DESCR" : "TID_MODULE_COMMON_RARITY_DESCR"), *RarityPopupRoot);
+    ShowPopup(isRare ? "TID_MODULE_RARE_RARITY_DESCR" : "TID_MODULE_COMMON_RARITY_DESCR", *RarityPopupRoot);
 }
 
 void ModuleInfoDialog::ShowTypePopup() {
     if (!m_typeTID.empty()) {
-        m_popup.Toggle(Loc(m_typeTID), *TypePopupRoot);
+        ShowPopup(m_typeTID, *TypePopupRoot);
     }
 }
 
 void ModuleInfoDialog::ShowBlueprintsPopup() {
-    m_popup.Toggle(Loc("TID_MODULE_BLUEPRINTS_DESCR"), *BlueprintsPopupRoot);
+    ShowPopup("TID_MODULE_BLUEPRINTS_DESCR", *BlueprintsPopupRoot);
 }
 
 void ModuleInfoDialog::OnUpgradePressed() {

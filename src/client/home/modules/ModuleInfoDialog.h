@@ -78,6 +78,7 @@ private:
     void ShowType();
     void ShowProgress();
     void ShowUpgradeButton(int32_t level, bool canUpgrade);
+    void ShowPopup(const std::string& descrTID, engine::Node& attachRoot);
     void SendUpgrade();
 
     void StartPreview();

@@ -18,8 +18,6 @@ ENGINE_COMPONENT(ModuleBlueprintsContainer, Container, ItemPrefab, SortButtonTex
 
 namespace {
 
-using ModuleOrder = bool (*)(const LogicModuleData*, const LogicModuleData*);
-
 bool CompareByHydro(const LogicModuleData* a, const LogicModuleData* b) {
     return a->HydrogenCost < b->HydrogenCost;
 }
@@ -41,18 +39,10 @@ bool CompareByZone(const LogicModuleData* a, const LogicModuleData* b) {
     return a->Zone < b->Zone;
 }
 
-struct ModuleSortMode {
-    const char* captionKey;
-    ModuleOrder order;
-    bool isDescending;
-};
-
-constexpr std::array<ModuleSortMode, 4> kModuleSortModes{{
-    {"TID_MODULES_SORT_BY_HYDRO", CompareByHydro, false},
-    {"TID_MODULES_SORT_BY_HYDRO", CompareByHydroDesc, true},
-    {"TID_MODULES_SORT_BY_NAME", CompareByName, false},
-    {"TID_MODULES_SORT_BY_NAME", CompareByNameDesc, true},
-}};
+// By sorting mode. The odd modes are the descending ones.
+constexpr std::array sortTIDs{"TID_MODULES_SORT_BY_HYDRO", "TID_MODULES_SORT_BY_HYDRO", "TID_MODULES_SORT_BY_NAME",
+                              "TID_MODULES_SORT_BY_NAME"};
+constexpr std::array sortFuncs{CompareByHydro, CompareByHydroDesc, CompareByName, CompareByNameDesc};
 
 } // namespace
 
@@ -83,10 +73,9 @@ void ModuleBlueprintsContainer::ReCreateItems() {
 }
 
 void ModuleBlueprintsContainer::ShowSortingMode() {
-    const ModuleSortMode& mode = kModuleSortModes[m_sortingMode];
     if (SortButtonText) {
-        SortButtonText->SetKey(mode.captionKey);
-        SortDir->SetRotation(mode.isDescending ? 180 : 0);
+        SortButtonText->SetKey(sortTIDs[m_sortingMode]);
+        SortDir->SetRotation(m_sortingMode % 2 == 1 ? 180 : 0);
     }
 }
 
@@ -104,7 +93,7 @@ std::vector<const LogicModuleData*> ModuleBlueprintsContainer::SortedModules() c
             modules.push_back(&md);
         }
     }
-    std::ranges::stable_sort(modules, ShowDiscovered ? kModuleSortModes[m_sortingMode].order : CompareByZone);
+    std::ranges::stable_sort(modules, ShowDiscovered ? sortFuncs[m_sortingMode] : CompareByZone);
     return modules;
 }
 
@@ -123,7 +112,7 @@ ModuleBlueprintsItem& ModuleBlueprintsContainer::AddCard(const LogicModuleData& 
 }
 
 void ModuleBlueprintsContainer::OnSortButtonClicked() {
-    m_sortingMode = (m_sortingMode + 1) % kModuleSortModes.size();
+    m_sortingMode = (m_sortingMode + 1) % sortFuncs.size();
     ClearSelection();
     ReCreateItems();
 }
