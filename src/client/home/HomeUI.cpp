@@ -16,6 +16,8 @@
 #include "client/home/research/ObjectivesDialog.h"
 #include "client/home/research/PageResearch.h"
 #include "client/home/resources/PageResources.h"
+#include "client/home/turrets/details/TurretInfoDialog.h"
+#include "client/home/turrets/storage/TurretInventoryDialog.h"
 #include "client/shell/Game.h"
 #include "client/shell/Shortcuts.h"
 #include "client/shell/audio/MusicPlayer.h"
@@ -201,6 +203,12 @@ void HomeUI::RefreshPages(PlayerSaveFields dirtyFlags) {
 }
 
 void HomeUI::RefreshOpenDialogs() {
+    if (TurretInventoryDialog::Instance) {
+        TurretInventoryDialog::Instance->UpdateFromLocalPlayer();
+    }
+    if (TurretInfoDialog::Instance) {
+        TurretInfoDialog::Instance->OnLocalPlayerUpdated();
+    }
     if (PlayerInfoDialog::Instance && PlayerInfoDialog::Instance->IsForLocalPlayer) {
         PlayerInfoDialog::Instance->OnPlayerDataReceived(LocalPlayer().CreateNewPlayerInfo());
     }
@@ -209,6 +217,12 @@ void HomeUI::RefreshOpenDialogs() {
     }
     if (ZoneProgressionScreen::Instance) {
         ZoneProgressionScreen::Instance->OnLocalPlayerRefreshed();
+    }
+}
+
+void HomeUI::OnTurretUpgradeInfoReceived(const LogicMessageTurretUpgradeInfo& message) {
+    if (TurretInfoDialog::Instance) {
+        TurretInfoDialog::Instance->OnUpgradeInfoReceived(message);
     }
 }
 

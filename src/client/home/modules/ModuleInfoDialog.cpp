@@ -1,13 +1,8 @@
 #include "client/home/modules/ModuleInfoDialog.h"
 
-#include <algorithm>
-
 #include "Logic/data/LogicDataTables.h"
-#include "Logic/level/LogicLevel.h"
-#include "Logic/math/LogicTime.h"
 #include "Logic/messages/EquipmentMessages.h"
 #include "Logic/player/LogicHumanPlayer.h"
-#include "client/battle/view/ClientLevel.h"
 #include "client/home/HomeUI.h"
 #include "client/home/combat/StatItem.h"
 #include "client/home/research/BlueprintsBar.h"
@@ -20,19 +15,16 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/UIAssets.h"
 #include "client/ui/dialogs/DialogFrame.h"
-#include "client/ui/models/SimpleRTRenderer.h"
 #include "client/ui/popups/PopupBase.h"
 #include "engine/Prelude.h"
 
-ENGINE_COMPONENT(ModuleInfoDialog, SceneRT, Description, NumBlueprints, UpgradeButton, UpgradeButtonText, UpgradePrice,
+ENGINE_COMPONENT(ModuleInfoDialog, Description, NumBlueprints, UpgradeButton, UpgradeButtonText, UpgradePrice,
                  UpgradePriceArea, TypeText, RarityText, Item, StatItemPrefab, StatItemContainer, RarityPopupRoot,
                  TypePopupRoot, BlueprintsPopupRoot, ShowRarityPopup, ShowTypePopup, ShowBlueprintsPopup,
                  OnUpgradePressed);
 
 namespace {
 
-constexpr float kLongestPreviewStep = 0.1f;
-constexpr float kPauseBetweenPlays = 0.5f;
 constexpr engine::Color kUnavailablePriceColor{0.5f, 0.5f, 0.5f, 1};
 
 } // namespace
@@ -72,7 +64,7 @@ void ModuleInfoDialog::ShowType() {
         engine::LogError("Unkown module type");
         return;
     }
-    const std::string key = !md.FighterToSpawn      ? "TID_MODULE_TYPE_AOE"
+    const std::string key = !md.FighterToSpawn       ? "TID_MODULE_TYPE_AOE"
                             : md.LaunchesStructure() ? "TID_MODULE_TYPE_STRUCTURE"
                                                      : "TID_MODULE_TYPE_FIGHTER";
     TypeText->SetKey(key);
@@ -151,8 +143,8 @@ void ModuleInfoDialog::OnUpgradePressed() {
     }
     const int32_t required = md.UnlockBlueprints.at(static_cast<size_t>(nextLevel));
     if (entry->second.BlueprintsCollected < required) {
-        GameUI::Instance->AddHUDMessage(
-            Loc("TID_MODULE_CANT_UPGRADE_BP", ShellUtils::FormatPriceForDisplay(required)), true);
+        GameUI::Instance->AddHUDMessage(Loc("TID_MODULE_CANT_UPGRADE_BP", ShellUtils::FormatPriceForDisplay(required)),
+                                        true);
         return;
     }
     GameUI::Instance->ConfirmCreditsSpend(md.CreditsCost.at(static_cast<size_t>(nextLevel)),
@@ -168,68 +160,25 @@ void ModuleInfoDialog::SendUpgrade() {
     Frame->OnCancelled();
 }
 
-void ModuleInfoDialog::StartPreview() {
+void ModuleInfoDialog::BuildPreview() {
     ShellUtils::RecreateClientScene(m_sceneData, m_level, m_renderer, *SceneRT);
-    // An image without a texture would be a plain white rectangle.
-    SceneRT->SetEnabled(m_level != nullptr);
-    m_fadeIn = StartRoutine(FadeIn());
 }
 
-void ModuleInfoDialog::Update() {
-    LogicLevel* level = m_level ? m_level->GetLogicLevel() : nullptr;
-    if (!level) {
-        return;
-    }
-    const float tickSeconds = static_cast<float>(LogicTime::MillisecondsPerTick) / 1000;
-    m_tickTimer += std::min(engine::Time::UnscaledDelta(), kLongestPreviewStep);
-    while (m_tickTimer > tickSeconds) {
-        level->NextTick();
-        m_tickTimer -= tickSeconds;
-    }
-
-    const bool hasEnded = m_sceneData->EndTick > 0 && level->CurrentTick > m_sceneData->EndTick;
-    if (hasEnded && !m_fadeIn && !m_fadeOut) {
-        m_fadeOut = StartRoutine(FadeOutAndReplay());
-    }
-}
-
-engine::Routine ModuleInfoDialog::FadeIn() {
-    for (float brightness = 0; brightness < 1; brightness += engine::Time::UnscaledDelta() * FadeInSpeed) {
-        SetBrightness(brightness);
-        co_await engine::NextFrame();
-    }
-    SetBrightness(1);
-}
-
-engine::Routine ModuleInfoDialog::FadeOutAndReplay() {
-    for (float brightness = 1; brightness > 0; brightness -= engine::Time::UnscaledDelta() * FadeOutSpeed) {
-        SetBrightness(brightness);
-        co_await engine::NextFrame();
-    }
-    SetBrightness(0);
-    co_await engine::RealSeconds(kPauseBetweenPlays);
-    StartPreview();
+bool ModuleInfoDialog::HasPreviewEnded(int32_t tick) const {
+    return m_sceneData->EndTick > 0 && tick > m_sceneData->EndTick;
 }
 
 void ModuleInfoDialog::SetBrightness(float brightness) {
-    SceneRT->Color = {brightness, brightness, brightness, 1};
+    PreviewDialog::SetBrightness(brightness);
     Sfx().Global3DVolume = brightness;
 }
 
 void ModuleInfoDialog::OnFrameDestroyed() {
-    StopAllRoutines();
+    PreviewDialog::OnFrameDestroyed();
     Sfx().Global3DVolume = 1;
-    if (m_level) {
-        m_level->Unload();
-    }
-    if (m_renderer) {
-        m_renderer->DestroyNode();
-    }
 }
 
 void ModuleInfoDialog::OnDestroyed() {
-    if (m_level) {
-        m_level->CleanupLevelAssets();
-    }
+    PreviewDialog::OnDestroyed();
     m_popup.Close();
 }

@@ -2,38 +2,29 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "client/ui/dialogs/DialogContent.h"
+#include "client/home/modules/PreviewDialog.h"
 #include "client/ui/popups/InfoPopupToggle.h"
 #include "engine/scene/Template.h"
 
 namespace engine {
-class Image;
 class Text;
-} // namespace engine
+}
 
-class ClientLevel;
 class LogicEffectAreaData;
 class LogicModuleData;
 class LogicSceneData;
 class ModuleBlueprintsItem;
-class SimpleRTRenderer;
 
 /// All about one module: a looping scene of it at work, its statistics, and the button that upgrades it.
-class ModuleInfoDialog : public DialogContent {
+class ModuleInfoDialog : public PreviewDialog {
 public:
     /// Receives a line's localised name and its value.
     using StatSink = std::function<void(const std::string& name, const std::string& value)>;
 
-    /// In brightness a second.
-    static constexpr float FadeInSpeed = 1;
-    static constexpr float FadeOutSpeed = 0.5f;
-
     int32_t ModuleIndex = 0;
 
-    engine::Handle<engine::Image> SceneRT;
     engine::Handle<engine::Text> Description;
     engine::Handle<engine::Text> NumBlueprints;
     engine::Handle<engine::Node> UpgradeButton;
@@ -60,8 +51,6 @@ public:
     void OnFrameDestroyed() override;
 
     void AddStat(const std::string& name, const std::string& value);
-    /// Null for a module without a scene.
-    const ClientLevel* GetPreviewLevel() const { return m_level.get(); }
 
     void ShowRarityPopup();
     void ShowTypePopup();
@@ -69,7 +58,10 @@ public:
     void OnUpgradePressed();
 
 protected:
-    void Update() override;
+    void BuildPreview() override;
+    bool HasPreviewEnded(int32_t tick) const override;
+    /// The scene's sounds fade with its picture.
+    void SetBrightness(float brightness) override;
     void OnDestroyed() override;
 
 private:
@@ -81,19 +73,8 @@ private:
     void ShowPopup(const std::string& descrTID, engine::Node& attachRoot);
     void SendUpgrade();
 
-    void StartPreview();
-    engine::Routine FadeIn();
-    engine::Routine FadeOutAndReplay();
-    void SetBrightness(float brightness);
-
-    engine::Handle<SimpleRTRenderer> m_renderer;
-    std::shared_ptr<ClientLevel> m_level;
     const LogicSceneData* m_sceneData = nullptr;
     std::string m_typeTID;
-    /// Seconds that have not been turned into ticks yet.
-    float m_tickTimer = 0;
-    engine::RoutineHandle m_fadeIn;
-    engine::RoutineHandle m_fadeOut;
     int m_itemIndex = 0;
     InfoPopupToggle m_popup;
 };

@@ -4,6 +4,7 @@
 #include "client/home/research/ModuleBlueprintsContainer.h"
 #include "client/home/research/ModuleBlueprintsItem.h"
 #include "client/home/rewards/RPBar.h"
+#include "client/home/turrets/storage/TurretInventoryTab.h"
 #include "client/shell/Shortcuts.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/scroll/GameScrollArea.h"
@@ -11,7 +12,7 @@
 #include "engine/Prelude.h"
 
 ENGINE_COMPONENT(PageResearch, DiscoveredModulesContainer, NotDiscoveredModulesContainer_CurrentZone,
-                 NotDiscoveredModulesContainer_FutureZones, ScrollArea, Tabs, VisibleArea, ResearchBar,
+                 NotDiscoveredModulesContainer_FutureZones, ScrollArea, TurretsArea, Tabs, VisibleArea, ResearchBar,
                  ObjectivesButton, UnclaimedObjectivesAnim, EmptyRewardSlot, OnArtifactItemSelected, ClearSelections,
                  ScrollToResearchQueue, ScrollToDiscoveredModules, OnObjectivesButtonClicked);
 
@@ -27,6 +28,9 @@ void PageResearch::OnLocalPlayerRefreshed(PlayerSaveFields dirtyFlags) {
         DiscoveredModulesContainer->OnLocalPlayerRefreshed();
         NotDiscoveredModulesContainer_CurrentZone->OnLocalPlayerRefreshed();
         NotDiscoveredModulesContainer_FutureZones->OnLocalPlayerRefreshed();
+    }
+    if (HasAny(dirtyFlags, PlayerSaveFields::TurretManager)) {
+        TurretsArea->UpdateFromLocalPlayer();
     }
     ResearchBar->RefreshAwardDisplay();
     const LogicTechManager& tech = *LocalPlayer().TechManager;
@@ -49,6 +53,7 @@ engine::Handle<engine::Node> PageResearch::GetTransformForDiscoveredModule(int32
 
 void PageResearch::OnModuleSelected() {
     GameUI::Instance->CloseAllPopups();
+    TurretsArea->ClearSelection();
 }
 
 void PageResearch::OnTurretOrBoostSelected() {
@@ -63,6 +68,7 @@ void PageResearch::OnArtifactItemSelected() {
 
 void PageResearch::ClearSelections() {
     DiscoveredModulesContainer->ClearSelection();
+    TurretsArea->ClearSelection();
 }
 
 void PageResearch::ScrollToResearchQueue() {

@@ -3,6 +3,7 @@
 #include "Logic/data/LogicDataTables.h"
 #include "client/home/modules/ModuleUnlockedOverlay.h"
 #include "client/home/resources/ArtifactModel.h"
+#include "client/home/ships/ShipOverlays.h"
 #include "client/shell/ShellUtils.h"
 #include "client/shell/Shortcuts.h"
 #include "client/shell/audio/SFXManager.h"
@@ -19,6 +20,7 @@ ENGINE_COMPONENT(ArtifactRewardsPopup, GridContainer, ArtifactRenderer, Artifact
 
 namespace {
 
+constexpr float kShipXPNoticeSeconds = 5;
 constexpr float kSecondsBetweenReveals = 0.28f;
 
 } // namespace
@@ -75,7 +77,18 @@ void ArtifactRewardsPopup::AddBlueprints() {
     }
 }
 
+void ArtifactRewardsPopup::ShowNextShipXP() {
+    const bool isAnyLeft = m_msg.ShipXPAmounts && m_shipXPIndex < m_msg.ShipXPAmounts->size();
+    if (!isAnyLeft || ShipXPGainedOverlay::Instance || BattleshipUnlockedOverlay::Instance) {
+        return;
+    }
+    const size_t award = m_shipXPIndex++;
+    ShipXPGainedOverlay::CreateForShip(Tables().GetShipByIndex(m_msg.ShipXpAwardDataIdx.value().at(award)),
+                                       kShipXPNoticeSeconds, (*m_msg.ShipXPAmounts)[award]);
+}
+
 void ArtifactRewardsPopup::Update() {
+    ShowNextShipXP();
     // The opening waits for the notices that the same rewards bring, so that it is seen.
     const bool isCovered = IsCovered();
     Opening->Speed = isCovered ? 0 : 1;
@@ -83,7 +96,8 @@ void ArtifactRewardsPopup::Update() {
 }
 
 bool ArtifactRewardsPopup::IsCovered() const {
-    return GetNode().Parent()->GetInChildren<ModuleUnlockedOverlay>();
+    return ShipXPGainedOverlay::Instance || BattleshipUnlockedOverlay::Instance ||
+           GetNode().Parent()->GetInChildren<ModuleUnlockedOverlay>();
 }
 
 void ArtifactRewardsPopup::ProceedToNextStage() {

@@ -56,6 +56,7 @@ private:
     void AddEquipment();
     void AddBlueprints();
     engine::Routine RevealItems();
+    void ShowNextShipXP();
     bool IsCovered() const;
 
     LogicMessageArtifactRewards m_msg;

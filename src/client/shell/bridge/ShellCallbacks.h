@@ -32,6 +32,7 @@ public:
     // The home screen and its dialogs, in ShellCallbacksHome.cpp.
 
     void OnTurretUpgradeInfoReceived(const LogicMessageTurretUpgradeInfo& m) override;
+    void OnBattleshipUnlocked(int32_t shipIdx) override;
     void OnArtifactRewardsReceived(const LogicMessageArtifactRewards& msgAwards) override;
     void HandleLiveEventsResponse(const LogicMessageLiveEventsResponse& msg) override;
     /// Waits for the home screen if that is not open.

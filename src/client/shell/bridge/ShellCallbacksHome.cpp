@@ -1,15 +1,25 @@
+#include "Logic/data/LogicDataTables.h"
 #include "Logic/messages/MatchMessages.h"
 #include "Logic/messages/RewardMessages.h"
 #include "client/home/HomeUI.h"
 #include "client/home/events/PageEvents.h"
 #include "client/home/header/HomeUIHeader.h"
 #include "client/home/profile/LeaderboardDialog.h"
+#include "client/home/ships/ShipOverlays.h"
+#include "client/shell/Shortcuts.h"
 #include "client/shell/bridge/ShellCallbacks.h"
 #include "client/ui/GameUI.h"
 
 void ShellCallbacks::OnTurretUpgradeInfoReceived(const LogicMessageTurretUpgradeInfo& m) {
     if (HomeUI::Instance) {
         HomeUI::Instance->OnTurretUpgradeInfoReceived(m);
+    }
+}
+
+void ShellCallbacks::OnBattleshipUnlocked(int32_t shipIdx) {
+    constexpr float kNoticeSeconds = 5;
+    if (GameUI::Instance && GameUI::Instance->TopmostUIRoot) {
+        BattleshipUnlockedOverlay::CreateForShip(Tables().GetShipByIndex(shipIdx), kNoticeSeconds);
     }
 }
 
