@@ -13,6 +13,7 @@
 #include "Logic/player/LogicHumanPlayer.h"
 #include "Logic/save/SaveRecordObjects_generated.h"
 #include "client/battle/view/ClientLevel.h"
+#include "client/home/combat/PageCombat.h"
 #include "client/home/modules/ModuleInfoDialog.h"
 #include "client/home/modules/ModuleUnlockedOverlay.h"
 #include "client/home/research/BlueprintsBar.h"
@@ -162,6 +163,11 @@ TEST_F(Research, ListsModulesByDiscoveryAndZone) {
     client.CheckScreen("module_undiscovered");
     client.TapAndSettle("ModuleInfoDialog/rarity");
     EXPECT_TRUE(GameUI::Instance->Popups.empty());
+    client.TapAndSettle("DialogFrame/close");
+
+    client.TapAndSettle(Card(kWaspWing));
+    client.TapAndSettle("ModuleCard/equip");
+    EXPECT_EQ(client.Find<PageCombat>().ModuleInstallOnSlotDataIdx(), kWaspWing);
 }
 
 TEST_F(Research, AnnouncesADiscoveryAndFliesItsCardHome) {
