@@ -18,9 +18,12 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/UIAssets.h"
 #include "client/ui/dialogs/DialogFrame.h"
+#include "client/ui/models/SimpleRTRenderer.h"
 #include "client/ui/popups/CategoryHeader.h"
+#include "client/ui/popups/GenericInfoPopup.h"
 #include "client/ui/popups/GenericUIHighlight.h"
 #include "engine/Prelude.h"
+#include "engine/render/Camera.h"
 
 ENGINE_COMPONENT(BattleshipInfoDialog, Description, Commander, StatItemPrefab, StatItemContainer, SpecialAbilityHeader,
                  PassiveAbilityName, PassiveAbilityDescription, PassiveAbilityPopupParent, PassiveAbilityBackground,
@@ -30,7 +33,10 @@ ENGINE_COMPONENT(BattleshipInfoDialog, Description, Commander, StatItemPrefab, S
 namespace {
 
 constexpr int32_t kLastPreviewTick = 1000;
+/// Half the height that the preview shows, in units of the world.
+constexpr float kPreviewZoom = 3.6f;
 constexpr int32_t kRareShip = 1;
+constexpr int kAbilityPopupOrder = 999;
 constexpr float kXPHighlightSeconds = 2;
 
 bool IsAtTopLevel(const LogicBattleshipData& ship, const LogicOwnedShipInfo& entry) {
@@ -127,6 +133,7 @@ StatItem& BattleshipInfoDialog::AddStat(const std::string& name, const std::stri
 
 void BattleshipInfoDialog::BuildPreview() {
     ShellUtils::ReCreateBattleshipScene(Ship(), m_level, m_renderer, *SceneRT);
+    m_renderer->RenderCamera->OrthographicSize = kPreviewZoom;
 }
 
 bool BattleshipInfoDialog::HasPreviewEnded(int32_t tick) const {
@@ -166,7 +173,10 @@ void BattleshipInfoDialog::OnSelectButtonPressed() {
 }
 
 void BattleshipInfoDialog::OnPassiveAbilityClicked() {
-    if (const LogicPassiveAbilityData* ability = Ship().PassiveAbility) {
-        m_popup.Toggle(Loc(ability->TID_DESCR), *PassiveAbilityPopupParent);
+    if (m_popup && !m_popup->IsClosing()) {
+        m_popup->ClosePopup();
+    } else if (const LogicPassiveAbilityData* ability = Ship().PassiveAbility) {
+        m_popup = GameUI::Instance->AddGenericInfoPopup(Loc(ability->TID_DESCR), PassiveAbilityPopupParent);
+        GameUI::SetUIRenderLayer(m_popup->GetNode(), kAbilityPopupOrder);
     }
 }

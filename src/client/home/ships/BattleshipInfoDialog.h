@@ -5,7 +5,6 @@
 #include <string>
 
 #include "client/home/modules/PreviewDialog.h"
-#include "client/ui/popups/InfoPopupToggle.h"
 #include "engine/scene/Template.h"
 
 namespace engine {
@@ -13,6 +12,7 @@ class Text;
 }
 
 class CategoryHeader;
+class GenericInfoPopup;
 class LogicBattleshipData;
 class LogicOwnedShipInfo;
 class ShipCommanderPortrait;
@@ -72,5 +72,5 @@ private:
     int32_t m_upgradePrice = 0;
     int32_t m_shipUpgradeLevel = 0;
     int m_itemIndex = 0;
-    InfoPopupToggle m_popup;
+    engine::Handle<GenericInfoPopup> m_popup;
 };

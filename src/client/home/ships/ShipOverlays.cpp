@@ -2,6 +2,7 @@
 
 #include "Logic/data/simulation/LogicBattleshipData.h"
 #include "Logic/player/LogicHumanPlayer.h"
+#include "client/battle/ships/BattleshipModel.h"
 #include "client/home/ships/ShipXPIndicator.h"
 #include "client/shell/ShellUtils.h"
 #include "client/shell/Shortcuts.h"
@@ -20,6 +21,9 @@ void ShipOverlay::Show(const LogicBattleshipData& bs, float lifetimeSec) {
     constexpr float kShipScale = 80;
     GameUI::Instance->GetUILayer(UILayerType::UILayer_TopmostPersistent).AddObject(GetNode());
     ShellUtils::SpawnShipOverUI(bs.Model, *BattleshipRenderer, BattleshipRenderer->GetNode(), kShipScale, false);
+    if (const auto model = GetInChildren<BattleshipModel>()) {
+        model->SetPlayerColor(engine::ThemeColor("own"));
+    }
     BattleshipName->SetKey(bs.TID);
     m_lifetime = lifetimeSec;
     Sfx().PlaySFX(Fanfare);

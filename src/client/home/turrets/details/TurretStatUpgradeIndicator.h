@@ -12,8 +12,8 @@ class Text;
 
 class LogicOwnedTurretInfo;
 
-/// One stat that a fusion has raised. Its dial spins like a wheel of fortune and stops at the gain that was rolled, and
-/// then the value counts up.
+/// One stat that a fusion has raised. Its bar fills over and over, slows down and stops at the gain that was rolled,
+/// and then the value counts up.
 class TurretStatUpgradeIndicator : public engine::Component {
 public:
     using StatChange = LogicMessageTurretUpgradeInfo::LogicTurretStatUpgradeInfo;
