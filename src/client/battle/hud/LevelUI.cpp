@@ -95,6 +95,9 @@ void LevelUI::Update() {
     if (!m_isReplay && m_logicLevel->CustomBehavior) {
         UpdateCampaign(*m_logicLevel->CustomBehavior);
     }
+    if (!OwnShipView()) {
+        ForgetPendingOrders();
+    }
     PollShortcuts();
     UpdateInGameGlow();
     m_level->UpdateFx();

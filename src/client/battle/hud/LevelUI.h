@@ -250,6 +250,7 @@ private:
     void CreateOrUpdateGhostAtPosition(engine::Vec2 screen, int32_t slot);
     void ProcessModuleDragEndAtPosition(int32_t slot, engine::Vec2 screen);
     void DestroyAllPendingGhosts();
+    void ForgetPendingOrders();
     /// The selected slot, then the dragged ones.
     std::vector<int32_t> ChosenSlots() const;
     void RefreshModuleRangeVisibility();

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "Logic/level/LogicLevel.h"
 #include "Logic/level/campaign/LevelBehaviorCampaignScript.h"
 #include "Logic/level/objects/LogicNavPoint.h"
@@ -25,16 +27,20 @@ constexpr float kHintGlowSeconds = 2.2f;
 
 void LevelUI::UpdateCampaign(const LevelBehaviorCampaignScript& script) {
     engine::Time::SetScale(script.ShouldBePaused(*m_logicLevel) ? 0 : 1);
-    if (m_updateHighlightsImmediately || engine::Time::UnscaledNow() - m_lastHighlightTs > kSecondsBetweenHints) {
-        m_updateHighlightsImmediately = false;
-        m_lastHighlightTs = engine::Time::UnscaledNow();
-        ShowHints(script);
-    }
-    if (script.GetCurrentStage() != m_lastCustomStageUpdated && OwnShipView()) {
+    const bool isNewStage = script.GetCurrentStage() != m_lastCustomStageUpdated && OwnShipView();
+    if (isNewStage) {
         m_lastCustomStageUpdated = script.GetCurrentStage();
         DisableModuleButtonsExcept(script.Client_GetVisibleModuleButtonsForCurrentStage(OwnShip()));
-        // A lesson opens by showing its gesture, so that nobody has to guess at it.
-        m_updateHighlightsImmediately = ShowSuggestedDrag(script);
+    }
+
+    const bool isHintDue = isNewStage || engine::Time::UnscaledNow() - m_lastHighlightTs > kSecondsBetweenHints;
+    // A player with nothing in hand is shown the whole gesture, and so the spot that the prompt speaks of.
+    if (isHintDue && ChosenSlots().empty() && !MoveButton->IsSelected()) {
+        ShowSuggestedDrag(script);
+    }
+    if (std::exchange(m_updateHighlightsImmediately, false) || isHintDue) {
+        m_lastHighlightTs = engine::Time::UnscaledNow();
+        ShowHints(script);
     }
 }
 

@@ -104,6 +104,15 @@ void LevelUI::DestroyAllPendingGhosts() {
     ModuleDataToPendingGhost.clear();
 }
 
+// An order that finds its ship gone fails without saying what it would have cost, and so is never settled.
+void LevelUI::ForgetPendingOrders() {
+    m_pendingHydroAmt = 0;
+    DestroyAllPendingGhosts();
+    for (const auto& button : ModuleButtons()) {
+        button->OnActivationSettled();
+    }
+}
+
 std::vector<int32_t> LevelUI::ChosenSlots() const {
     std::vector<int32_t> slots;
     if (m_selectedModuleSlot != kNoSlot) {

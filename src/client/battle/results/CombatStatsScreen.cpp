@@ -38,9 +38,13 @@ void CombatStatsScreen::ListByTeam(const LogicLevel& level) {
     const LogicLevelParticipant* me = level.FindParticipant(LocalPlayer().Id());
     const int32_t ownTeam = me ? me->TeamID : 0;
     for (const bool isOwnSide : {true, false}) {
-        engine::Instantiate(isOwnSide ? StatSeparatorPrefab_MyTeam : StatSeparatorPrefab_EnemyTeam, StatItemContainer);
+        const auto heading = engine::Instantiate(isOwnSide ? StatSeparatorPrefab_MyTeam : StatSeparatorPrefab_EnemyTeam,
+                                                 StatItemContainer);
+        // Against the swarm there is no other team to list.
+        heading->SetActive(false);
         for (const auto& [id, participant] : level.ParticipatingPlayerInfos) {
             if ((participant.TeamID == ownTeam) == isOwnSide) {
+                heading->SetActive(true);
                 AddRow(participant, isOwnSide ? ItemBackColor : ItemBackColorAlt);
             }
         }

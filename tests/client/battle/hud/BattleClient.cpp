@@ -25,6 +25,9 @@ int32_t BattleClient::ModeIndex(std::string_view levelName) {
 void BattleClient::EnterMatch(std::string_view levelName) {
     Request(RequestOf<LogicMessageSetSelectedGameMode>(ModeIndex(levelName)));
     Request(LogicMessageStartMPCombat());
+    WaitFor("announcement");
+    Settle();
+    CheckScreen("announcement");
     WaitForBar();
 }
 
@@ -57,8 +60,8 @@ void BattleClient::DragToMap(const Target& button, LogicVector2 position) {
     Drag(PointOf(button), spot, 0.05);
 }
 
-const LogicNavPoint& BattleClient::FreeNavPoint() {
-    const auto distance = [from = Hud().OwnShip()->GetPosition()](const LogicNavPoint& navPoint) {
+const LogicNavPoint& BattleClient::FreeNavPointNear(LogicVector2 from) {
+    const auto distance = [from](const LogicNavPoint& navPoint) {
         return LogicVector2::Distance(from, navPoint.GetPosition());
     };
     constexpr int32_t kClearOfTheHull = 1500;
@@ -104,9 +107,11 @@ void BattleClient::PlayByHand(double seconds) {
 }
 
 void BattleClient::CheckBothWays(const std::string& name) {
+    const bool isBarUp = Hud().OwnShipArea->Y() == Hud().OwnShipAreaVisibleY;
     CheckScreen(name);
     Resize(kLandscape);
     Step(2);
+    EXPECT_TRUE(!isBarUp || Hud().OwnShipArea->Y() > Hud().OwnShipAreaInvisibleY / 2) << "Turning has hidden the bar";
     CheckScreen(name + "-landscape");
     Resize(kPortrait);
     Step(2);

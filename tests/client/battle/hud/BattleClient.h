@@ -27,8 +27,8 @@ public:
     /// Where that place is on the screen, after bringing it clear of the HUD if need be.
     engine::Vec2 Reach(LogicVector2 position);
     void DragToMap(const Target& button, LogicVector2 position);
-    /// A nav point that the own ship can go to, the nearest such.
-    const LogicNavPoint& FreeNavPoint();
+    /// The nearest that is unclaimed, and not so near that a ship in that place would cover it.
+    const LogicNavPoint& FreeNavPointNear(LogicVector2 from);
     void WaitUntilOrdersAreCarriedOut();
     /// Drags out what a sensible player would order, and skips the time in between, until the own match is over.
     void PlayByHand(double seconds = 900);

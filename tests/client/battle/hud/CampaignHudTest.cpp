@@ -101,7 +101,7 @@ TEST(CampaignHud, QuittingLosesTheLevelAndRetryStartsItAgain) {
     client.CheckBothWays("campaign-defeat");
     EXPECT_TRUE(CampaignMatchEndedScreen::Instance->ExitButton->IsActive());
 
-    client.TapKey("TID_RETRY");
+    client.TapKey("TID_RESULT_RETRY");
     client.WaitUntil([&] { return LevelUI::Instance && client.Level().LevelID != firstTry; });
     client.WaitForBar();
     EXPECT_FALSE(CampaignMatchEndedScreen::Instance);

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "Logic/data/simulation/LogicModuleData.h"
+#include "Logic/data/LogicDataTables.h"
 #include "Logic/level/objects/LogicBattleship.h"
 #include "Logic/level/objects/LogicNavPoint.h"
+#include "Logic/save/SaveRecordObjects_generated.h"
 #include "client/battle/camera/GameCamera.h"
+#include "client/battle/effects/LogicUnitsScaleHelper.h"
 #include "client/battle/hud/BattleClient.h"
 #include "client/battle/hud/HydrogenBar.h"
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
@@ -91,6 +93,40 @@ TEST_F(LevelInput, ModulesAreDraggedOrTappedOutAndCanBeTakenBack) {
     EXPECT_FALSE(hud.GetInChildren<ModulePlacementGhost>()) << "No marker stays behind";
 }
 
+TEST(LevelGhosts, ShowAnAreaAGroupForEachEnemyAndTheCommandersAbility) {
+    BattleClient client;
+    client.StartAtHome(Progress::Veteran, [](LogicHumanPlayerSaveDataT& player) {
+        player.ShipManager->CurrentlySelectedShipDataIdx = Tables().GetShipByName("Arbalest")->DataIndex();
+        for (const auto& ship : player.ShipManager->OwnedShips) {
+            ship->InstalledModules.at(0) = Tables().GetModuleByName("Vendetta")->DataIndex();
+            ship->InstalledModules.at(1) = Tables().GetModuleByName("EmpBurst")->DataIndex();
+        }
+    });
+    client.EnterMatch("MP_TeamCollapse");
+    LevelUI& hud = client.Hud();
+    engine::Node& ghosts = *hud.GetLevel().GetPlacementGhostsRoot();
+    const engine::Vec2 spot = client.Reach(hud.OwnShip()->GetPosition()) + engine::Vec2(60, 60);
+
+    for (const int finger : {0, 1}) {
+        client.Press(client.PointOf(*hud.GetButtonAtSlot(finger)), finger);
+        client.MoveTo(spot - engine::Vec2(160 * finger, 0), finger);
+    }
+    client.Settle();
+    client.CheckScreen("two-ghosts");
+    const int32_t fightersPerEnemy = hud.GetButtonAtSlot(0)->Module->GetData().NumSpawnedFighters;
+    EXPECT_EQ(std::ssize(ghosts.GetAllInChildren<FighterModel>()), 3 * fightersPerEnemy);
+    EXPECT_TRUE(ghosts.GetInChildren<LogicUnitsScaleHelper>());
+    client.PressKey(engine::Key::Escape);
+    client.Release(0);
+    client.Release(1);
+    EXPECT_EQ(hud.PendingHydroAmt(), 0);
+
+    ModuleButtonInGame& ability = *hud.GetButtonAtSlot(LogicModule::SHIP_ABILITY_MODULE_IDX);
+    client.WaitUntil([&] { return ability.IsReady(); }, 20);
+    client.Drag(client.PointOf(ability), spot);
+    client.WaitUntil([&] { return ability.Module->IsOnCooldown(); });
+}
+
 TEST_F(LevelInput, TheShipMovesToADraggedOrASelectedNavPoint) {
     LevelUI& hud = client.Hud();
     client.Tap(hud.MoveButton);
@@ -100,7 +136,7 @@ TEST_F(LevelInput, TheShipMovesToADraggedOrASelectedNavPoint) {
     client.Drag(client.PointOf(hud.MoveButton), EmptySpace());
     EXPECT_FALSE(hud.IsMovementModeActive()) << "After a drag that missed";
 
-    const LogicNavPoint& navPoint = client.FreeNavPoint();
+    const LogicNavPoint& navPoint = client.FreeNavPointNear(Ship().GetPosition());
     const engine::Vec2 spot = client.Reach(navPoint.GetPosition());
     client.Press(client.PointOf(hud.MoveButton));
     client.MoveTo(spot);
@@ -166,6 +202,23 @@ TEST_F(LevelInput, TheMapFollowsFingersAndTheWheel) {
     client.Run(0.2);
     EXPECT_LT(camera.GetCameraPosition().x, released) << "A flick carries on";
     EXPECT_FALSE(client.Shows(Loc("TID_NO_ACTION_SELECTED"))) << "A drag is no tap";
+}
+
+TEST_F(LevelInput, ABarThatIsTooWideScrollsUnderASidewaysDrag) {
+    LevelUI& hud = client.Hud();
+    hud.AdditionalWidthPerModule = 300;
+    hud.OnScreenOrientationChanged();
+    client.Step();
+    const float centre = hud.OwnShipArea->WorldRect().Center().x;
+    EXPECT_NEAR(hud.ModuleButtonContainer->WorldRect().Center().x, centre, 1);
+
+    const engine::Vec2 start = client.PointOf(*hud.GetButtonAtSlot(0));
+    client.Press(start);
+    client.MoveTo(start + engine::Vec2(40, 5));
+    client.MoveTo(start + engine::Vec2(90, 300));
+    client.Release();
+    EXPECT_GT(hud.ModuleButtonContainer->WorldRect().Center().x, centre + 20);
+    EXPECT_EQ(hud.PendingHydroAmt(), 0);
 }
 
 TEST(HydrogenBar, ShowsFullBlocksTheFillingOneAndTheCost) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Logic/data/LogicDataTables.h"
+#include "Logic/level/modes/LevelBehaviorBaseAssault.h"
 #include "Logic/level/objects/LogicBattleship.h"
 #include "Logic/level/objects/LogicNavPoint.h"
 #include "Logic/messages/MatchMessages.h"
@@ -9,6 +10,9 @@
 #include "client/battle/hud/PingTeammate.h"
 #include "client/battle/hud/ReplayControls.h"
 #include "client/battle/hud/SiegeUI.h"
+#include "client/battle/hud/actions/ModuleButtonInGame.h"
+#include "client/battle/hud/actions/MoveButton.h"
+#include "client/battle/hud/participants/LevelParticipantPortrait.h"
 #include "client/battle/hud/participants/LevelUIParticipants.h"
 #include "client/battle/results/CombatResultsScreen.h"
 #include "client/battle/results/CombatStatsScreen.h"
@@ -80,6 +84,41 @@ INSTANTIATE_TEST_SUITE_P(MatchHud, EveryMode,
                                          Mode{"MP_Boss", true, false}),
                          [](const auto& mode) { return mode.param.Name; });
 
+TEST(MatchHud, ALostShipIsCountedBackInAndTakesOrdersAgain) {
+    BattleClient client;
+    client.StartAtHome();
+    client.EnterMatch("MP_Assault");
+    LevelUI& hud = client.Hud();
+    // Nobody survives in front of the enemies' station.
+    const LogicLevel& level = client.Level();
+    const LevelBehaviorBaseAssault& assault = *level.AssaultBehavior;
+    const int32_t stationId = hud.OwnShip()->TeamID == 0 ? assault.team1BaseId : assault.team0BaseId;
+    const LogicVector2 station = level.GetGameObjectById(stationId)->GetPosition();
+    while (hud.OwnShip()) {
+        ASSERT_FALSE(client.Level().MatchEnded());
+        if (hud.MoveButton->CanStartMoving()) {
+            client.DragToMap(hud.MoveButton, client.FreeNavPointNear(station).GetPosition());
+        }
+        client.SkipTime(3);
+    }
+    // As if an order had been on its way.
+    hud.AddPendingHydro(20);
+    client.WaitForText(Loc("TID_RESPAWN_IN_SEC", 3));
+    client.CheckScreen("respawn");
+    const auto portrait = hud.ParticipantsHUD->Portraits.at(LocalPlayer().Id());
+    EXPECT_EQ(portrait->HealthFillbar->FillAmount, 0);
+
+    client.WaitForBar();
+    client.Run(1);
+    EXPECT_FALSE(hud.LevelMessage->IsActive());
+    EXPECT_EQ(hud.PendingHydroAmt(), 0);
+    EXPECT_EQ(portrait->HealthFillbar->FillAmount, 1);
+    client.WaitUntil([&] { return hud.GetButtonForModule(0)->IsReady(); });
+    client.DragToMap(*hud.GetButtonForModule(0), hud.OwnShip()->GetPosition());
+    EXPECT_GT(hud.PendingHydroAmt(), 0);
+    client.WaitUntilOrdersAreCarriedOut();
+}
+
 TEST(MatchHud, AReplayCanBePausedHurriedAndLeft) {
     BattleClient client;
     client.StartAtHome();
@@ -124,7 +163,7 @@ TEST(MatchHud, TeammatesPingEachOther) {
     mate->Request(LogicMessageStartMPCombat());
     client.EnterMatch("MP_Survival");
     PingTeammate& ping = *client.Hud().PingTeammate;
-    const LogicNavPoint& navPoint = client.FreeNavPoint();
+    const LogicNavPoint& navPoint = client.FreeNavPointNear(client.Hud().OwnShip()->GetPosition());
     EXPECT_EQ(ping.TeammateName->Value, "Korrin");
 
     client.Tap("pingButton");

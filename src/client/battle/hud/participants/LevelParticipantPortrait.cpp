@@ -16,7 +16,7 @@ void LevelParticipantPortrait::SetPlayerInfo(engine::Color color, const LogicBat
 }
 
 void LevelParticipantPortrait::SetHealth(const LogicBattleship* ship) {
-    HealthFillbar->FillAmount = ship ? Ratio(ship->CurrentHP(), ship->MaxHP()) : 0;
+    HealthFillbar->FillAmount = ship ? engine::Clamp01(Ratio(ship->CurrentHP(), ship->MaxHP())) : 0;
 }
 
 void LevelParticipantPortrait::SetDead() {
