@@ -96,7 +96,7 @@ TEST_F(LevelInput, ModulesAreDraggedOrTappedOutAndCanBeTakenBack) {
 TEST(LevelGhosts, ShowAnAreaAGroupForEachEnemyAndTheCommandersAbility) {
     BattleClient client;
     client.StartAtHome(Progress::Veteran, [](LogicHumanPlayerSaveDataT& player) {
-        player.ShipManager->CurrentlySelectedShipDataIdx = Tables().GetShipByName("Arbalest")->DataIndex();
+        player.ShipManager->LastShipUsedDataIdx = Tables().GetShipByName("Arbalest")->DataIndex();
         for (const auto& ship : player.ShipManager->OwnedShips) {
             ship->InstalledModules.at(0) = Tables().GetModuleByName("Vendetta")->DataIndex();
             ship->InstalledModules.at(1) = Tables().GetModuleByName("EmpBurst")->DataIndex();
