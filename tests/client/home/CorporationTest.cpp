@@ -1,0 +1,277 @@
+#include <gmock/gmock.h>
+
+#include "Logic/data/LogicDataTables.h"
+#include "Logic/level/LogicLevel.h"
+#include "Logic/messages/AllianceMessages.h"
+#include "Logic/messages/ChatMessages.h"
+#include "Logic/messages/MatchMessages.h"
+#include "client/home/HomeUI.h"
+#include "client/home/HomeUINavFooter.h"
+#include "client/home/corporation/AllianceInfoDialog.h"
+#include "client/home/corporation/chat/ChatCache.h"
+#include "client/home/corporation/chat/CorporationChat.h"
+#include "client/home/corporation/chat/StreamEntries.h"
+#include "client/home/corporation/settings/EditBadgePage.h"
+#include "client/shell/Game.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/scroll/GameScrollArea.h"
+#include "client_lib/ClientApplication.h"
+#include "engine/Prelude.h"
+#include "support/client/TestClient.h"
+#include "client/home/header/HomeUIHeader.h"
+#include "client/ui/dialogs/DialogFrame.h"
+#include "client/ui/widgets/GameButton.h"
+#include "Logic/level/commands/LogicReplay.h"
+
+namespace {
+
+class Corporation : public testing::Test {
+protected:
+    void OpenPage() {
+        Client.Tap(HomeUI::Instance->Footer->GetNode().GetAllInChildren<engine::Button>().at(HomeUI::kCorporationsPage));
+        Client.Settle();
+    }
+
+    void Tap(const engine::Driver::Target& target) {
+        Client.Tap(target);
+        Client.Settle();
+    }
+
+    void TapText(const std::string& text) {
+        Client.TapText(text);
+        Client.Settle();
+    }
+
+    void Confirm() {
+        Tap(GameUI::Instance->GetDialogLayer().GetAllInChildren<DialogFrame>().back()->OKButton);
+    }
+
+    void TypeInto(const char* field, const std::string& text) {
+        Client.Tap(field);
+        Client.Type(text);
+    }
+
+    void CheckBothWays(const std::string& name) {
+        Client.CheckScreen(name);
+        Client.Resize(TestClient::kLandscape);
+        Client.Settle();
+        Client.CheckScreen(name + "_landscape");
+        Client.Resize(TestClient::kPortrait);
+        Client.Settle();
+    }
+
+    /// Starts at home, with another player who leads "Void Runners".
+    void StartBesideCorporation(AllianceJoinType joinType) {
+        Client.StartAtHome();
+        Other = Client.AddOtherPlayer("Korrin");
+        LogicAllianceHeader header;
+        header.m_allianceName = "Void Runners";
+        Other->Request(LogicMessageCreateAlliance(header, "We fly at dawn.", joinType, 1, 0, InactivityToleranceType::Tolerate7d));
+    }
+
+    void StartAsMember() {
+        StartBesideCorporation(AllianceJoinType::OpenToAll);
+        LogicMessageJoinAlliance join;
+        join.AllianceId = Other->Player().AllianceId;
+        Client.Request(join);
+    }
+
+    void OtherSays(const std::string& text) {
+        LogicMessageSendAllianceChatLine line;
+        line.m_chatLine = text;
+        Other->Request(line);
+    }
+
+    static LogicStreamEntry Newest(StreamEntryType type) {
+        const auto& entries = ChatCache::AllChats;
+        const auto found = std::ranges::find(entries.rbegin(), entries.rend(), type, &LogicStreamEntry::EntryType);
+        return found != entries.rend() ? *found : throw std::runtime_error("No such entry in the stream");
+    }
+
+    TestClient Client;
+    std::unique_ptr<ProtocolPlayer> Other;
+};
+
+TEST_F(Corporation, ALeaderFoundsItAdmitsChatsPromotesEditsAndKicks) {
+    Client.StartAtHome();
+    OpenPage();
+    Tap("createTab");
+    Tap("NotInCorporationPage/create");
+    EXPECT_TRUE(Client.Shows(Loc("TID_HUD_CORP_NAME_TOO_SHORT")));
+
+    TypeInto("nameInput", "Star Wardens");
+    TypeInto("descriptionInput", "Hold the line.");
+    Tap("joinType");
+    Tap("emblem");
+    Tap(EditBadgePage::Instance->SymbolsContainer->Container->Child(3));
+    Tap(EditBadgePage::Instance->Color2Container->Child(2));
+    CheckBothWays("corp_badge");
+    Confirm();
+    CheckBothWays("corp_create");
+    const int32_t credits = LocalPlayer().StoredCredits();
+    Tap("NotInCorporationPage/create");
+    EXPECT_EQ(LocalPlayer().AllianceName, "Star Wardens");
+    EXPECT_NE(LocalPlayer().AllianceBadge.SymbolIdx, LogicBadge::GetDefaultBadge().SymbolIdx);
+    EXPECT_EQ(LocalPlayer().StoredCredits(), credits - Tables().Globals.CorporationCreationCost);
+
+    Other = Client.AddOtherPlayer("Korrin");
+    LogicMessageJoinAlliance join;
+    join.AllianceId = LocalPlayer().AllianceId;
+    Other->Request(join);
+    Client.Settle();
+    Client.CheckScreen("corp_join_request");
+    Tap("accept");
+    EXPECT_TRUE(Client.Shows(Loc("TID_CHAT_REQUEST_ACCEPT", TestClient::kPlayerName)));
+
+    const std::string tagged = "Привет <color=#ff0000>командир";
+    OtherSays(tagged);
+    TypeInto("chatInput", "  Γεια σου, Korrin  ");
+    Tap("send");
+    EXPECT_EQ(Newest(StreamEntryType::ChatLine).entryLine, "Γεια σου, Korrin");
+    const auto line = Client.Find<StreamEntryChatLine>().ChatLineText;
+    EXPECT_EQ(line->Value, tagged);
+    EXPECT_FALSE(line->RichText);
+
+    for (const size_t reactions : {1, 0, 1}) {
+        Tap(line);
+        Client.CheckScreen("corp_reactions");
+        Tap("ReactionsButtons/love");
+        EXPECT_EQ(Newest(StreamEntryType::ChatLine).Reactions.size(), reactions);
+    }
+    CheckBothWays("corp_chat");
+
+    Tap("details");
+    Tap(AllianceInfoDialog::Instance->MembersListAreaContainer->Child(1));
+    CheckBothWays("corp_members");
+    Client.Tap(AllianceInfoDialog::Instance->MembersListAreaContainer->Child(1));
+    Client.Settle();
+    TapText(Loc("TID_PLAYER_DETAILS_PROMOTE"));
+    Other->Sync();
+    EXPECT_EQ(Other->Player().AllianceRole, AllianceMemberRole::Elder);
+
+    Tap("details");
+    Tap("AllianceInfoDialog/edit");
+    Tap("EditAllianceDialog/tolerance");
+    CheckBothWays("corp_edit");
+    Tap("save");
+    EXPECT_TRUE(Client.Shows(Loc("TID_INACTIVITY_RESET_WARNING")));
+    Confirm();
+    EXPECT_FALSE(AllianceInfoDialog::Instance);
+
+    Tap("details");
+    EXPECT_TRUE(Client.Shows(Loc("TID_INACTIVITY_TOLERANCE_DESCR", 30)));
+    Tap(AllianceInfoDialog::Instance->MembersListAreaContainer->Child(1));
+    TapText(Loc("TID_PLAYER_DETAILS_KICK"));
+    Confirm();
+    Other->Sync();
+    EXPECT_EQ(Other->Player().AllianceId, 0);
+    EXPECT_TRUE(Client.Shows(Loc("TID_CHAT_ENTRY_KICK", "Korrin", TestClient::kPlayerName)));
+}
+
+TEST_F(Corporation, APlayerFindsOneAsksToJoinAndLeaves) {
+    StartBesideCorporation(AllianceJoinType::ApplyToJoin);
+    Client.EditPlayer([](auto&) {});
+    OpenPage();
+    CheckBothWays("corp_recommended");
+    Tap("regionTab");
+    Tap("region");
+    CheckBothWays("corp_regions");
+    TapText(Tables().m_lstRegions[1].Name);
+    EXPECT_TRUE(Client.Shows("Void Runners"));
+
+    Tap("findTab");
+    TypeInto("searchTerm", "  ");
+    EXPECT_FALSE(Client.Find<engine::Button>("search").Interactable);
+    Client.Type("nobody");
+    Tap("search");
+    EXPECT_TRUE(Client.Shows(Loc("TID_CORP_NO_RESULTS")));
+    Tap("cancelSearch");
+    TypeInto("searchTerm", "void");
+    Tap("search");
+    TapText("Void Runners");
+    CheckBothWays("corp_details");
+
+    LogicAlliance stranger;
+    stranger.m_header = LogicAllianceHeader{.m_allianceId = 999, .m_allianceName = "Somebody Else"};
+    AllianceInfoDialog::Instance->OnAllianceDataReceived(stranger);
+    EXPECT_FALSE(Client.Shows("Somebody Else"));
+
+    Tap("join");
+    EXPECT_EQ(LocalPlayer().AllianceId, 0);
+    LogicMessageRespondToAllianceJoinRequest answer;
+    Other->Sync();
+    while (const auto entries = Other->Take<LogicMessageAllianceChatEntries>()) {
+        answer.RequestID = entries->m_lstChatEntries.empty() ? 0 : entries->m_lstChatEntries.back().ID;
+    }
+    answer.Response = true;
+    Other->Request(answer);
+    Client.Settle();
+    EXPECT_EQ(LocalPlayer().AllianceName, "Void Runners");
+
+    Tap("details");
+    EXPECT_FALSE(Client.TryFind("AllianceInfoDialog/edit"));
+    Tap("leave");
+    Confirm();
+    EXPECT_EQ(LocalPlayer().AllianceId, 0);
+    EXPECT_THAT(ChatCache::AllChats, testing::IsEmpty());
+}
+
+TEST_F(Corporation, ABusyStreamKeepsItsLinesItsReadMarkAndTheTeammateRequest) {
+    StartAsMember();
+    Client.Request(LogicMessageAskForAllianceTeammate());
+    EXPECT_TRUE(ChatCache::LocalPlayerIsWaitingForTeammate);
+    for (size_t i = 0; i < ChatCache::MAX_ITEMS + 5; ++i) {
+        OtherSays("Line " + std::to_string(i));
+    }
+    Client.Settle();
+    EXPECT_TRUE(HomeUI::Instance->Footer->CorporationsNotification->IsActive());
+    Client.CheckScreen("corp_waiting");
+    Tap(HomeUI::Instance->Header->CancelTeammateButton);
+    EXPECT_FALSE(ChatCache::LocalPlayerIsWaitingForTeammate);
+
+    OpenPage();
+    const auto list = CorporationChat::Instance->ChatArea;
+    const int64_t newestId = Newest(StreamEntryType::ChatLine).ID;
+    LogicMessageSetChatReaction reaction;
+    reaction.StreamEntryId = newestId - 1;
+    const int shown = list->ItemCount();
+    Client.Request(reaction);
+    EXPECT_EQ(list->ItemCount(), shown);
+
+    list->ScrollToBottom(0);
+    Client.Run(CorporationChat::UpdateInterval + 1);
+    EXPECT_EQ(LocalPlayer().LastAllianceStreamEntrySeen, newestId);
+    EXPECT_FALSE(CorporationChat::Instance->HasUnreadMessages());
+
+    ChatCache::RemoveEntry(reaction.StreamEntryId);
+    EXPECT_EQ(std::ranges::count(ChatCache::AllChats, reaction.StreamEntryId, &LogicStreamEntry::ID), 0);
+}
+
+TEST_F(Corporation, TwoMembersTeamUpAndWatchTheSharedReplay) {
+    StartAsMember();
+    OpenPage();
+    Other->Request(LogicMessageAskForAllianceTeammate());
+    Client.Settle();
+    CheckBothWays("corp_teammate");
+    Tap("joinTeam");
+    Client.WaitUntil([] { return !HomeUI::Instance; }, 20);
+
+    const auto level = ClientApplication::Instance->CurrentLevel;
+    EXPECT_EQ(level->GetParticipant(LocalPlayer().Id()).TeamID, level->GetParticipant(Other->Id()).TeamID);
+    Client.PlayToEnd();
+    Client.Settle();
+    Game::Instance->StartTransitioningToHomeUI();
+    Client.Run(3);
+
+    LogicMessageShareReplay share;
+    share.SSID = level->LevelID;
+    share.ShareMsg = "What a fight";
+    Other->Request(share);
+    OpenPage();
+    CheckBothWays("corp_replay");
+    Tap("watch");
+    Client.WaitUntil([] { return ClientApplication::Instance->CurrentReplay != nullptr; });
+    EXPECT_EQ(ClientApplication::Instance->CurrentReplay->LevelID, level->LevelID);
+}
+
+} // namespace
