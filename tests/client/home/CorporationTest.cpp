@@ -22,6 +22,7 @@
 #include "client/ui/dialogs/DialogFrame.h"
 #include "client/ui/widgets/GameButton.h"
 #include "Logic/level/commands/LogicReplay.h"
+#include "client/home/corporation/chat/Reactions.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(Corporation, ALeaderFoundsItAdmitsChatsPromotesEditsAndKicks) {
     Client.StartAtHome();
     OpenPage();
     Tap("createTab");
-    Tap("NotInCorporationPage/create");
+    Tap("outside/create");
     EXPECT_TRUE(Client.Shows(Loc("TID_HUD_CORP_NAME_TOO_SHORT")));
 
     TypeInto("nameInput", "Star Wardens");
@@ -109,7 +110,7 @@ TEST_F(Corporation, ALeaderFoundsItAdmitsChatsPromotesEditsAndKicks) {
     Confirm();
     CheckBothWays("corp_create");
     const int32_t credits = LocalPlayer().StoredCredits();
-    Tap("NotInCorporationPage/create");
+    Tap("outside/create");
     EXPECT_EQ(LocalPlayer().AllianceName, "Star Wardens");
     EXPECT_NE(LocalPlayer().AllianceBadge.SymbolIdx, LogicBadge::GetDefaultBadge().SymbolIdx);
     EXPECT_EQ(LocalPlayer().StoredCredits(), credits - Tables().Globals.CorporationCreationCost);
@@ -135,7 +136,7 @@ TEST_F(Corporation, ALeaderFoundsItAdmitsChatsPromotesEditsAndKicks) {
     for (const size_t reactions : {1, 0, 1}) {
         Tap(line);
         Client.CheckScreen("corp_reactions");
-        Tap("ReactionsButtons/love");
+        Tap(Client.Find<ReactionsButtons>().GetNode().Child(1));
         EXPECT_EQ(Newest(StreamEntryType::ChatLine).Reactions.size(), reactions);
     }
     CheckBothWays("corp_chat");
@@ -150,8 +151,8 @@ TEST_F(Corporation, ALeaderFoundsItAdmitsChatsPromotesEditsAndKicks) {
     EXPECT_EQ(Other->Player().AllianceRole, AllianceMemberRole::Elder);
 
     Tap("details");
-    Tap("AllianceInfoDialog/edit");
-    Tap("EditAllianceDialog/tolerance");
+    Tap("actions/edit");
+    Tap("form/tolerance");
     CheckBothWays("corp_edit");
     Tap("save");
     EXPECT_TRUE(Client.Shows(Loc("TID_INACTIVITY_RESET_WARNING")));
@@ -209,7 +210,7 @@ TEST_F(Corporation, APlayerFindsOneAsksToJoinAndLeaves) {
     EXPECT_EQ(LocalPlayer().AllianceName, "Void Runners");
 
     Tap("details");
-    EXPECT_FALSE(Client.TryFind("AllianceInfoDialog/edit"));
+    EXPECT_FALSE(Client.TryFind("actions/edit"));
     Tap("leave");
     Confirm();
     EXPECT_EQ(LocalPlayer().AllianceId, 0);

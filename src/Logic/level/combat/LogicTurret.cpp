@@ -17,6 +17,7 @@
 #include "Logic/math/LogicMath.h"
 #include "Logic/math/LogicTime.h"
 #include "Logic/save/FlatBufferHelper.h"
+#include "Logic/level/SavedPace.h"
 
 namespace {
 /// A chance is not rolled but saved up, and pays out whenever the savings reach one hundred percent.
@@ -236,8 +237,8 @@ void LogicTurret::LoadFromFB(const LogicTurretSaveData& sd) {
     m_lastBeamTargetId = sd.BeamLastTargetId();
     m_beamDamageRemainderFP = sd.BeamDmgRemainderFP();
     m_beamSwitchTargetTicksRemaining = sd.BeamTargetSwitchTicks();
-    m_pace.Boost = {sd.BoostStrengthFP(), sd.BoostTicks()};
-    m_pace.Decay = {sd.DecayStrengthFP(), sd.DecayTicks()};
-    m_pace.RemainderFP = sd.TicksToSimulateRemainderFP();
+    m_pace.Boost = {CheckedPaceFP(sd.BoostStrengthFP()), sd.BoostTicks()};
+    m_pace.Decay = {CheckedPaceFP(sd.DecayStrengthFP()), sd.DecayTicks()};
+    m_pace.RemainderFP = CheckedPaceFP(sd.TicksToSimulateRemainderFP());
     DisableTimer = sd.DisableTicks();
 }

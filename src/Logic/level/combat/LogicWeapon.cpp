@@ -10,6 +10,7 @@
 #include "Logic/level/objects/LogicProjectile.h"
 #include "Logic/math/LogicMath.h"
 #include "Logic/save/FlatBufferHelper.h"
+#include "Logic/level/SavedPace.h"
 
 LogicWeapon::LogicWeapon(LogicShipBase& flt, const LogicWeaponData& weaponData, bool fromLoad, bool isPrimary)
     : OwnerShip(flt), IsPrimaryWeapon(isPrimary), m_weaponData(&weaponData), m_targetComponent(flt) {
@@ -226,7 +227,7 @@ void LogicWeapon::LoadFromFB(const LogicWeaponSaveData& sd) {
     m_targetComponent.InitFromWeapon(*m_weaponData);
     m_targetComponent.LoadFromFB(Required(sd.TargetComponent(), "TargetComponent"));
     m_rampUpTickCounter = sd.RampupTickCounter();
-    m_pace.Boost = {sd.BoostStrengthFP(), sd.BoostTicks()};
-    m_pace.Decay = {sd.DecayStrengthFP(), sd.DecayTicks()};
-    m_pace.RemainderFP = sd.TicksToSimulateRemainderFP();
+    m_pace.Boost = {CheckedPaceFP(sd.BoostStrengthFP()), sd.BoostTicks()};
+    m_pace.Decay = {CheckedPaceFP(sd.DecayStrengthFP()), sd.DecayTicks()};
+    m_pace.RemainderFP = CheckedPaceFP(sd.TicksToSimulateRemainderFP());
 }

@@ -17,6 +17,7 @@
 #include "Logic/level/objects/LogicBattleship.h"
 #include "Logic/level/objects/LogicFighter.h"
 #include "Logic/math/LogicMath.h"
+#include "Logic/level/SavedPace.h"
 
 namespace {
 
@@ -79,6 +80,8 @@ void LogicMovementScript::SaveToBuffer(BinaryWriter& writer) const {
 void LogicMovementScript::LoadFromBuffer(BinaryReader& reader) {
     reader(m_headingAngleFP, m_slowdownTicks, m_slowdownFactorFP, m_ticksToSimulateRemainderFP, m_cachedAngleToTarget,
            m_cachedAngleTargetID);
+    CheckedPaceFP(m_slowdownFactorFP);
+    CheckedPaceFP(m_ticksToSimulateRemainderFP);
 }
 
 void LogicMovementScript::CalculateChecksum(int32_t& h) const {

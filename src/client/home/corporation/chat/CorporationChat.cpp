@@ -84,6 +84,9 @@ void CorporationChat::AddChatLine(const LogicStreamEntry& entry) {
         return;
     }
     if (std::cmp_greater_equal(ChatArea->ItemCount(), ChatCache::MAX_ITEMS)) {
+        if (m_separator == &ChatArea->Container->Child(0)) {
+            m_separator = nullptr;
+        }
         ChatArea->DeleteFirstItem();
     }
     const auto view = engine::Instantiate<StreamEntryBase>(TemplateFor(entry), ChatArea->Container);
