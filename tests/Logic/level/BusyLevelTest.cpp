@@ -126,6 +126,21 @@ TEST_F(BusyLevelTest, LoadedAtAnyTickItRunsOnLikeTheLevelThatNeverStopped) {
     EXPECT_THAT(Log.Errors, testing::IsEmpty());
 }
 
+TEST_F(BusyLevelTest, NoTargetThatAPlayerCanSendStopsTheMatch) {
+    // Finding the sector of a point this far up the y axis wraps around, so that it passes every range check.
+    constexpr int32_t kWrapsToTheOrigin = 7443618;
+    const auto slots = static_cast<int32_t>(LogicDataTables::Instance->m_lstModuleData.size());
+    LogicRandom rng(5);
+    for (int32_t tick = 1; tick <= kMatchTicks / 2; ++tick) {
+        const LogicVector2 target(0, rng.Next(-9, 10) * kWrapsToTheOrigin);
+        const auto command = std::make_shared<LogicCommandActivateModule>(tick % slots, target);
+        command->SetPlayerId(kHuman);
+        Level->CommandManager.ScheduleCommand(command, tick);
+        ASSERT_NO_THROW(Level->NextTick()) << tick;
+    }
+    EXPECT_GT(Level->GetParticipant(kHuman).TotalHydroUsed, 0);
+}
+
 TEST_F(BusyLevelTest, ARecordedReplayReproducesItsMatch) {
     Level->StartRecordingReplay(Level->SaveSnapshot());
     for (int32_t i = 0; i < kMatchTicks; ++i) {

@@ -100,7 +100,7 @@ void LevelBehaviorCampaignScript::PlaceBattleship(const LogicBattleshipData& dat
 void LevelBehaviorCampaignScript::PlaceSimpleAOE(const LogicModuleData& mdData, LogicVector2 targetPos, LogicLevel& lvl,
                                                  const LogicBattleship& bs) {
     if (mdData.EffectArea) {
-        const int32_t distance = LogicVector2::Distance(targetPos, bs.GetPosition());
+        const int32_t distance = (targetPos - bs.GetPosition()).GetAnyLength();
         lvl.AddObjectToScene(LogicEffectArea::CreateForShip(*mdData.EffectArea, bs, 0, targetPos, distance));
     }
 }

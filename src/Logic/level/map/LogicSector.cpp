@@ -150,7 +150,8 @@ void LogicSector::ApplyPenetrationForces(LogicLevel& lvl) {
             continue;
         }
         LogicVector2 push = b->GetPosition() - a->GetPosition();
-        if (!push.Normalize()) {
+        // A fighter launched far off the map is kept in a sector, where its wrapped distance passes for an overlap.
+        if (push.NormalizeAnyLength() == 0) {
             push = {0, kUnitFP};
         }
         push.MultiplyByScalarFP(Globals().PNTDisplacement);

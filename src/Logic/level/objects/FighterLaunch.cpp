@@ -12,7 +12,7 @@ namespace {
 
 int32_t DegreesTowards(LogicVector2 from, const LogicGameObject& object) {
     LogicVector2 direction = object.GetPosition() - from;
-    return direction.Normalize() ? direction.ToGameAngleFP() / LogicMath::kOneFP : 0;
+    return direction.NormalizeAnyLength() > 0 ? direction.ToGameAngleFP() / LogicMath::kOneFP : 0;
 }
 
 } // namespace

@@ -198,6 +198,17 @@ TEST_F(CampaignScriptTest, SecondTutorialsEnemyBombardsOnceASecond) {
     EXPECT_EQ(Level->RandomSeed(), 2) << "not on the tick that ends a stage";
 }
 
+TEST_F(CampaignScriptTest, AimsAtAFighterFarOffTheMapWithoutFailing) {
+    Tables.Row("fighters", "Fighter1 MoveScript=6")
+        .Row("modules", "Module0 FighterToSpawn=Fighter1 LaunchOffsets=0!100");
+    for (const int32_t number : {1, 2}) {
+        StartScript(number);
+        AddShip(0, {0, 0});
+        AddFighter("Buoy", kPlayer, {0, 0}).SetPosition({0, 60000});
+        EXPECT_NO_THROW(Tick(150)) << number;
+    }
+}
+
 TEST_F(CampaignScriptTest, ThirdTutorialShowsTwoHints) {
     StartScript(3);
     ExpectStageAfter(50, 1);

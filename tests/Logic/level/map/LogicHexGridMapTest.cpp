@@ -104,6 +104,15 @@ TEST_F(HexMapTest, OverlappingFightersArePushedApartUntilTheNextSearch) {
     EXPECT_EQ(structure.GetPosition(), center);
 }
 
+TEST_F(HexMapTest, AFighterFarOffTheMapIsPushedLikeAnyOther) {
+    Tables.Row("fighters", "Drifter MaxHealth=100 MoveScript=1 Radius=100");
+    Start();
+    const LogicFighter& atHome = AddFighter("Drifter", 0, {0, 0});
+    AddFighter("Drifter", 0, {0, 0}).SetPosition({50000, 0});
+    Tick();
+    EXPECT_EQ(atHome.GetPosition(), LogicVector2(-20, 0));
+}
+
 TEST_F(HexMapTest, EachTeamPresentCapturesUpToTheLimit) {
     Start();
     LogicSectorCapture& capture = Level->HexGrid.GetSector(0, 0)->Capture.emplace(LogicSectorCapture{99990, 0, 50});

@@ -24,7 +24,7 @@ protected:
             .Row("fighters",
                  "Dart MoveScript=2 MaxHealth=10 Radius=50 SelfDestructDamage=40 DartSpeeds=100!300!600 "
                  "DartSpeedStagesMs=300!500")
-            .Row("fighters", "Rocket MoveScript=5 MaxHealth=10");
+            .Row("fighters", "Rocket MoveScript=5 MaxHealth=10 Radius=100");
         Start();
     }
 
@@ -175,6 +175,21 @@ TEST_F(FighterMovementTest, ADartPicksAgainEveryTenthTickAndEndsWithoutEnemies) 
     closer.DestroyObject();
     Tick();
     EXPECT_FALSE(Exists(1));
+}
+
+TEST_F(FighterMovementTest, ADartOrRocketOnTopOfItsTargetHitsStepsAsideAndHitsAgain) {
+    const LogicFighter& target = AddDummy({0, 10});
+    LogicFighter& dart = AddFighter("Dart", kUs, {0, 0});
+    ScriptOf(dart).MovementTick({});
+    // Taken for a unit vector, the offset (0, 10) is 89 degrees off the y axis.
+    EXPECT_EQ(dart.GetPosition(), LogicVector2(-9, 0));
+    EXPECT_EQ(DamageTo(target), 2 * 40);
+
+    const LogicFighterData& row = *LogicDataTables::Instance->GetFighterByName("Rocket");
+    LogicFighter& rocket = Level->SpawnFighter(row, {0, 0}, 0, kUs, kNoTeam, 0, target.ObjectID, 0);
+    static_cast<LogicMovementScriptRocket&>(ScriptOf(rocket)).InitializeFromTurret(Cannon(), false, false, false);
+    Tick();
+    EXPECT_EQ(DamageTo(target), 2 * 40 + 2 * 10);
 }
 
 TEST_F(FighterMovementTest, ADartHitsAgainWhenItCrossesIntoALaterSectorAsItHits) {

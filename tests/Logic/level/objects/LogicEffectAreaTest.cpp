@@ -153,6 +153,18 @@ TEST_F(LogicEffectAreaTest, ChangesThePaceOfWeaponsAndTurretsByItsEffect) {
     }
 }
 
+TEST_F(LogicEffectAreaTest, OnlyASlowdownHoldsAFighterBack) {
+    Tables.Row("fighters", "Drone MaxForwardSpeed=100 SpeedWhenFacingAwayFromTarget=100");
+    for (const auto& [effect, flown] : {std::pair{"Slowdown", 40}, std::pair{"Decay", 100}}) {
+        StartWith(std::string("CustomEffectStrength=400 CustomEffect=") + effect);
+        AddFighter("Buoy", kFriend, {0, 2000});
+        const LogicFighter& drone = AddFighter("Drone", kEnemy, {0, 0});
+        Tick(3);
+        ExpectSameAfterReload(7);
+        EXPECT_EQ(drone.GetPosition(), LogicVector2(0, flown)) << effect;
+    }
+}
+
 TEST_F(LogicEffectAreaTest, PullsEvenADisabledFighterUntilTheAreaIsGone) {
     LogicEffectArea& area = StartWith("CustomEffect=PullToCenter CustomEffectStrength=30");
     LogicFighter& drone = AddFighter("Drone", kEnemy, {900, 0});

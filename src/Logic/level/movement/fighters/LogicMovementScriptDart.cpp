@@ -40,8 +40,8 @@ void LogicMovementScriptDart::MovementTick(LogicVector2 moveFromEffects) {
         return;
     }
     if (!AimAt(*target)) {
+        // The step goes on, as it does on the server, so a dart that starts on top of its target can hit it twice.
         SelfDestruct(*target);
-        return;
     }
     AdvanceStage();
     Fly(m_fighterData.DartSpeeds.at(m_movementStage), moveFromEffects);

@@ -108,12 +108,10 @@ LogicGameObject* LogicMovementScriptFighterBase::FindClosestTarget(const LogicLe
                                                           m_fighterData, lvl);
 }
 
-bool LogicMovementScriptFighterBase::TurnAlong(LogicVector2 offset) {
-    if (offset.NormalizeAnyLength() == 0) {
-        return false;
+void LogicMovementScriptFighterBase::TurnAlong(LogicVector2 offset) {
+    if (offset.NormalizeAnyLength() > 0) {
+        m_headingAngleFP = offset.ToGameAngleFP();
     }
-    m_headingAngleFP = offset.ToGameAngleFP();
-    return true;
 }
 
 void LogicMovementScriptFighterBase::FollowTarget(const LogicGameObject& target, LogicVector2 moveFromEffects) {

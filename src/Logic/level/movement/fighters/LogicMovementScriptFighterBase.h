@@ -34,7 +34,7 @@ protected:
 
     LogicGameObject* FindClosestTarget(const LogicLevel& lvl) const;
     /// Turns along the offset at once, unless it is too short to have a direction.
-    bool TurnAlong(LogicVector2 offset);
+    void TurnAlong(LogicVector2 offset);
     /// One step of steering after the target.
     void FollowTarget(const LogicGameObject& target, LogicVector2 moveFromEffects);
     /// One step along the heading at the current speed.

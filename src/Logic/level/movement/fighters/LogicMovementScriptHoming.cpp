@@ -17,7 +17,10 @@ LogicGameObject* LogicMovementScriptHoming::GetTrackedObject() const {
 
 bool LogicMovementScriptHoming::AimAt(const LogicGameObject& target) {
     m_moveTarget = target.GetAttackPosition(m_owner.GetPosition());
-    return TurnAlong(m_moveTarget - m_owner.GetPosition());
+    LogicVector2 direction = m_moveTarget - m_owner.GetPosition();
+    const bool hasDirection = direction.NormalizeAnyLength() > 0;
+    m_headingAngleFP = direction.ToGameAngleFP();
+    return hasDirection;
 }
 
 void LogicMovementScriptHoming::Fly(int32_t wantedSpeed, LogicVector2 moveFromEffects) {

@@ -48,8 +48,8 @@ void LogicMovementScriptRocket::MovementTick(LogicVector2 moveFromEffects) {
         return;
     }
     if (!AimAt(*target)) {
+        // As with a dart, the step goes on and may end in a second hit.
         SelfDestruct(target);
-        return;
     }
     Fly(m_speedFP, moveFromEffects);
     if (Touches(m_moveTarget)) {
