@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "BuildPaths.h"
+#include "Logic/LogicConfig.h"
 #include "Logic/io/Files.h"
 #include "Logic/messages/ChatMessages.h"
 #include "Logic/messages/PlayerMessages.h"
@@ -28,6 +29,8 @@ class LogThroughHost : public ClientLog::ClientLogProvider {
 
 ClientFixture::ClientFixture() {
     fs::copy(fs::path(build_paths::kAssets) / "LogicData", Folder / "LogicData", fs::copy_options::recursive);
+    // An earlier test of this process may have left its tables in memory.
+    LogicConfig::CustomTextReader = std::make_shared<StreamTextFileReader>();
     LogicCallbacks::Instance = this;
     ClientLog::SetProvider(std::make_shared<LogThroughHost>());
     ClientApplication::Network = Server.Settings();

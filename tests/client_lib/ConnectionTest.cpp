@@ -2,6 +2,7 @@
 
 #include "Logic/messages/AccountMessages.h"
 #include "Logic/messages/PlayerMessages.h"
+#include "Logic/messages/transport/TcpConnection.h"
 #include "client_lib/ClientFixture.h"
 #include "client_lib/connection/ServerConnectionManager.h"
 
@@ -145,6 +146,36 @@ TEST_F(Connection, KeepsAliveAfterTwentyIdleSecondsUnlessPaused) {
     ClientApplication::SetKeepAlive(true);
     seconds += 21;
     Server.Expect<LogicMessageKeepAlive>();
+}
+
+TEST_F(Connection, AFailureOnTheNetworkThreadIsLoggedAndReportedAsALoss) {
+    ServerConnectionManager manager(Server.Settings(), [](int32_t) { throw std::runtime_error(": no login"); }, {0},
+                                    {0});
+    std::thread network(&ServerConnectionManager::StartServerConnectionThread, &manager);
+    Server.Accept();
+    network.join();
+    manager.updateFromMainThread();
+    ClientApplication::UpdateLogs();
+    EXPECT_THAT(Losses, ElementsAre(-1));
+    EXPECT_THAT(Log(), HasSubstr("Server connection thread crashed: no login"));
+}
+
+TEST_F(Connection, OnlyErrorsOfTheCurrentServerCountAndTheyMakeOneReport) {
+    ServerConnectionManager manager(Server.Settings(), [](int32_t) {}, {}, {});
+    ServerConnectionManager::MoveToNextServer();
+    manager.HandleConnectionError(TcpConnection::kSocketTimedOut, 0);
+    manager.updateFromMainThread();
+    ClientApplication::UpdateLogs();
+    EXPECT_THAT(Losses, IsEmpty());
+    EXPECT_THAT(Log(), HasSubstr("Ignoring connection error [10060] for server index 0, current server is 1"));
+
+    // A failed login says more than the time-out that follows it.
+    ServerConnectionManager::FailResultCodeToDiplayToUser = LogicMessageLoginResult::kAccountBanned;
+    manager.HandleConnectionError(TcpConnection::kSocketReset, 1);
+    manager.HandleConnectionError(TcpConnection::kSocketTimedOut, 1);
+    manager.updateFromMainThread();
+    manager.updateFromMainThread();
+    EXPECT_THAT(Losses, ElementsAre(LogicMessageLoginResult::kAccountBanned));
 }
 
 } // namespace

@@ -15,6 +15,12 @@ namespace {
 
 constexpr int64_t kLevelId = 5;
 
+std::vector<uint8_t> Compressed(const LogicReplay& replay) {
+    BinaryWriter writer;
+    replay.Save(writer);
+    return Compression::Compress(writer.Bytes());
+}
+
 class Lockstep : public ClientFixture {
 protected:
     struct Listener : LogicLevelListener {
@@ -43,9 +49,8 @@ protected:
         Events = {error ? "bad replay" : replay ? "replay" : "no replay"};
     }
 
-    void StartLevelAt(int32_t tick) {
+    void StartLevelAt(int32_t tick, LogicMessageLevelData data = {}) {
         ServerLevel->CurrentTick = tick;
-        LogicMessageLevelData data;
         data.m_levelId = kLevelId;
         data.m_levelBinaryCompressed = Compression::Compress(ServerLevel->SaveSnapshot());
         data.m_startingtick = tick;
@@ -116,6 +121,33 @@ TEST_F(Lockstep, RunsToTheCheckpointSendsItsTurnsAndGivesUpAfterTenSilentSeconds
     EXPECT_THAT(Losses, ElementsAre(-1));
 }
 
+TEST_F(Lockstep, CommandsThatWaitedAtTheSnapshotRunOnTheirTicks) {
+    LogicMessageLevelData data;
+    data.m_lstInitialCommandsToSchedule.emplace().push_back({std::make_shared<LogicCommandMoveBattleship>(), 23});
+    StartLevelAt(20, data);
+    App->Update(1);
+    EXPECT_EQ(Tick(), 30);
+    EXPECT_THAT(CommandTicks, ElementsAre(23));
+}
+
+TEST_F(Lockstep, LevelDataWithoutItsSnapshotFailsAndLeavesTheRunningLevel) {
+    StartLevelAt(7);
+    // Level data that ends after the level's id.
+    Server.SendPlainBody(std::vector<uint8_t>{0x23, 0x4E, 9, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_THAT([this] { Deliver(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cut short")));
+    EXPECT_EQ(App->CurrentLevel->LevelID, kLevelId);
+    EXPECT_THAT(Log(), testing::HasSubstr("Unable to read beyond the end"));
+}
+
+TEST_F(Lockstep, ATurnCarriesADumpOnlyWhenADeveloperAsks) {
+    for (const bool wantsDump : {true, false}) {
+        LogicClientGlobals::DebugChecksumMode = wantsDump ? LogicClientGlobals::kAttachChecksumDump : 0;
+        StartLevelAt(3);
+        App->Update(0.051f);
+        EXPECT_EQ(Server.Expect<LogicMessageValidateClientTurn>().m_debugInfo.has_value(), wantsDump);
+    }
+}
+
 TEST_F(Lockstep, CatchesUpFasterTheFurtherItLags) {
     const std::pair<int32_t, int32_t> ticksByCheckpoint[] = {{120, 1}, {121, 2}, {140, 2}, {141, 8}};
     for (const auto& [checkpoint, ticks] : ticksByCheckpoint) {
@@ -166,9 +198,7 @@ TEST_F(Lockstep, ALevelMayBeDroppedFromInsideItsTick) {
 TEST_F(Lockstep, JoinsReplayChunksAndStartsAfreshAfterEachReplay) {
     LogicReplay recorded(ServerLevel->SaveSnapshot());
     recorded.EndTick = 321;
-    BinaryWriter writer;
-    recorded.Save(writer);
-    const auto compressed = Compression::Compress(writer.Bytes());
+    const auto compressed = Compressed(recorded);
 
     SendReplay(std::span(compressed).first(compressed.size() / 2), 16);
     EXPECT_THAT(Events, ElementsAre("bad replay"));
@@ -178,6 +208,22 @@ TEST_F(Lockstep, JoinsReplayChunksAndStartsAfreshAfterEachReplay) {
     ASSERT_THAT(Events, ElementsAre("replay"));
     EXPECT_EQ(Replay->EndTick, 321);
     EXPECT_EQ(Replay->LevelInitialStatus, recorded.LevelInitialStatus);
+}
+
+TEST_F(Lockstep, EndlessReplayChunksAreRefused) {
+    const auto compressed = Compressed(LogicReplay(ServerLevel->SaveSnapshot()));
+    LogicMessagePartialReplayResponse chunk;
+    chunk.IsFinalChunk = false;
+    chunk.CompressedReplayData = compressed;
+    App->ReceiveMessage(chunk);
+    // Decompression would stop before this padding, so only the limit on the chunks can refuse it.
+    chunk.CompressedReplayData = std::vector<uint8_t>(Compression::kMaxOutputSize);
+    App->ReceiveMessage(chunk);
+    App->ReceiveMessage(LogicMessagePartialReplayResponse());
+    EXPECT_THAT(Events, ElementsAre("bad replay"));
+
+    SendReplay(compressed, 1000);
+    EXPECT_THAT(Events, ElementsAre("replay"));
 }
 
 } // namespace

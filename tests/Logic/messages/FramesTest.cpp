@@ -51,7 +51,12 @@ TEST(Frames, TheLargestPlainBodyIs65519Bytes) {
     EXPECT_EQ(GetSendStream(file, cipher).size(), 2u + 65520u);
     file.data.push_back(0);
     EXPECT_THROW(GetSendStream(file, cipher), std::runtime_error);
-    EXPECT_THROW(GetSendStream(LogicMessage(), cipher), std::runtime_error);
+}
+
+TEST(Frames, AMessageWithoutATypeIsRefusedByName) {
+    EXPECT_THAT(
+        [] { GetSendStream(LogicMessage(), std::nullopt); },
+        testing::ThrowsMessage<std::runtime_error>(testing::StrEq("Message LogicMessage does not have a valid type.")));
 }
 
 TEST(NetworkSettings, AFaultNamesTheFileButNotTheKey) {

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "Logic/Text.h"
 #include "Logic/data/DataError.h"
 
 std::vector<std::string> CsvCell::Split(std::string_view text, char separator) {
@@ -18,9 +19,7 @@ std::vector<std::string> CsvCell::Split(std::string_view text, char separator) {
 }
 
 std::string_view CsvCell::Trim(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\n\v\f\r";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+    return TrimWhiteSpace(text);
 }
 
 int32_t CsvCell::ParseInt(std::string_view text, std::string_view columnName) {

@@ -1,8 +1,12 @@
 #include "Logic/messages/transport/Frames.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
 #include <typeinfo>
 
+#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include "Logic/io/BinaryReader.h"
@@ -14,11 +18,18 @@ namespace {
 constexpr size_t kLengthSize = sizeof(uint16_t);
 constexpr size_t kSizeLimit = FrameBuffer::MaxMessageBufferSize - kLengthSize;
 
+std::string ClassNameOf(const LogicMessage& message) {
+    const char* mangled = typeid(message).name();
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                      std::free);
+    return name ? name.get() : mangled;
+}
+
 } // namespace
 
 std::vector<uint8_t> GetSendStream(const LogicMessage& message, const std::optional<LogicEncryption>& encryptor) {
     if (message.MessageType() == 0) {
-        throw std::runtime_error(fmt::format("Message {} does not have a valid type.", typeid(message).name()));
+        throw std::runtime_error(fmt::format("Message {} does not have a valid type.", ClassNameOf(message)));
     }
     BinaryWriter plain;
     plain.WriteUInt16(static_cast<uint16_t>(message.MessageType()));
