@@ -33,32 +33,18 @@ protected:
         Client.Settle();
     }
 
-    void Tap(const engine::Driver::Target& target) {
-        Client.Tap(target);
-        Client.Settle();
-    }
-
     void TapText(const std::string& text) {
         Client.TapText(text);
         Client.Settle();
     }
 
     void Confirm() {
-        Tap(GameUI::Instance->GetDialogLayer().GetAllInChildren<DialogFrame>().back()->OKButton);
+        Client.TapAndSettle(GameUI::Instance->GetDialogLayer().GetAllInChildren<DialogFrame>().back()->OKButton);
     }
 
     void TypeInto(const char* field, const std::string& text) {
         Client.Tap(field);
         Client.Type(text);
-    }
-
-    void CheckBothWays(const std::string& name) {
-        Client.CheckScreen(name);
-        Client.Resize(TestClient::kLandscape);
-        Client.Settle();
-        Client.CheckScreen(name + "_landscape");
-        Client.Resize(TestClient::kPortrait);
-        Client.Settle();
     }
 
     /// Starts at home, with another player who leads "Void Runners".
@@ -96,21 +82,21 @@ protected:
 TEST_F(Corporation, ALeaderFoundsItAdmitsChatsPromotesEditsAndKicks) {
     Client.StartAtHome();
     OpenPage();
-    Tap("createTab");
-    Tap("outside/create");
+    Client.TapAndSettle("createTab");
+    Client.TapAndSettle("outside/create");
     EXPECT_TRUE(Client.Shows(Loc("TID_HUD_CORP_NAME_TOO_SHORT")));
 
     TypeInto("nameInput", "Star Wardens");
     TypeInto("descriptionInput", "Hold the line.");
-    Tap("joinType");
-    Tap("emblem");
-    Tap(EditBadgePage::Instance->SymbolsContainer->Container->Child(3));
-    Tap(EditBadgePage::Instance->Color2Container->Child(2));
-    CheckBothWays("corp_badge");
+    Client.TapAndSettle("joinType");
+    Client.TapAndSettle("emblem");
+    Client.TapAndSettle(EditBadgePage::Instance->SymbolsContainer->Container->Child(3));
+    Client.TapAndSettle(EditBadgePage::Instance->Color2Container->Child(2));
+    Client.CheckScreenBothWays("corp_badge");
     Confirm();
-    CheckBothWays("corp_create");
+    Client.CheckScreenBothWays("corp_create");
     const int32_t credits = LocalPlayer().StoredCredits();
-    Tap("outside/create");
+    Client.TapAndSettle("outside/create");
     EXPECT_EQ(LocalPlayer().AllianceName, "Star Wardens");
     EXPECT_NE(LocalPlayer().AllianceBadge.SymbolIdx, LogicBadge::GetDefaultBadge().SymbolIdx);
     EXPECT_EQ(LocalPlayer().StoredCredits(), credits - Tables().Globals.CorporationCreationCost);
@@ -121,47 +107,47 @@ TEST_F(Corporation, ALeaderFoundsItAdmitsChatsPromotesEditsAndKicks) {
     Other->Request(join);
     Client.Settle();
     Client.CheckScreen("corp_join_request");
-    Tap("accept");
+    Client.TapAndSettle("accept");
     EXPECT_TRUE(Client.Shows(Loc("TID_CHAT_REQUEST_ACCEPT", TestClient::kPlayerName)));
 
     const std::string tagged = "Привет <color=#ff0000>командир";
     OtherSays(tagged);
     TypeInto("chatInput", "  Γεια σου, Korrin  ");
-    Tap("send");
+    Client.TapAndSettle("send");
     EXPECT_EQ(Newest(StreamEntryType::ChatLine).entryLine, "Γεια σου, Korrin");
     const auto line = Client.Find<StreamEntryChatLine>().ChatLineText;
     EXPECT_EQ(line->Value, tagged);
     EXPECT_FALSE(line->RichText);
 
     for (const size_t reactions : {1, 0, 1}) {
-        Tap(line);
+        Client.TapAndSettle(line);
         Client.CheckScreen("corp_reactions");
-        Tap(Client.Find<ReactionsButtons>().GetNode().Child(1));
+        Client.TapAndSettle(Client.Find<ReactionsButtons>().GetNode().Child(1));
         EXPECT_EQ(Newest(StreamEntryType::ChatLine).Reactions.size(), reactions);
     }
-    CheckBothWays("corp_chat");
+    Client.CheckScreenBothWays("corp_chat");
 
-    Tap("details");
-    Tap(AllianceInfoDialog::Instance->MembersListAreaContainer->Child(1));
-    CheckBothWays("corp_members");
+    Client.TapAndSettle("details");
+    Client.TapAndSettle(AllianceInfoDialog::Instance->MembersListAreaContainer->Child(1));
+    Client.CheckScreenBothWays("corp_members");
     Client.Tap(AllianceInfoDialog::Instance->MembersListAreaContainer->Child(1));
     Client.Settle();
     TapText(Loc("TID_PLAYER_DETAILS_PROMOTE"));
     Other->Sync();
     EXPECT_EQ(Other->Player().AllianceRole, AllianceMemberRole::Elder);
 
-    Tap("details");
-    Tap("actions/edit");
-    Tap("form/tolerance");
-    CheckBothWays("corp_edit");
-    Tap("save");
+    Client.TapAndSettle("details");
+    Client.TapAndSettle("actions/edit");
+    Client.TapAndSettle("form/tolerance");
+    Client.CheckScreenBothWays("corp_edit");
+    Client.TapAndSettle("save");
     EXPECT_TRUE(Client.Shows(Loc("TID_INACTIVITY_RESET_WARNING")));
     Confirm();
     EXPECT_FALSE(AllianceInfoDialog::Instance);
 
-    Tap("details");
+    Client.TapAndSettle("details");
     EXPECT_TRUE(Client.Shows(Loc("TID_INACTIVITY_TOLERANCE_DESCR", 30)));
-    Tap(AllianceInfoDialog::Instance->MembersListAreaContainer->Child(1));
+    Client.TapAndSettle(AllianceInfoDialog::Instance->MembersListAreaContainer->Child(1));
     TapText(Loc("TID_PLAYER_DETAILS_KICK"));
     Confirm();
     Other->Sync();
@@ -173,31 +159,31 @@ TEST_F(Corporation, APlayerFindsOneAsksToJoinAndLeaves) {
     StartBesideCorporation(AllianceJoinType::ApplyToJoin);
     Client.EditPlayer([](auto&) {});
     OpenPage();
-    CheckBothWays("corp_recommended");
-    Tap("regionTab");
-    Tap("region");
-    CheckBothWays("corp_regions");
+    Client.CheckScreenBothWays("corp_recommended");
+    Client.TapAndSettle("regionTab");
+    Client.TapAndSettle("region");
+    Client.CheckScreenBothWays("corp_regions");
     TapText(Tables().m_lstRegions[1].Name);
     EXPECT_TRUE(Client.Shows("Void Runners"));
 
-    Tap("findTab");
+    Client.TapAndSettle("findTab");
     TypeInto("searchTerm", "  ");
     EXPECT_FALSE(Client.Find<engine::Button>("search").Interactable);
     Client.Type("nobody");
-    Tap("search");
+    Client.TapAndSettle("search");
     EXPECT_TRUE(Client.Shows(Loc("TID_CORP_NO_RESULTS")));
-    Tap("cancelSearch");
+    Client.TapAndSettle("cancelSearch");
     TypeInto("searchTerm", "void");
-    Tap("search");
+    Client.TapAndSettle("search");
     TapText("Void Runners");
-    CheckBothWays("corp_details");
+    Client.CheckScreenBothWays("corp_details");
 
     LogicAlliance stranger;
     stranger.m_header = LogicAllianceHeader{.m_allianceId = 999, .m_allianceName = "Somebody Else"};
     AllianceInfoDialog::Instance->OnAllianceDataReceived(stranger);
     EXPECT_FALSE(Client.Shows("Somebody Else"));
 
-    Tap("join");
+    Client.TapAndSettle("join");
     EXPECT_EQ(LocalPlayer().AllianceId, 0);
     LogicMessageRespondToAllianceJoinRequest answer;
     Other->Sync();
@@ -209,9 +195,9 @@ TEST_F(Corporation, APlayerFindsOneAsksToJoinAndLeaves) {
     Client.Settle();
     EXPECT_EQ(LocalPlayer().AllianceName, "Void Runners");
 
-    Tap("details");
+    Client.TapAndSettle("details");
     EXPECT_FALSE(Client.TryFind("actions/edit"));
-    Tap("leave");
+    Client.TapAndSettle("leave");
     Confirm();
     EXPECT_EQ(LocalPlayer().AllianceId, 0);
     EXPECT_THAT(ChatCache::AllChats, testing::IsEmpty());
@@ -221,19 +207,29 @@ TEST_F(Corporation, ABusyStreamKeepsItsLinesItsReadMarkAndTheTeammateRequest) {
     StartAsMember();
     Client.Request(LogicMessageAskForAllianceTeammate());
     EXPECT_TRUE(ChatCache::LocalPlayerIsWaitingForTeammate);
+    // Each version of a line is cached, which pushes the request out while the server still has it.
+    OtherSays("React to this");
+    Client.Settle();
+    LogicMessageSetChatReaction reaction;
+    reaction.StreamEntryId = Newest(StreamEntryType::ChatLine).ID;
+    for (size_t i = 0; i < ChatCache::MAX_ITEMS; ++i) {
+        reaction.Reaction = i % 2;
+        Other->Request(reaction);
+    }
+    Client.Settle();
+    Client.CheckScreen("corp_waiting");
+    Client.TapAndSettle(HomeUI::Instance->Header->CancelTeammateButton);
+    EXPECT_FALSE(ChatCache::LocalPlayerIsWaitingForTeammate);
+
     for (size_t i = 0; i < ChatCache::MAX_ITEMS + 5; ++i) {
         OtherSays("Line " + std::to_string(i));
     }
     Client.Settle();
     EXPECT_TRUE(HomeUI::Instance->Footer->CorporationsNotification->IsActive());
-    Client.CheckScreen("corp_waiting");
-    Tap(HomeUI::Instance->Header->CancelTeammateButton);
-    EXPECT_FALSE(ChatCache::LocalPlayerIsWaitingForTeammate);
 
     OpenPage();
     const auto list = CorporationChat::Instance->ChatArea;
     const int64_t newestId = Newest(StreamEntryType::ChatLine).ID;
-    LogicMessageSetChatReaction reaction;
     reaction.StreamEntryId = newestId - 1;
     const int shown = list->ItemCount();
     Client.Request(reaction);
@@ -253,8 +249,8 @@ TEST_F(Corporation, TwoMembersTeamUpAndWatchTheSharedReplay) {
     OpenPage();
     Other->Request(LogicMessageAskForAllianceTeammate());
     Client.Settle();
-    CheckBothWays("corp_teammate");
-    Tap("joinTeam");
+    Client.CheckScreenBothWays("corp_teammate");
+    Client.TapAndSettle("joinTeam");
     Client.WaitUntil([] { return !HomeUI::Instance; }, 20);
 
     const auto level = ClientApplication::Instance->CurrentLevel;
@@ -269,8 +265,8 @@ TEST_F(Corporation, TwoMembersTeamUpAndWatchTheSharedReplay) {
     share.ShareMsg = "What a fight";
     Other->Request(share);
     OpenPage();
-    CheckBothWays("corp_replay");
-    Tap("watch");
+    Client.CheckScreenBothWays("corp_replay");
+    Client.TapAndSettle("watch");
     Client.WaitUntil([] { return ClientApplication::Instance->CurrentReplay != nullptr; });
     EXPECT_EQ(ClientApplication::Instance->CurrentReplay->LevelID, level->LevelID);
 }
