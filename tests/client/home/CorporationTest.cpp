@@ -8,11 +8,14 @@
 #include "client/home/HomeUI.h"
 #include "client/home/HomeUINavFooter.h"
 #include "client/home/corporation/AllianceInfoDialog.h"
+#include "client/home/corporation/PageCorporations.h"
 #include "client/home/corporation/chat/ChatCache.h"
 #include "client/home/corporation/chat/CorporationChat.h"
 #include "client/home/corporation/chat/StreamEntries.h"
 #include "client/home/corporation/settings/EditBadgePage.h"
+#include "client/home/hangar/HomeUI3DWorld.h"
 #include "client/shell/Game.h"
+#include "client/ui/Fader.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/scroll/GameScrollArea.h"
 #include "client_lib/ClientApplication.h"
@@ -58,6 +61,10 @@ protected:
 
     void StartAsMember() {
         StartBesideCorporation(AllianceJoinType::OpenToAll);
+        Join();
+    }
+
+    void Join() {
         LogicMessageJoinAlliance join;
         join.AllianceId = Other->Player().AllianceId;
         Client.Request(join);
@@ -242,6 +249,60 @@ TEST_F(Corporation, ABusyStreamKeepsItsLinesItsReadMarkAndTheTeammateRequest) {
 
     ChatCache::RemoveEntry(reaction.StreamEntryId);
     EXPECT_EQ(std::ranges::count(ChatCache::AllChats, reaction.StreamEntryId, &LogicStreamEntry::ID), 0);
+}
+
+TEST_F(Corporation, AnEntryIsStillFoundAfterAnOlderOneHasComeBack) {
+    StartAsMember();
+    OtherSays("Old");
+    OtherSays("New");
+    OpenPage();
+    const LogicStreamEntry newer = Newest(StreamEntryType::ChatLine);
+    LogicStreamEntry older = newer;
+    older.ID = newer.ID - 1;
+    older.entryLine = "Old";
+    CorporationChat::Instance->RemoveEntry(older.ID);
+    ChatCache::AddChatLine(older);
+
+    ChatCache::AddChatLine(newer);
+    Client.Step();
+    EXPECT_EQ(Client.CountOf<StreamEntryChatLine>(), 2);
+    ChatCache::RemoveEntry(newer.ID);
+    Client.Step();
+    EXPECT_EQ(Client.CountOf<StreamEntryChatLine>(), 1);
+}
+
+TEST_F(Corporation, TheButtonOfAReplayThatIsGoneStopsLoading) {
+    StartAsMember();
+    OpenPage();
+    LogicStreamEntry shared = Newest(StreamEntryType::AllianceJoin);
+    shared.ID += 1;
+    shared.EntryType = StreamEntryType::AllianceShareReplay;
+    shared.LongParam = 123456;
+    ChatCache::AddChatLine(shared);
+    Client.Settle();
+    Client.TapAndSettle("watch");
+    EXPECT_TRUE(Client.Shows(Loc("TID_ACTIVITY_REPLAY_GONE")));
+    EXPECT_TRUE(Client.Shows(Loc("TID_CHAT_WATCH_REPLAY")));
+}
+
+TEST_F(Corporation, ThePageFollowsAChangeThatCameWhileItWasAway) {
+    StartBesideCorporation(AllianceJoinType::OpenToAll);
+    HomeUI3DWorld::Instance->SetHyperspaceVisible(true);
+    Join();
+    HomeUI3DWorld::Instance->SetHyperspaceVisible(false);
+    OpenPage();
+    EXPECT_FALSE(PageCorporations::Instance->NotInCorporationArea->IsActive());
+    EXPECT_EQ(PageCorporations::Instance->InCorporationArea->GetSceneAlpha(), 1);
+
+    GameUI::Instance->UnloadHomeUI();
+    Client.Settle();
+    LogicMessageKickAllianceMember kick;
+    kick.TargetPlayerId = LocalPlayer().Id();
+    Other->Request(kick);
+    Client.Settle();
+    GameUI::Instance->LoadHomeUI();
+    Client.Settle();
+    EXPECT_EQ(ChatCache::AllChats.size(), 0);
 }
 
 TEST_F(Corporation, TwoMembersTeamUpAndWatchTheSharedReplay) {

@@ -28,20 +28,12 @@
 #include "client/ui/widgets/GameInputField.h"
 #include "client_lib/ClientApplication.h"
 #include "client_lib/ClientUtils.h"
+#include "client/shell/settings/WebLinks.h"
 #include "support/client/TestClient.h"
 
 namespace {
 
 using NameEditor = ChangeNameAndPortraitDialog;
-
-void CheckBothWays(TestClient& client, const std::string& name) {
-    client.Resize(TestClient::kLandscape);
-    client.Settle();
-    client.CheckScreen(name + "_landscape");
-    client.Resize(TestClient::kPortrait);
-    client.Settle();
-    client.CheckScreen(name);
-}
 
 void ChooseInPlayerMenu(TestClient& client, const std::string& entry) {
     client.Tap("Header/player");
@@ -81,7 +73,8 @@ TEST(Appearance, AGraduateMustChooseANameThatTheServerAccepts) {
     client.StartAtHome(Progress::Graduate, [](LogicHumanPlayerSaveDataT& player) { player.NameSet = false; });
     client.WaitUntil([] { return NameEditor::Instance != nullptr; });
     client.PressKey(engine::Key::Escape);
-    CheckBothWays(client, "choose_name");
+    client.Settle();
+    client.CheckScreenBothWays("choose_name");
     ASSERT_TRUE(NameEditor::Instance);
 
     TypeName(client, "   ");
@@ -120,7 +113,8 @@ TEST(Appearance, IsEditedFromOnesOwnProfile) {
     EXPECT_EQ(profile->XPLevel->Value, Loc("TID_PLAYER_XP_LEVEL", 3));
     EXPECT_FLOAT_EQ(profile->XPFillImage->FillAmount, 0.5f);
     EXPECT_FALSE(profile->CorpArea->IsActive());
-    CheckBothWays(client, "own_profile");
+    client.Settle();
+    client.CheckScreenBothWays("own_profile");
 
     client.Tap(profile->EditIndicator);
     client.Run(2);
@@ -195,7 +189,7 @@ TEST(Leaderboards, ListTheStoredPlayersAndLeadToTheirProfiles) {
     client.StartAtHome(Progress::Veteran, WithShipInfluence(0, 400));
     client.Tap("eventsTab");
     client.Settle();
-    CheckBothWays(client, "events");
+    client.CheckScreenBothWays("events");
     client.Tap("events/leaderboards");
     client.Settle();
     client.TapKey("TID_LEADERBOARD_CORPORATIONS");
@@ -205,7 +199,8 @@ TEST(Leaderboards, ListTheStoredPlayersAndLeadToTheirProfiles) {
     const auto dialog = LeaderboardDialog::Instance;
     dialog->OnTopPlayersClicked();
     EXPECT_THAT(LeaderboardRows(), ElementsAre("1 Rival", "2 Tester*")) << "The list was not kept";
-    CheckBothWays(client, "leaderboard_players");
+    client.Settle();
+    client.CheckScreenBothWays("leaderboard_players");
 
     // The second ship is picked before the first one's list can have come.
     dialog->OnTopBattleshipsClicked();
@@ -234,12 +229,14 @@ TEST(Leaderboards, ListTheStoredPlayersAndLeadToTheirProfiles) {
     client.Settle();
     EXPECT_NEAR(profile->Frame->ContentRoot->Height(), profile->FadeGroup->GetNode().Height(), 1)
         << "The frame has made no room for the corporation";
-    CheckBothWays(client, "other_profile");
+    client.Settle();
+    client.CheckScreenBothWays("other_profile");
 
     GameUI::Instance->CloseAllDialogs();
     GameUI::Instance->ShowLeaderboardsDialog(LogicMessageAskForLeaderboards::kModeAlliances);
     client.WaitUntil([&] { return !profile && client.Shows("Night Watch"); });
-    CheckBothWays(client, "leaderboard_corporations");
+    client.Settle();
+    client.CheckScreenBothWays("leaderboard_corporations");
 }
 
 TEST(Events, StayCoveredUntilTheirLevelAndCountDown) {
@@ -249,7 +246,7 @@ TEST(Events, StayCoveredUntilTheirLevelAndCountDown) {
     });
     client.Tap("eventsTab");
     client.Settle();
-    CheckBothWays(client, "events_locked");
+    client.CheckScreenBothWays("events_locked");
     EXPECT_THROW(client.Tap("events/news"), std::runtime_error);
 
     client.EditPlayer([](LogicHumanPlayerSaveDataT& player) { ++player.Xp; });
@@ -274,8 +271,17 @@ TEST(Events, StayCoveredUntilTheirLevelAndCountDown) {
     EXPECT_EQ(running->EndsInTimer->Value, timeLeft);
     client.CheckScreen("event_tiles");
 
-    client.Tap("events/news");
-    CheckBothWays(client, "news");
+    client.TapAndSettle("events/news");
+    client.CheckScreenBothWays("news");
+
+    const WebLinks links = WebLinks::Load();
+    const std::pair<const char*, std::string> buttons[] = {{"events/discord", links.Discord},
+                                                           {"events/newsletter", links.Newsletter},
+                                                           {"events/velkoris", links.Velkoris},
+                                                           {"DialogFrame/velkoris", links.Velkoris}};
+    for (const auto& [button, address] : buttons) {
+        EXPECT_EQ(!client.TryFind(button), address.empty()) << button;
+    }
 }
 
 TEST(ActivityLog, ListsMatchesLatestFirstAndPlaysTheirReplays) {
@@ -304,7 +310,8 @@ TEST(ActivityLog, ListsMatchesLatestFirstAndPlaysTheirReplays) {
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[1]->Standing->Value, "#9");
     EXPECT_FALSE(items[1]->ViewReplayButton->IsActive());
-    CheckBothWays(client, "activity_log");
+    client.Settle();
+    client.CheckScreenBothWays("activity_log");
     client.Tap(items[0]->GetNode().Find("share"));
     client.WaitForKey("TID_CANNOT_SHARE_REPLAY");
 

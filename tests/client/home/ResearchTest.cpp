@@ -294,6 +294,16 @@ TEST_F(ModuleStats, DescribeAFighterAndWhatTheNextLevelAdds) {
     EXPECT_THAT(LinesOf(module, false), testing::IsSupersetOf({Line("HP", "1 000"), Line("DPS", "12.5 (x3)")}));
 }
 
+TEST_F(ModuleStats, CanBeWrittenForEveryLevelOfEveryModule) {
+    for (const LogicModuleData& module : Tables().m_lstModuleData) {
+        for (int32_t level = 0; level < module.NumLevels(); ++level) {
+            const bool hasNext = level + 1 < module.NumLevels();
+            EXPECT_NO_THROW(ModuleInfoDialog::AddStats(module, level, hasNext, [](const auto&, const auto&) {}))
+                << module.Name << " at level " << level;
+        }
+    }
+}
+
 TEST_F(ModuleStats, DescribeAnAreaByHowLongItLasts) {
     using enum LogicEffectAreaData::CustomEffect;
     const int32_t second = LogicTime::TicksPerSecond;

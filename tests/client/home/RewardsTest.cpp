@@ -5,6 +5,7 @@
 #include "Logic/save/SaveRecordObjects_generated.h"
 #include "client/home/combat/CombatCampaignNode.h"
 #include "client/home/combat/pickers/PickBattleshipDialog.h"
+#include "client/home/influence/ZoneInfoPopup.h"
 #include "client/home/influence/ZoneProgressionMarker.h"
 #include "client/home/influence/ZoneProgressionScreen.h"
 #include "client/home/rewards/RPAwardedIndicator.h"
@@ -21,11 +22,6 @@
 namespace {
 
 using RewardKind = LogicReward::_RewardType;
-
-template <class T>
-size_t CountInScene() {
-    return engine::Scene::Current().Root().GetAllInChildren<T>().size();
-}
 
 int ShownResearchPoints() {
     return std::stoi(RPBar::Instance->RPProgress->Value);
@@ -88,7 +84,7 @@ TEST(ResearchPoints, AFullBarIsExchangedForItsRewardOnce) {
     EXPECT_EQ(LocalPlayer().StoredCredits(), credits + 120);
     EXPECT_LT(glm::distance(client.Find<UIAnimatedElement>().ssStartPos, button), 1);
     client.CheckScreen("research_points_collected");
-    client.WaitUntil([] { return CountInScene<UIAnimatedElement>() == 0; });
+    client.WaitUntil([&] { return client.CountOf<UIAnimatedElement>() == 0; });
 
     client.EditPlayer([](LogicHumanPlayerSaveDataT& player) { player.TechManager->Rp = 7; });
     client.Tap("researchTab");
@@ -113,16 +109,16 @@ TEST(ResearchPoints, TheBarWaitsForTheIconsAndNeverStaysShort) {
     AwardResearchPoints(23);
     client.WaitForText("+ 23");
     client.Run(1);
-    EXPECT_EQ(CountInScene<UIAnimatedElement>(), 4u);
+    EXPECT_EQ(client.CountOf<UIAnimatedElement>(), 4u);
     EXPECT_EQ(ShownResearchPoints(), 10);
     client.CheckScreen("research_points_awarded");
-    client.WaitUntil([] { return ShownResearchPoints() == 33 && CountInScene<RPAwardedIndicator>() == 0; });
+    client.WaitUntil([&] { return ShownResearchPoints() == 33 && client.CountOf<RPAwardedIndicator>() == 0; });
 
     // Too few for an icon, and too many to be counted before the panel goes.
     for (const int32_t award : {4, 900}) {
         AwardResearchPoints(award);
         client.Run(2);
-        EXPECT_EQ(CountInScene<UIAnimatedElement>(), 0u);
+        EXPECT_EQ(client.CountOf<UIAnimatedElement>(), 0u);
         client.WaitUntil([] { return ShownResearchPoints() == LocalPlayer().TechManager->RP; });
     }
 }
@@ -137,7 +133,7 @@ TEST(ModuleFlyIns, ASlotIsReleasedWhetherItsIconLandsOrIsDestroyed) {
     EXPECT_THAT(ModuleIcon::PendingModuleSlotsWithIncomingAnimation, testing::ElementsAre(1));
     client.CheckScreen("module_flying");
     client.Run(0.7);
-    EXPECT_EQ(CountInScene<ModuleIcon>(), 0u);
+    EXPECT_EQ(client.CountOf<ModuleIcon>(), 0u);
     EXPECT_THAT(ModuleIcon::PendingModuleSlotsWithIncomingAnimation, testing::IsEmpty());
 
     ModuleIcon::CreateEquippedModuleAnimation(2, client.Find("player"), 0);
@@ -205,6 +201,31 @@ TEST(InfluenceTrack, OpensOnTheRewardThatIsDueAndGivesRewardsOnlyInOrder) {
 
     client.Restart();
     EXPECT_EQ(LocalPlayer().InfluenceRewardClaimed, row);
+}
+
+TEST(InfluenceTrack, ListsTheModulesOfAZoneAndComesBackToThem) {
+    TestClient client;
+    client.StartAtHome(Progress::Graduate, DueFor(RewardKind::ZoneUnlock));
+    const LogicZoneProgressionData& row = FirstTrackReward(RewardKind::ZoneUnlock);
+    OpenTrack(client);
+    client.TapAndSettle(TrackMarker(row.DataIndex()).ZoneInfoButton);
+    const engine::Handle<ZoneInfoPopup> popup = client.Find<ZoneInfoPopup>();
+    EXPECT_EQ(popup->ModulesContainer->ChildCount(),
+              std::ranges::count(Tables().m_lstModuleData, row.Reward.RewardAmount, &LogicModuleData::Zone));
+    EXPECT_TRUE(client.Shows(Loc("TID_ZONE_NEXT")));
+    client.CheckScreen("track_zone");
+
+    for (const int module : {0, 1}) {
+        client.TapAndSettle(popup->ModulesContainer->Child(module));
+        EXPECT_TRUE(client.Shows(Loc("TID_MODULE_LOCKED")));
+        EXPECT_FALSE(client.Shows(Loc("TID_ZONE_MODULES")));
+        client.PressKey(engine::Key::Escape);
+        client.Settle();
+    }
+    EXPECT_EQ(LocalPlayer().InfluenceRewardClaimed, row.DataIndex() - 1);
+
+    popup->SetZone(static_cast<int>(Tables().m_lstZones.size()));
+    EXPECT_FALSE(popup->NextZoneIndicators->IsActive());
 }
 
 TEST(InfluenceTrack, ShipExperienceGoesOnlyToAConfirmedShip) {

@@ -26,8 +26,17 @@ void PageCorporations::OnCreated() {
 
 void PageCorporations::OnStarted() {
     m_oldAllianceId = LocalPlayer().AllianceId;
-    SetActivePage(m_oldAllianceId != 0 ? *InCorporationArea : *NotInCorporationArea);
+    // This also drops the stream of a corporation that the player was thrown out of during a battle.
+    GoToDefaultPageForCurrentPlayerCorporation();
     RefreshLockStatus();
+}
+
+void PageCorporations::OnEnabled() {
+    // Nothing fades while matchmaking hides the pages, and the player may have joined or left meanwhile.
+    for (const auto& fader : AllFaders) {
+        fader->SetActive(fader == m_activePage);
+        fader->SetSceneAlpha(fader == m_activePage ? 1 : 0);
+    }
 }
 
 void PageCorporations::OnLocalPlayerRefreshed() {

@@ -27,6 +27,7 @@ public:
 protected:
     void OnCreated() override;
     void OnStarted() override;
+    void OnEnabled() override;
 
 private:
     void GoToDefaultPageForCurrentPlayerCorporation();

@@ -1,10 +1,14 @@
 #include "client/home/events/NewsDialog.h"
 
 #include "client/shell/settings/WebLinks.h"
+#include "engine/Prelude.h"
 #include "engine/platform/System.h"
-#include "engine/scene/Fields.h"
 
-ENGINE_COMPONENT(NewsDialog, OnClickVKButton);
+ENGINE_COMPONENT(NewsDialog, VelkorisButton, OnClickVKButton);
+
+void NewsDialog::InitializeContent() {
+    VelkorisButton->SetActive(!WebLinks::Load().Velkoris.empty());
+}
 
 void NewsDialog::OnClickVKButton() {
     engine::System::OpenLink(WebLinks::Load().Velkoris);

@@ -5,5 +5,8 @@
 /// The news, which are written in its template.
 class NewsDialog : public DialogContent {
 public:
+    engine::Handle<engine::Node> VelkorisButton;
+
+    void InitializeContent() override;
     void OnClickVKButton();
 };

@@ -13,11 +13,20 @@
 #include "engine/platform/System.h"
 
 ENGINE_COMPONENT(PageEvents, NewsDialogPrefab, EventItemPrefab, LiveEventsRoot, NoLiveEventsIndicator, PageLockedObject,
-                 PageLockedText, OnNewsClicked, OnLeaderboardsClicked, OnDiscordClicked, OnNewsletterClicked);
+                 PageLockedText, ChannelsArea, DiscordButton, NewsletterButton, VelkorisButton, OnNewsClicked, OnLeaderboardsClicked, OnDiscordClicked, OnNewsletterClicked);
 
 void PageEvents::OnStarted() {
     Instance = this;
+    ShowLinks();
     OnLocalPlayerRefreshed();
+}
+
+void PageEvents::ShowLinks() {
+    const WebLinks links = WebLinks::Load();
+    DiscordButton->SetActive(!links.Discord.empty());
+    NewsletterButton->SetActive(!links.Newsletter.empty());
+    ChannelsArea->SetActive(DiscordButton->IsActive() || NewsletterButton->IsActive());
+    VelkorisButton->SetActive(!links.Velkoris.empty());
 }
 
 void PageEvents::OnLocalPlayerRefreshed() {

@@ -24,6 +24,12 @@ public:
     engine::Handle<engine::Node> PageLockedObject;
     engine::Handle<engine::Text> PageLockedText;
 
+    // Each is hidden while it has no web address to lead to.
+    engine::Handle<engine::Node> ChannelsArea;
+    engine::Handle<engine::Node> DiscordButton;
+    engine::Handle<engine::Node> NewsletterButton;
+    engine::Handle<engine::Node> VelkorisButton;
+
     void OnLocalPlayerRefreshed();
     /// The page lists no live events, whatever the server announces.
     void OnLiveEventsRetrieved(const std::vector<LogicLiveEvent>&) {}
@@ -35,4 +41,7 @@ public:
 
 protected:
     void OnStarted() override;
+
+private:
+    void ShowLinks();
 };

@@ -4,6 +4,7 @@
 #include "Logic/messages/RewardMessages.h"
 #include "Logic/player/LogicHumanPlayer.h"
 #include "client/home/combat/pickers/PickBattleshipDialog.h"
+#include "client/home/influence/ZoneInfoPopup.h"
 #include "client/home/rewards/RewardDisplay.h"
 #include "client/shell/ShellUtils.h"
 #include "client/shell/Shortcuts.h"
@@ -13,7 +14,7 @@
 #include "engine/Prelude.h"
 
 ENGINE_COMPONENT(ZoneProgressionMarker, InfluenceAmount, RewardName, RewardImage, ClaimedIndicator, PopupRoot,
-                 OnRewardButtonClicked);
+                 ZoneInfoButton, ZoneInfoPrefab, OnRewardButtonClicked, OnZoneInfoClicked);
 
 namespace {
 
@@ -49,6 +50,7 @@ void ZoneProgressionMarker::SetData(const LogicZoneProgressionData& markData) {
     RewardName->SetText(NameOfReward(markData.Reward));
     RewardImage->SetReward(markData.Reward, true);
     RewardImage->SetCanCollect(LocalPlayer().InfluencePoints() >= markData.InfluenceAmount);
+    ZoneInfoButton->SetActive(markData.Reward.RewardType == LogicReward::_RewardType::ZoneUnlock);
 }
 
 void ZoneProgressionMarker::SetHighlighted(bool highlight) {
@@ -69,6 +71,15 @@ void ZoneProgressionMarker::OnRewardButtonClicked() {
     } else {
         ShowPopup(Loc("TID_ALREADY_CLAIMED"));
     }
+}
+
+void ZoneProgressionMarker::OnZoneInfoClicked() {
+    if (m_zonePopup) {
+        return m_zonePopup->ClosePopup();
+    }
+    m_zonePopup = engine::Instantiate<ZoneInfoPopup>(ZoneInfoPrefab);
+    m_zonePopup->SetZone(m_markData->Reward.RewardAmount);
+    GameUI::Instance->AddPopup(*m_zonePopup, ZoneInfoButton);
 }
 
 void ZoneProgressionMarker::DoClaimReward() {

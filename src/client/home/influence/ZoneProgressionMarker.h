@@ -5,6 +5,7 @@
 
 #include "client/ui/popups/InfoPopupToggle.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 
 namespace engine {
 class Text;
@@ -12,6 +13,7 @@ class Text;
 
 class LogicZoneProgressionData;
 class RewardDisplay;
+class ZoneInfoPopup;
 
 /// One reward of the influence track. Rewards are claimed strictly in order; one that is not due says why.
 class ZoneProgressionMarker : public engine::Component {
@@ -21,6 +23,9 @@ public:
     engine::Handle<RewardDisplay> RewardImage;
     engine::Handle<engine::Node> ClaimedIndicator;
     engine::Handle<engine::Node> PopupRoot;
+    /// Shown on the rewards that open a zone.
+    engine::Handle<engine::Node> ZoneInfoButton;
+    engine::Template ZoneInfoPrefab;
 
     void SetData(const LogicZoneProgressionData& markData);
     void SetClaimed(bool claimed) { ClaimedIndicator->SetActive(claimed); }
@@ -28,6 +33,7 @@ public:
     void SetHighlighted(bool highlight);
 
     void OnRewardButtonClicked();
+    void OnZoneInfoClicked();
     void DoClaimReward();
     void SendCollectRewardMessage();
     void ShowPopup(const std::string& text);
@@ -39,4 +45,5 @@ private:
     /// The ship that is to receive a reward of experience.
     int32_t m_selectedShipIdx = -1;
     InfoPopupToggle m_popup;
+    engine::Handle<ZoneInfoPopup> m_zonePopup;
 };

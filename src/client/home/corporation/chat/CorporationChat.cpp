@@ -101,6 +101,8 @@ void CorporationChat::AddChatLine(const LogicStreamEntry& entry) {
 
 void CorporationChat::RemoveEntry(int64_t id) {
     if (const auto view = FindView(id)) {
+        // Or it would count against the limit for the rest of the frame.
+        view->GetNode().SetParent(nullptr);
         view->DestroyNode();
     }
 }
@@ -111,11 +113,11 @@ void CorporationChat::ClearAllMessages() {
 }
 
 engine::Handle<StreamEntryBase> CorporationChat::FindView(int64_t id) const {
-    // Ids rise along the list, and what changes is mostly recent.
+    // Ids need not rise along the list: a line that had dropped off its top comes back last when it gets a reaction.
     for (int i = ChatArea->ItemCount() - 1; i >= 0; --i) {
         const auto view = ChatArea->Container->Child(i).Get<StreamEntryBase>();
-        if (view && view->Entry().ID <= id) {
-            return view->Entry().ID == id ? view : nullptr;
+        if (view && view->Entry().ID == id) {
+            return view;
         }
     }
     return nullptr;

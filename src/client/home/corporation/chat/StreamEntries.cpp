@@ -106,7 +106,16 @@ void StreamEntryShareReplay::OnViewSharedReplayClicked() {
     LogicMessageAskForReplayData request;
     request.LevelId = Entry().LongParam;
     SendToServer(request);
+    HomeUI::Instance->FadeInstance->StartFadeOut();
+    StartRoutine(LoadWhileFading());
+}
+
+engine::Routine StreamEntryShareReplay::LoadWhileFading() {
     ViewReplayButton->SetLoadingAnimationVisible(true);
-    // If the replay is gone the home screen comes back, and the button must not wait for ever.
-    HomeUI::Instance->FadeInstance->StartFadeOut(Bind([this] { ViewReplayButton->SetLoadingAnimationVisible(false); }));
+    // If the replay is gone the fade turns back, and the button must not wait for ever.
+    const engine::Handle<Fader> fader = HomeUI::Instance->FadeInstance;
+    while (fader && !fader->IsDoneFading()) {
+        co_await engine::NextFrame();
+    }
+    ViewReplayButton->SetLoadingAnimationVisible(false);
 }

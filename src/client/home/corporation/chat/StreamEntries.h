@@ -60,4 +60,7 @@ public:
 
     void SetEntry(const LogicStreamEntry& entry) override;
     void OnViewSharedReplayClicked();
+
+private:
+    engine::Routine LoadWhileFading();
 };
