@@ -78,6 +78,7 @@ void ClientApplication::SetKeepAlive(bool keepAlive) {
 void ClientApplication::Update(float dt) {
     UpdateLogs();
     dt = std::min(dt, kLongestFrameSeconds);
+    WatchLogin(dt);
     WatchForSilence(dt);
 
     if (m_serverConnection) {
@@ -95,6 +96,7 @@ void ClientApplication::Update(float dt) {
 }
 
 void ClientApplication::ReceiveMessage(const LogicMessage& msg) {
+    m_secondsSinceMessage = 0;
     const auto handler = m_messageHandlers.find(msg.MessageType());
     if (handler == m_messageHandlers.end()) {
         ClientLog::logMessage(fmt::format("Ignoring message {}, which has no handler", msg.MessageType()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +43,8 @@ class ClientApplication {
 public:
     /// Seconds that a live level may wait at its checkpoint before the server counts as gone.
     static constexpr float ServerDisconnectTimeoutTimer = 10;
+    /// The same for each answer of the login, up to the player and the level that the player is in.
+    static constexpr float kLoginAnswerSeconds = 30;
     static constexpr int32_t kNoCheckpoint = -1;
 
     static inline ClientApplication* Instance = nullptr;
@@ -127,6 +130,7 @@ private:
     void RequestAccountCallback(int32_t serverType);
     static std::optional<AccountInfo> GetExistingAccountInfo(int32_t serverIndex);
     void UpdateCSVs(const OrderedMap<int32_t, MD5Digest>& serverFilenameMD5Map);
+    void WatchLogin(float dt);
 
     void WatchForSilence(float dt);
     void UpdateLiveLevel(float dt);
@@ -152,6 +156,9 @@ private:
     std::optional<LogicAccount> m_loggedInAccount;
     int32_t m_serverIndex = 0;
     int32_t m_remainingCSV = 0;
+    /// The network thread sets it as it starts a login.
+    std::atomic<bool> m_awaitsLoginAnswer = false;
+    float m_secondsSinceMessage = 0;
     std::unique_ptr<LogicHumanPlayer> m_localPlayer;
 
     float m_tickTime = 0;

@@ -47,6 +47,7 @@ std::string RandomDefaultName() {
 
 /// Runs on the network thread after each connect.
 void ClientApplication::RequestAccountCallback(int32_t serverType) {
+    m_awaitsLoginAnswer = true;
     const auto account = GetExistingAccountInfo(serverType);
     if (!account) {
         SendMessageToServer(WithVersion<LogicMessageTestServerCompatibility>(*m_csvHashes));
@@ -79,6 +80,18 @@ std::optional<AccountInfo> ClientApplication::GetExistingAccountInfo(int32_t ser
     return AccountInfo{store.getAccountId(serverIndex), *password};
 }
 
+/// Without this, a server that shakes hands and then falls silent would leave the splash screen up for good.
+void ClientApplication::WatchLogin(float dt) {
+    if (m_localPlayer && (CurrentLevel || !LevelLoadImminent)) {
+        m_awaitsLoginAnswer = false;
+    }
+    m_secondsSinceMessage = m_awaitsLoginAnswer ? m_secondsSinceMessage + dt : 0;
+    if (m_secondsSinceMessage > kLoginAnswerSeconds) {
+        ClientLog::logMessage("The server has stopped answering the login");
+        LogicCallbacks::Instance->onServerConnectionLost(ServerConnectionManager::kConnectionBroke);
+    }
+}
+
 void ClientApplication::OnLoggedIn(const LogicAccount& account) {
     m_loggedInAccount = account;
     m_serverIndex = ServerConnectionManager::ServerIndex;
@@ -91,6 +104,7 @@ void ClientApplication::OnLoggedIn(const LogicAccount& account) {
 void ClientApplication::OnLoginFailed(const LogicMessageLoginResult& msg) {
     const int32_t code = msg.m_resultCode;
     const std::string reason = LogicMessageLoginResult::DEBUG_GetErrorReason(code);
+    m_awaitsLoginAnswer = code == LogicMessageLoginResult::kCsvMismatch;
 
     if (code == LogicMessageLoginResult::kNoAccountYet) {
         SendNewAccountRequestAfterIntro = true;
@@ -113,6 +127,7 @@ void ClientApplication::OnLoginFailed(const LogicMessageLoginResult& msg) {
 
 void ClientApplication::SendNewAccountRequest() {
     SendNewAccountRequestAfterIntro = false;
+    m_awaitsLoginAnswer = true;
 
     auto request = WithVersion<LogicMessageRequestNewAccount>(*m_csvHashes);
     request.locale = AppLocale;

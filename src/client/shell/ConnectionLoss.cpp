@@ -25,6 +25,7 @@ std::optional<ServerStatus> ParseServerStatus(const std::string& text) {
 
 std::optional<ConnectionLoss> ConnectionLoss::ForReason(int32_t reason) {
     switch (reason) {
+        case kCannotStoreTables: return ConnectionLoss{"TID_CANNOT_STORE_UPDATE"};
         case -2:
         case -1:
         case 7: return std::nullopt;

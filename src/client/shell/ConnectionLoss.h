@@ -7,6 +7,9 @@
 
 /// What the player is told of a lost connection, as text keys.
 struct ConnectionLoss {
+    /// A reason of the client's own: it cannot log in, because it cannot keep the tables that the server has sent.
+    static constexpr int32_t kCannotStoreTables = -3;
+
     std::string_view Text;
     std::string_view Button = "TID_RETRY";
     std::string_view Title = "TID_CONNECTION_ERROR";

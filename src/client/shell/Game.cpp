@@ -43,6 +43,8 @@ constexpr uint8_t kPlatformId = 1;
 constexpr int32_t kReloadDelayWithoutTables = 10;
 
 std::filesystem::path chosenStorageFolder;
+/// Since the last login. If the tables that are fetched next fail as well, the fault is the server's.
+bool hasDroppedOverlay = false;
 /// Has no state, and must outlive every thread that logs through it.
 ShellCallbacks shellCallbacks;
 
@@ -91,6 +93,14 @@ void Game::SetStorageFolder(std::filesystem::path folder) {
 
 std::filesystem::path Game::OverlayFolder() {
     return GetStorageFolder() / "LogicDataOverlay/csv";
+}
+
+bool Game::EmptyOverlayFolder() {
+    bool hasRemoved = false;
+    for (const auto& entry : std::filesystem::directory_iterator(OverlayFolder())) {
+        hasRemoved |= !entry.is_directory() && std::filesystem::remove(entry);
+    }
+    return hasRemoved;
 }
 
 std::string Game::GetAppLocale() {
@@ -173,7 +183,19 @@ void Game::CreateClientApplication() {
     ClientApplication::AppLocale = GetAppLocale();
     ClientApplication::AppLanguage = ClientSettings->GetLanguageCode();
     ClientApplication::PlatformId = kPlatformId;
-    m_game = std::make_unique<ClientApplication>(Main::Instance->OfflineMode, "LogicData");
+
+    const auto create = [] { return std::make_unique<ClientApplication>(Main::Instance->OfflineMode, "LogicData"); };
+    try {
+        m_game = create();
+    } catch (const std::exception& error) {
+        // A download that broke off leaves new tables that do not fit the old ones, and only a login can mend that.
+        hasDroppedOverlay = !hasDroppedOverlay && EmptyOverlayFolder();
+        if (!hasDroppedOverlay) {
+            throw;
+        }
+        engine::LogWarning("Dropped the downloaded tables: {}", error.what());
+        m_game = create();
+    }
 }
 
 void Game::ContinueLoadingAccount() {
@@ -211,6 +233,7 @@ void Game::OnBackKeyPressed() {
 }
 
 void Game::OnPlayerLoggedIn() {
+    hasDroppedOverlay = false;
     HomeUIHeader::InitializeDisplay();
     m_ui->InitializeWithPlayer(LocalPlayer());
 }

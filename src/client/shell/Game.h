@@ -50,6 +50,8 @@ public:
     static std::filesystem::path GetStorageFolder();
     static void SetStorageFolder(std::filesystem::path folder);
     static std::filesystem::path OverlayFolder();
+    /// Whether there was a table to remove.
+    static bool EmptyOverlayFolder();
     /// The English name of the system's language, in lower case.
     static std::string GetAppLocale();
 

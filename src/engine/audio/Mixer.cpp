@@ -18,6 +18,7 @@ namespace {
 constexpr float kLongestImmediateDecode = 4;
 /// Keeps a sound at the screen's edge from playing in one ear only.
 constexpr float kWidestPan = 0.45f;
+constexpr int kRenderRate = 48000;
 
 bool IsSounding(ALuint source) {
     ALint state = AL_STOPPED;
@@ -35,8 +36,20 @@ void Adjust(ALuint source, const Voice& voice) {
 } // namespace
 
 struct Mixer::Output {
-    ALCdevice* Device = alcOpenDevice(nullptr);
-    ALCcontext* Context = Device ? alcCreateContext(Device, nullptr) : nullptr;
+    ALCdevice* Device;
+    ALCcontext* Context = nullptr;
+
+    explicit Output(Destination destination)
+        : Device(destination == Destination::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
+        // A fight and its music add up to more than full scale, and not every device has the limiter on by itself.
+        std::vector<ALCint> attributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+        if (destination == Destination::Memory) {
+            attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT});
+            attributes.insert(attributes.end(), {ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kRenderRate});
+        }
+        attributes.push_back(0);
+        Context = Device ? alcCreateContext(Device, attributes.data()) : nullptr;
+    }
 
     ~Output() {
         if (Context) {
@@ -49,7 +62,7 @@ struct Mixer::Output {
     }
 };
 
-Mixer::Mixer() : m_output(std::make_unique<Output>()) {
+Mixer::Mixer(Destination destination) : m_destination(destination), m_output(std::make_unique<Output>(destination)) {
     if (!m_output->Context) {
         LogWarning("No sound device: playing without sound");
         return;
@@ -97,6 +110,13 @@ void Mixer::SetPaused(bool paused) {
     }
 }
 
+std::vector<float> Mixer::Render(double seconds) {
+    const auto pairs = static_cast<int>(seconds * kRenderRate);
+    std::vector<float> samples(2 * static_cast<size_t>(pairs));
+    alcRenderSamplesSOFT(m_output->Device, samples.data(), pairs);
+    return samples;
+}
+
 int Mixer::BusyChannels() const {
     return static_cast<int>(std::ranges::count_if(m_channels, IsSounding, &Channel::Source));
 }
@@ -105,7 +125,8 @@ uint32_t Mixer::BufferOf(const Sound& sound) {
     const auto [entry, isNew] = m_buffers.try_emplace(&sound);
     Buffer& buffer = entry->second;
     if (isNew) {
-        const auto when = sound.Length() > kLongestImmediateDecode ? std::launch::async : std::launch::deferred;
+        const bool wouldStall = m_destination == Destination::Loudspeaker && sound.Length() > kLongestImmediateDecode;
+        const auto when = wouldStall ? std::launch::async : std::launch::deferred;
         buffer.Samples = std::async(when, &Sound::Decode, &sound);
     }
     if (buffer.Samples.valid() && buffer.Samples.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {

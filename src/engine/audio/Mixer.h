@@ -17,7 +17,9 @@ class Mixer {
 public:
     static constexpr size_t kChannels = 32;
 
-    Mixer();
+    enum class Destination { Loudspeaker, Memory };
+
+    explicit Mixer(Destination destination = Destination::Loudspeaker);
     ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
@@ -26,6 +28,9 @@ public:
     void Update();
     /// For when no frames run, as while the window is minimised.
     void SetPaused(bool paused);
+
+    /// Plays that much more into memory: pairs of left and right samples, which are clipped beyond -1 and 1.
+    std::vector<float> Render(double seconds);
 
     /// How many channels are sounding.
     int BusyChannels() const;
@@ -49,6 +54,7 @@ private:
     void Start(Channel& channel, const Voice& voice);
     static void Follow(const Channel& channel, Voice& voice);
 
+    const Destination m_destination;
     std::unique_ptr<Output> m_output;
     std::vector<Channel> m_channels;
     std::map<const Sound*, Buffer> m_buffers;

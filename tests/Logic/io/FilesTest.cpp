@@ -1,9 +1,7 @@
-#include <csignal>
-
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "Logic/io/Files.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -14,14 +12,10 @@ TEST(Files, AWriteThatRunsOutOfRoomKeepsTheOldFile) {
     EXPECT_FALSE(Files::TryRead(path));
     Files::WriteAtomically(path, "old");
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{.rlim_cur = 8, .rlim_max = usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    EXPECT_THROW(Files::WriteAtomically(path, "more than there is room for"), std::system_error);
-    setrlimit(RLIMIT_FSIZE, &usual);
-
+    {
+        const FullDisk disk;
+        EXPECT_THROW(Files::WriteAtomically(path, "more than there is room for"), std::system_error);
+    }
     EXPECT_EQ(Files::Read(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "new"), {}), 1);
 }

@@ -3,10 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include "client/shell/Game.h"
 #include "client/shell/audio/MusicPlayer.h"
 #include "client/shell/audio/SFXManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
 #include "engine/platform/Resources.h"
+#include "support/client/BattleStage.h"
 #include "support/engine/Driver.h"
 
 namespace {
@@ -68,6 +71,32 @@ TEST(SFXManager, ReusesItsSourcesAndCanBeSilenced) {
     playTwo();
     sfx.OnError();
     EXPECT_THAT(Playing(), IsEmpty());
+}
+
+TEST(Sounds, MixedAsPlayedAreNeitherSilentNorClipped) {
+    BattleStage stage;
+    engine::Mixer mixer(engine::Mixer::Destination::Memory);
+    const auto expectGoodLevel = [&](std::string_view what, double seconds) {
+        float peak = 0;
+        for (double time = 0; time < seconds; time += BattleStage::kFrameSeconds) {
+            stage.Step();
+            mixer.Update();
+            const auto [lowest, highest] = std::ranges::minmax(mixer.Render(BattleStage::kFrameSeconds));
+            peak = std::max({peak, -lowest, highest});
+        }
+        EXPECT_THAT(peak, testing::AllOf(testing::Gt(0.05f), testing::Le(1.001f))) << what;
+    };
+    MusicPlayer& music = *Game::Instance->m_musicPlayer;
+    expectGoodLevel("the sting", music.IntroMusicSting->Length());
+    Sfx().OnLevelUp();
+    Sfx().OnDialogOpened();
+    expectGoodLevel("the home music under the interface", 4);
+
+    stage.ShowMatch("MP_Capture", 700);
+    stage.WatchTheFight(0.46f);
+    expectGoodLevel("a fight with its music", 10);
+    music.SetActive(false);
+    expectGoodLevel("a fight alone", 4);
 }
 
 TEST(Sounds, AreNeitherSilentNorClipped) {

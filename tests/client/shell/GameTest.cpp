@@ -21,6 +21,7 @@
 #include "client/shell/settings/SetLanguageDialog.h"
 #include "client/ui/GameUI.h"
 #include "client_lib/ClientApplication.h"
+#include "client_lib/connection/ServerConnectionManager.h"
 #include "engine/platform/Resources.h"
 #include "support/client/TestClient.h"
 
@@ -182,6 +183,19 @@ TEST_F(GameTest, ALostConnectionIsExplainedAndItsButtonReconnects) {
     EXPECT_TRUE(HomeUI::Instance);
 }
 
+TEST_F(GameTest, AnEarlyProtocolErrorLeadsToTheNextServerAndALateOneToADialog) {
+    constexpr int32_t kProtocolError = 105;
+    client.StartAtHome();
+    LogicCallbacks::Instance->onServerConnectionLost(kProtocolError);
+    EXPECT_EQ(ServerConnectionManager::ServerIndex, 1);
+    // It holds no account for this device.
+    client.WaitUntil([] { return Intro::Instance != nullptr; }, kPatience);
+
+    client.Run(10);
+    LogicCallbacks::Instance->onServerConnectionLost(kProtocolError);
+    client.WaitForKey("TID_CONNECTION_ERROR_SERVER_ERROR");
+}
+
 TEST_F(GameTest, ReloadsLeaveNothingBehind) {
     client.StartAtHome();
     const int nodeCount = engine::Scene::Current().Root().ChildCount();
@@ -229,10 +243,19 @@ TEST_F(GameTest, AStaleTableIsReplacedByTheServersAndDroppedWithTheVersion) {
     EXPECT_ANY_THROW(LogicCallbacks::Instance->SaveCSVFile("../settings.txt", ""));
 }
 
-TEST_F(GameTest, BrokenTablesEndTheGameWithAnExplanation) {
-    Files::WriteAtomically(Game::OverlayFolder() / "globals.csv", "");
-    client.Launch();
-    EXPECT_TRUE(client.GetEngine().IsQuitting());
+TEST_F(GameTest, DownloadedTablesThatDoNotLoadAreDroppedButNotTwiceInARow) {
+    const auto breakTables = [] { Files::WriteAtomically(Game::OverlayFolder() / "globals.csv", ""); };
+    breakTables();
+    client.StartAtHome();
+    EXPECT_TRUE(HomeUI::Instance);
+
+    client.Server.Stop();
+    for (const bool givesUp : {false, true}) {
+        client.Quit();
+        breakTables();
+        client.Launch();
+        EXPECT_EQ(client.GetEngine().IsQuitting(), givesUp);
+    }
     EXPECT_THAT(client.TakeErrors(), testing::Contains(testing::StartsWith("The game cannot start")));
 }
 

@@ -11,6 +11,7 @@
 #include "client/home/HomeUI.h"
 #include "client/home/corporation/AllianceInfoDialog.h"
 #include "client/home/rewards/RPBar.h"
+#include "client/shell/ConnectionLoss.h"
 #include "client/shell/Game.h"
 #include "client/shell/Main.h"
 #include "client/shell/ShellUtils.h"
@@ -49,14 +50,6 @@ std::string_view SimpleInfoKey(SimpleInfoType type, std::string_view customTid) 
     }
 }
 
-void RemoveFilesIn(const std::filesystem::path& folder) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (!entry.is_directory()) {
-            std::filesystem::remove(entry);
-        }
-    }
-}
-
 } // namespace
 
 void ShellCallbacks::ReloadGame() {
@@ -67,7 +60,13 @@ void ShellCallbacks::SaveCSVFile(const std::string& fileName, const std::string&
     if (!Files::IsPlainName(fileName)) {
         throw std::invalid_argument("Not the name of a table: " + fileName);
     }
-    Files::WriteAtomically(Game::OverlayFolder() / fileName, data);
+    try {
+        Files::WriteAtomically(Game::OverlayFolder() / fileName, data);
+    } catch (const std::exception&) {
+        // Counted as downloaded, the table would cause one reload after another.
+        Game::Instance->OnLostConnection(ConnectionLoss::kCannotStoreTables);
+        throw;
+    }
     ShellLogProvider::LogLine(fmt::format("> Updated {}, new size: {}", fileName, Text16::Length(data)), false);
 }
 
@@ -79,8 +78,13 @@ void ShellCallbacks::OnStartup() {
     const std::filesystem::path stampFile = Game::GetStorageFolder() / "version.txt";
     const std::string version =
         fmt::format("{}.{}.{}", LogicVersion::MAJOR, LogicVersion::MINOR, LogicVersion::ClientRevision);
-    if (const auto stamp = Files::TryRead(stampFile); stamp && *stamp != version) {
-        RemoveFilesIn(Game::OverlayFolder());
+    const auto stamp = Files::TryRead(stampFile);
+    // Writing nothing lets the game start on a full disk.
+    if (stamp == version) {
+        return;
+    }
+    if (stamp) {
+        Game::EmptyOverlayFolder();
     }
     Files::WriteAtomically(stampFile, version);
 }
