@@ -44,8 +44,27 @@ void Server::Guard(const std::function<void()>& work, const std::function<void()
         LogicCallbacks::Instance->LogError(error.what());
         if (recover) {
             recover();
-            m_services.sessions.Flush();
         }
+        if (dynamic_cast<const Database::Failure*>(&error)) {
+            CallEverythingOff();
+        }
+        m_services.sessions.Flush();
+    }
+}
+
+/// A rollback does not reach what lives in memory: a match may have ended there without its results, or begun under an
+/// id that the store will give out again. So all starts afresh from the store, as after a restart.
+void Server::CallEverythingOff() {
+    m_matchmaker.Dissolve();
+    for (const int64_t levelId : m_matches.LevelIds()) {
+        m_matches.Abort(levelId);
+    }
+    DisconnectAll(DisconnectReason::ServerError);
+}
+
+void Server::DisconnectAll(DisconnectReason reason) {
+    for (const int64_t playerId : m_services.sessions.OnlinePlayers()) {
+        m_services.sessions.Disconnect(playerId, reason);
     }
 }
 
@@ -62,9 +81,7 @@ void Server::OnRequest(ConnectionId connection, const LogicMessage& request) {
 
 /// Without a word, a client would notice only at its next keep-alive.
 void Server::OnStopping() {
-    for (const int64_t playerId : m_services.sessions.OnlinePlayers()) {
-        m_services.sessions.Disconnect(playerId, DisconnectReason::Maintenance);
-    }
+    DisconnectAll(DisconnectReason::Maintenance);
     m_services.sessions.Flush();
 }
 

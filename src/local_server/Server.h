@@ -45,6 +45,8 @@ private:
     void Transact(const std::function<void()>& work);
     /// Reports a failure, and gives `recover` the chance to tell those concerned.
     void Guard(const std::function<void()>& work, const std::function<void()>& recover = {});
+    void CallEverythingOff();
+    void DisconnectAll(DisconnectReason reason);
 
     void HandleStranger(ConnectionId connection, const LogicMessage& request);
     void HandlePlayer(int64_t playerId, const LogicMessage& request);

@@ -9,6 +9,7 @@
 #include "Logic/messages/LockstepMessages.h"
 #include "Logic/messages/MatchMessages.h"
 #include "local_server/ServerFixture.h"
+#include "local_server/store/Database.h"
 
 using namespace std::chrono_literals;
 
@@ -60,8 +61,8 @@ TEST_F(ServerMatches, GathersPlayersForThreeSecondsAndLetsThemCancel) {
     EXPECT_EQ(std::ssize(level->ParticipatingPlayerInfos), level->GetLevelData().TotalBattleships);
 
     // Too late, and a second press: neither may bring a status that would be shown after the match.
-    for (const auto& late : std::vector<std::shared_ptr<LogicMessage>>{std::make_shared<LogicMessageCancelMatchmaking>(),
-                                                                       std::make_shared<LogicMessageStartMPCombat>()}) {
+    for (const auto& late : std::vector<std::shared_ptr<LogicMessage>>{
+             std::make_shared<LogicMessageCancelMatchmaking>(), std::make_shared<LogicMessageStartMPCombat>()}) {
         Ask(ada, *late);
         EXPECT_THAT(ada.Inbox, testing::IsEmpty());
     }
@@ -96,10 +97,13 @@ TEST_F(ServerMatches, SchedulesACommandForItsSenderBeyondTheCheckpoint) {
 }
 
 TEST_F(ServerMatches, PingsReachOnlyATeammate) {
-    const auto inTeams = [](Record& player) { player.SelectedGameMode = Tables().GetLevelByName("MP_Capture")->DataIndex(); };
+    const auto inTeams = [](Record& player) {
+        player.SelectedGameMode = Tables().GetLevelByName("MP_Capture")->DataIndex();
+    };
     std::list<ProtocolPlayer> players;
     for (const char* name : {"Ada", "Bo", "Cy", "Di"}) {
-        players.emplace_back(Server, Server.AddAccount(name, Progress::Graduate, inTeams)).Request(LogicMessageStartMPCombat());
+        players.emplace_back(Server, Server.AddAccount(name, Progress::Graduate, inTeams))
+            .Request(LogicMessageStartMPCombat());
     }
     Server.Advance(3s);
     ProtocolPlayer& ada = players.front();
@@ -114,8 +118,10 @@ TEST_F(ServerMatches, PingsReachOnlyATeammate) {
 
 TEST_F(ServerMatches, AFallenPlayerIsPaidAtOnceAndMayLeaveEarly) {
     ProtocolPlayer ada = Join("Ada", Progress::Graduate, [](Record& player) {
-        player.Objectives->HighFreqObjectives.at(0)->ObjectiveType = static_cast<int32_t>(LogicObjectiveType::PlayWithModule);
-        player.Objectives->HighFreqObjectives.at(0)->RefObjectDataIdx = player.ShipManager->OwnedShips[0]->InstalledModules[0];
+        player.Objectives->HighFreqObjectives.at(0)->ObjectiveType =
+            static_cast<int32_t>(LogicObjectiveType::PlayWithModule);
+        player.Objectives->HighFreqObjectives.at(0)->RefObjectDataIdx =
+            player.ShipManager->OwnedShips[0]->InstalledModules[0];
     });
     const LogicHumanPlayer& player = ada.Player();
     const int32_t experience = player.XP;
@@ -182,6 +188,29 @@ TEST_F(ServerMatches, AMatchLostWithTheServerLeavesNobodyWaitingForIt) {
     after.Send(LoginRequest(account));
     EXPECT_FALSE(after.Expect<LogicMessageFullPlayerUpdate>().PlayerInInLevel);
     EXPECT_EQ(after.Player().CurrentLevelId, 0);
+}
+
+TEST_F(ServerMatches, AFullDiskSendsPlayersAwayAndLeavesNoHalfMadeMatch) {
+    Database store(Server.DataFolder() / "server.sqlite");
+    const auto onFullDisk = [&](ProtocolPlayer& player, std::chrono::seconds time) {
+        store.RunScript("CREATE TRIGGER no_room BEFORE UPDATE ON players BEGIN SELECT RAISE(ABORT, 'full'); END");
+        Server.Advance(time);
+        player.Expect<LogicMessageDisconnectForReason>();
+        player.AwaitClose();
+        store.RunScript("DROP TRIGGER no_room");
+    };
+
+    const AccountInfo account = Server.AddAccount("Ada");
+    ProtocolPlayer starting(Server, account);
+    starting.Request(LogicMessageStartMPCombat());
+    onFullDisk(starting, 3s);
+
+    ProtocolPlayer finishing(Server, account);
+    EXPECT_FALSE(finishing.Take<LogicMessageLevelData>());
+    EXPECT_EQ(Ask<LogicMessageStartCampaignMap>(finishing, 0), kDone);
+    finishing.Request(Order(std::make_shared<LogicCommandQuitSinglePlayerCampaign>()));
+    onFullDisk(finishing, 2s);
+    EXPECT_THAT(finishing.Player().RecentMatches, testing::IsEmpty());
 }
 
 } // namespace

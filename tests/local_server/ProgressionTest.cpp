@@ -89,7 +89,8 @@ TEST_F(ServerProgression, FitsAndUpgradesTheFleetAndCoversMissingCreditsWithCrys
 
     EXPECT_EQ(Ask<LogicMessagePickBattleship>(ada, 1), kDone);
     EXPECT_EQ(Ask<LogicMessageInstallModuleOnSlot>(ada, 1, 0, slots[2]), kDone);
-    EXPECT_THAT(player.ShipManager->GetOwnedShip(1)->InstalledModules, ElementsAre(slots[2], slots[1], slots[0], slots[3]));
+    EXPECT_THAT(player.ShipManager->GetOwnedShip(1)->InstalledModules,
+                ElementsAre(slots[2], slots[1], slots[0], slots[3]));
 
     EXPECT_EQ(Ask<LogicMessageUpgradeModule>(ada, 0), kDone);
     const int32_t missing = Tables().m_lstModuleData[0].CreditsCost[1] - 1;
@@ -121,7 +122,8 @@ TEST_F(ServerProgression, TheWholeTrackAndManyResearchRewardsCanBeCollected) {
     for (const LogicZoneProgressionData& step : Tables().m_lstZoneProgression) {
         ASSERT_EQ(Ask<LogicMessageCollectZoneProgressionReward>(ada, step.DataIndex(), 0), kDone) << step.Name;
         if (step.DataIndex() < kResearchRewards) {
-            const bool isArtifact = player.TechManager->NextRPRewards.at(0).RewardType == LogicReward::_RewardType::Artifact;
+            const bool isArtifact =
+                player.TechManager->NextRPRewards.at(0).RewardType == LogicReward::_RewardType::Artifact;
             ASSERT_EQ(Ask(ada, LogicMessageCollectRPReward()), kDone);
             EXPECT_EQ(ada.Take<LogicMessageArtifactRewards>().has_value(), isArtifact);
         }
@@ -171,6 +173,17 @@ TEST_F(ServerProgression, OffersAndObjectivesPayOnceAndAreRenewed) {
     EXPECT_EQ(player.AvailableRPForCombat, Tables().Globals.CombatBarMaxRP);
     EXPECT_FALSE(player.ShopManager->Offers().at(0).OfferPurchased);
     EXPECT_EQ(player.Objectives().HighFreqObjectives.size(), objectives.size());
+}
+
+TEST_F(ServerProgression, SellsNoCreditsThatWouldNotFit) {
+    ProtocolPlayer ada = Join("Ada", Progress::Veteran,
+                              [](Record& player) { player.StoredCredits = Tables().Globals.MaxCreditsStorage - 1; });
+    const int32_t crystals = ada.Player().PremiumCurrency();
+    constexpr int32_t kBargain = 1;
+    EXPECT_EQ(Ask<LogicMessageClaimDailyOffer>(ada, kBargain), "TID_SERVER_CREDITS_FULL");
+    EXPECT_EQ(Ask<LogicMessagePurchaseCredits>(ada, 0), "TID_SERVER_CREDITS_FULL");
+    EXPECT_EQ(ada.Player().PremiumCurrency(), crystals);
+    EXPECT_FALSE(ada.Player().ShopManager->Offers().at(kBargain).OfferPurchased);
 }
 
 TEST_F(ServerProgression, TurretsAreFusedInstalledBoostedAndRemovedWithoutReorderingTheStorage) {
@@ -248,7 +261,8 @@ TEST_F(ServerProgression, ThePlayerWithTheMostOfEverythingFitsOneMessage) {
         participant.Player.AllianceName = longName(Tables().Globals.MaxAllianceNameLength);
         while (player.RecentMatches.size() < Results::kMatchesRemembered) {
             auto& participants = AppendRecord(player.RecentMatches).Participants;
-            participants.resize(std::ranges::max(Tables().m_lstLevels, {}, &LogicLevelData::TotalBattleships).TotalBattleships);
+            participants.resize(
+                std::ranges::max(Tables().m_lstLevels, {}, &LogicLevelData::TotalBattleships).TotalBattleships);
             std::ranges::generate(participants, [&] { return ToRecord<LogicLevelParticipantSaveDataT>(participant); });
         }
     });

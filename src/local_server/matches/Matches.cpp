@@ -81,7 +81,11 @@ void Matches::Close(const Match& match) {
 }
 
 void Matches::Advance(int64_t levelId, std::chrono::milliseconds elapsed) {
-    Match& match = m_byLevelId.at(levelId);
+    const auto running = m_byLevelId.find(levelId);
+    if (running == m_byLevelId.end()) {
+        return;
+    }
+    Match& match = running->second;
     match.Advance(elapsed);
     const std::vector<int64_t> finishers = match.TakeFinishers();
     for (const int64_t playerId : finishers) {

@@ -34,6 +34,7 @@ public:
     /// Only a player whose result is final can leave; the others keep their seat even while offline.
     void LeaveIfFinished(int64_t playerId);
 
+    /// Does nothing for a level that has been called off meanwhile.
     void Advance(int64_t levelId, std::chrono::milliseconds elapsed);
     /// Drops a level that has failed, and disconnects its players.
     void Abort(int64_t levelId);

@@ -49,17 +49,14 @@ bool Matchmaker::Lobby::HasRoomFor(const Party& party) const {
 }
 
 const LogicLevelData& Matchmaker::SelectedLevel(const Player& player) {
-    return LogicDataTables::Instance->m_lstLevels[WantsRanked(player) ? kRankedLevelIdx : player.Record.SelectedGameMode];
-}
-
-bool Matchmaker::IsOpenTo(const Player& player, const LogicLevelData& level) {
-    return level.MPMinZone > 0 && level.MPMinZone <= player.Zone();
+    return LogicDataTables::Instance
+        ->m_lstLevels[WantsRanked(player) ? kRankedLevelIdx : player.Record.SelectedGameMode];
 }
 
 void Matchmaker::SelectMode(Player& player, const LogicMessageSetSelectedGameMode& request) {
     RefuseUnless(request.GameMode == LogicHumanPlayer::kRankedGameMode
                      ? player.HasUnlockedRankedMatches()
-                     : IsOpenTo(player, OrRefuse(LogicDataTables::Instance->m_lstLevels.Find(request.GameMode))));
+                     : player.HasUnlockedMode(OrRefuse(LogicDataTables::Instance->m_lstLevels.Find(request.GameMode))));
     player.Record.SelectedGameMode = request.GameMode;
     player.Changed |= PlayerSaveFields::Misc_Frequent;
 }
@@ -87,7 +84,8 @@ void Matchmaker::Enqueue(const Party& party, const LogicLevelData& level, bool i
 
 bool Matchmaker::Withdraw(int64_t playerId) {
     for (Lobby& lobby : m_lobbies) {
-        const auto party = std::ranges::find_if(lobby.Parties, [&](const Party& each) { return Includes(each, playerId); });
+        const auto party =
+            std::ranges::find_if(lobby.Parties, [&](const Party& each) { return Includes(each, playerId); });
         if (party != lobby.Parties.end()) {
             for (const int64_t member : *party) {
                 m_services.sessions.Send(member, LogicMessageMatchmakingStatusUpdate());

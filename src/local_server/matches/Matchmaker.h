@@ -14,7 +14,8 @@ class Matches;
 class Player;
 struct Services;
 
-/// The way into a level. Players who want the same mode gather for a few seconds, and bots fill the seats that are left.
+/// The way into a level. Players who want the same mode gather for a few seconds, and bots fill the seats that are
+/// left.
 class Matchmaker {
 public:
     /// One player, or two who fight in the same team.
@@ -26,7 +27,6 @@ public:
     Matchmaker(Services& services, Matches& matches) : m_services(services), m_matches(matches) {}
 
     static const LogicLevelData& SelectedLevel(const Player& player);
-    static bool IsOpenTo(const Player& player, const LogicLevelData& level);
     static void SelectMode(Player& player, const LogicMessageSetSelectedGameMode& request);
 
     /// Whether the player may fight others, and is neither doing so nor waiting to.

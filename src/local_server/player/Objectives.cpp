@@ -46,7 +46,7 @@ std::vector<int32_t> PossibleSubjects(const Player& player, LogicObjectiveType t
             break;
         case LogicObjectiveType::GetWinsInSpecificGameMode:
             for (const LogicLevelData& level : LogicDataTables::Instance->m_lstLevels) {
-                if (level.MPMinZone > 0 && level.MPMinZone <= player.Zone()) {
+                if (player.HasUnlockedMode(level)) {
                     rows.push_back(level.DataIndex());
                 }
             }

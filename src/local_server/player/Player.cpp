@@ -62,6 +62,10 @@ bool Player::HasUnlockedCombat() const {
     return Record.Campaign->UnlockedLevel >= LogicDataTables::Instance->Globals.CombatUnlockLevel;
 }
 
+bool Player::HasUnlockedMode(const LogicLevelData& level) const {
+    return level.MPMinZone > 0 && level.MPMinZone <= Zone();
+}
+
 bool Player::HasUnlockedRankedMatches() const {
     return Record.InfluenceRewardClaimed >= LogicDataTables::Instance->m_lstZoneProgression.Count() - 1;
 }
@@ -139,7 +143,8 @@ void Player::PayCrystals(int32_t price) {
 }
 
 void Player::AddCredits(int32_t amount) {
-    Record.StoredCredits = std::min(Record.StoredCredits + amount, LogicDataTables::Instance->Globals.MaxCreditsStorage);
+    Record.StoredCredits =
+        std::min(Record.StoredCredits + amount, LogicDataTables::Instance->Globals.MaxCreditsStorage);
     Changed |= PlayerSaveFields::Misc_Frequent;
 }
 

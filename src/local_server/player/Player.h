@@ -10,9 +10,11 @@
 #include "Logic/player/PlayerEnums.h"
 #include "local_server/player/Records.h"
 
+class LogicLevelData;
 class LogicLevelParticipant;
 
-/// A player as the server holds one for the length of a transaction: the record, and what the client has yet to be told.
+/// A player as the server holds one for the length of a transaction: the record, and what the client has yet to be
+/// told.
 class Player {
 public:
     /// The parts that a change to the list of ships, or to the choice among them, must name.
@@ -38,6 +40,7 @@ public:
     int32_t Influence() const;
     AllianceMemberRole Role() const { return static_cast<AllianceMemberRole>(Record.AllianceRole); }
     bool HasUnlockedCombat() const;
+    bool HasUnlockedMode(const LogicLevelData& level) const;
     bool HasUnlockedRankedMatches() const;
     LogicPlayerInfo Card() const;
     /// The selected ship with all that is installed on it.

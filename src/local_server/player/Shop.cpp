@@ -56,6 +56,13 @@ void AddBlueprintOffers(Player& player, Rewards::Rarity rarity, int32_t count) {
     }
 }
 
+/// The storage would swallow what does not fit, and an offer cannot be claimed again.
+void DeliverCredits(Player& player, int32_t credits) {
+    RefuseUnless(player.Record.StoredCredits + credits <= LogicDataTables::Instance->Globals.MaxCreditsStorage,
+                 "TID_SERVER_CREDITS_FULL");
+    player.AddCredits(credits);
+}
+
 } // namespace
 
 void Shop::RenewOffers(Player& player, int32_t now) {
@@ -84,7 +91,7 @@ void Shop::ClaimOffer(Player& player, const LogicMessageClaimDailyOffer& request
     }
 
     switch (static_cast<ShopRewardType>(offer.RewardType)) {
-        case ShopRewardType::Credits: player.AddCredits(offer.RewardAmount); break;
+        case ShopRewardType::Credits: DeliverCredits(player, offer.RewardAmount); break;
         case ShopRewardType::Crystals: player.AddCrystals(offer.RewardAmount); break;
         case ShopRewardType::Blueprints:
             RefuseUnless(player.AddBlueprints(offer.ReferencedDataIndex, offer.RewardAmount) > 0,
@@ -97,13 +104,13 @@ void Shop::ClaimOffer(Player& player, const LogicMessageClaimDailyOffer& request
 void Shop::BuyCredits(Player& player, const LogicMessagePurchaseCredits& request) {
     const LogicGlobals& globals = LogicDataTables::Instance->Globals;
     const int32_t credits = ElementOrRefuse(globals.CRPurchaseRewards, request.OfferIndex);
-    RefuseUnless(player.Record.StoredCredits + credits <= globals.MaxCreditsStorage, "TID_SERVER_CREDITS_FULL");
+    DeliverCredits(player, credits);
     player.PayCrystals(globals.GetNumPremiumCurrencyForCredits(credits));
-    player.AddCredits(credits);
 }
 
 void Shop::BuyArtifact(Player& player, const LogicMessageBuyArtifact& request) {
-    const LogicArtifactData& artifact = OrRefuse(LogicDataTables::Instance->m_lstArtifacts.Find(request.ArtifactDataIdx));
+    const LogicArtifactData& artifact =
+        OrRefuse(LogicDataTables::Instance->m_lstArtifacts.Find(request.ArtifactDataIdx));
     RefuseUnless(artifact.PurchaseCost > 0);
     player.PayCrystals(artifact.PurchaseCost);
     Rewards::OpenArtifact(player, artifact);

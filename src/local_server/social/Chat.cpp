@@ -24,7 +24,7 @@ const LogicLevelData& LevelForPair(const Player& player) {
         return selected;
     }
     return OrRefuse(LogicDataTables::Instance->m_lstLevels.FindIf(
-        [&](const LogicLevelData& level) { return level.SupportsTeammate && Matchmaker::IsOpenTo(player, level); }));
+        [&](const LogicLevelData& level) { return level.SupportsTeammate && player.HasUnlockedMode(level); }));
 }
 
 } // namespace
@@ -53,7 +53,8 @@ void Chat::React(Player& player, const LogicMessageSetChatReaction& request) {
 
 void Chat::ShareReplay(Player& player, const LogicMessageShareReplay& request) {
     const Corporation corporation = Corporation::Of(m_services, player);
-    RefuseUnless(std::ranges::count(player.Record.RecentMatches, request.SSID, &LogicMatchResultSaveDataT::LevelID) > 0);
+    RefuseUnless(std::ranges::count(player.Record.RecentMatches, request.SSID, &LogicMatchResultSaveDataT::LevelID) >
+                 0);
     RefuseUnless(Profile::IsFitText(request.ShareMsg, LogicDataTables::Instance->Globals.MaxAllianceMessageLength),
                  "TID_SERVER_BAD_TEXT");
     LogicStreamEntry entry = Stream::NewEntry(StreamEntryType::AllianceShareReplay, player);
@@ -84,7 +85,8 @@ void Chat::AnswerCall(Player& player, const LogicMessageJoinTeammateToCombat& re
     const LogicStreamEntry call = Stream(m_services, corporation).Get(request.StreamEntryID);
     RefuseUnless(IsCall(call) && call.sender->PlayerID != player.Id);
     const Player& caller = m_services.players.Get(call.sender->PlayerID);
-    RefuseUnless(m_matchmaker.IsAvailable(player) && m_matchmaker.IsAvailable(caller));
+    RefuseUnless(m_matchmaker.IsAvailable(player) && m_matchmaker.IsAvailable(caller) &&
+                 m_services.sessions.IsOnline(caller.Id));
     WithdrawCall(caller);
     WithdrawCall(player);
     m_matchmaker.Enqueue({caller.Id, player.Id}, LogicDataTables::Instance->m_lstLevels[call.LongParam], false);

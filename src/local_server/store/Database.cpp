@@ -1,7 +1,5 @@
 #include "local_server/store/Database.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -36,7 +34,7 @@ Database::Database(const std::filesystem::path& file) : m_handle(nullptr, sqlite
     const int result = sqlite3_open(file.c_str(), &handle);
     m_handle.reset(handle);
     if (result != SQLITE_OK) {
-        throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)));
+        throw Failure(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)));
     }
     Check(sqlite3_busy_timeout(handle, kLockPatienceMs));
 }
@@ -74,7 +72,7 @@ bool Database::IsInTransaction() const {
 
 void Database::Check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_DONE) {
-        throw std::runtime_error(
+        throw Failure(
             fmt::format("{}: {}", sqlite3_db_filename(m_handle.get(), "main"), sqlite3_errmsg(m_handle.get())));
     }
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <variant>
 #include <vector>
 
@@ -13,6 +14,11 @@ struct sqlite3;
 /// An SQLite file. Values reach a statement only as bound parameters, and every failure throws.
 class Database {
 public:
+    /// The file could not be read or written, as on a full disk.
+    struct Failure : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     using Parameter = std::variant<int64_t, std::span<const uint8_t>>;
 
     /// A column of a result, which is one or the other.
