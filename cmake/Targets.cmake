@@ -23,11 +23,11 @@ endfunction()
 
 # Replaces a list of sources by one unit for each folder. Most of a file's time goes into its headers, so this is
 # several times quicker; the price is that names in anonymous namespaces must be unique within a folder. CMake's own
-# unity files hold absolute paths, which would keep two checkouts from sharing a compiler cache.
+# joined files hold absolute paths, which would keep two checkouts from sharing a compiler cache.
 function(tessaryn_join_by_folder list)
     foreach(source ${${list}})
-        get_source_file_property(stands_alone ${source} SKIP_UNITY_BUILD_INCLUSION)
-        if(stands_alone OR NOT TESSARYN_UNITY)
+        get_source_file_property(stands_alone ${source} TESSARYN_STANDS_ALONE)
+        if(stands_alone OR NOT TESSARYN_JOIN_FOLDERS)
             list(APPEND units ${source})
             continue()
         endif()
