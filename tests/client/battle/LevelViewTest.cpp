@@ -70,6 +70,14 @@ size_t CountViews(const ClientLevel& level) {
     return level.GetLevelRoot()->GetAllInChildren<View>().size();
 }
 
+testing::AssertionResult CatchesUpUnchanged(LogicLevel& unseen, const LogicLevel& shown) {
+    while (unseen.CurrentTick < shown.CurrentTick && !unseen.MatchEnded()) {
+        unseen.NextTick();
+    }
+    return testing::AssertionResult(unseen.CalculateChecksum() == shown.CalculateChecksum())
+           << "Checksums at tick " << shown.CurrentTick;
+}
+
 } // namespace
 
 TEST(LevelArt, BattleshipsAgreeWithTheirRows) {
@@ -193,10 +201,7 @@ TEST(LevelView, FollowsEveryModeWithoutChangingIt) {
         const auto unseen = BattleStage::CreateMatch(mode);
         for (int frame = 0; frame < 100; ++frame) {
             stage.GetEngine().Step(0.06);
-            while (unseen->CurrentTick < shown.CurrentTick && !unseen->MatchEnded()) {
-                unseen->NextTick();
-            }
-            ASSERT_EQ(shown.CalculateChecksum(), unseen->CalculateChecksum()) << "at tick " << shown.CurrentTick;
+            ASSERT_TRUE(CatchesUpUnchanged(*unseen, shown));
         }
 
         size_t fighters = 0;
@@ -217,6 +222,18 @@ TEST(LevelView, FollowsEveryModeWithoutChangingIt) {
         stage.CheckScreen("view_wide_" + mode);
         stage.Resize(BattleStage::kPortrait);
     }
+}
+
+TEST(LevelView, AWholeMatchEndsAsItWouldUnseen) {
+    constexpr int kMostFrames = 2000;
+    BattleStage stage;
+    const LogicLevel& shown = stage.ShowMatch("MP_Capture");
+    const auto unseen = BattleStage::CreateMatch("MP_Capture");
+    for (int frame = 0; frame < kMostFrames && !shown.MatchEnded(); ++frame) {
+        stage.GetEngine().Step(0.3);
+        ASSERT_TRUE(CatchesUpUnchanged(*unseen, shown));
+    }
+    EXPECT_TRUE(unseen->MatchEnded());
 }
 
 TEST(LevelView, ALostShipExplodesAndReturnsWithANewView) {

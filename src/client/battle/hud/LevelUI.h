@@ -203,7 +203,7 @@ public:
 
     int32_t PendingHydroAmt() const { return m_pendingHydroAmt; }
     void AddPendingHydro(int32_t amount) { m_pendingHydroAmt += amount; }
-    void RemovePendingHydro(int32_t amount) { m_pendingHydroAmt -= amount; }
+    void RemovePendingHydro(int32_t amount);
     /// The ship's store, less what is pending if it holds that much.
     float GetAvailableHydro(const LogicBattleship& ship) const;
     int32_t GetPendingHydroUseFromSelectedModules() const;

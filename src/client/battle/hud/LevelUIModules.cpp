@@ -1,11 +1,13 @@
+#include <algorithm>
+
 #include "Logic/level/LogicLevel.h"
 #include "Logic/level/objects/LogicBattleship.h"
-#include "client/battle/view/ClientLevel.h"
 #include "client/battle/hud/LevelUI.h"
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
 #include "client/battle/hud/actions/ModulePlacementGhost.h"
 #include "client/battle/input/MapPointer.h"
 #include "client/battle/map/ClientSector.h"
+#include "client/battle/view/ClientLevel.h"
 #include "engine/Prelude.h"
 
 namespace {
@@ -111,6 +113,11 @@ void LevelUI::ForgetPendingOrders() {
     for (const auto& button : ModuleButtons()) {
         button->OnActivationSettled();
     }
+}
+
+void LevelUI::RemovePendingHydro(int32_t amount) {
+    // An order from before a reconnection or a respawn is settled without being counted here.
+    m_pendingHydroAmt = std::max(m_pendingHydroAmt - amount, 0);
 }
 
 std::vector<int32_t> LevelUI::ChosenSlots() const {

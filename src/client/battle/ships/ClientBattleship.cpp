@@ -25,6 +25,8 @@ namespace {
 constexpr engine::Vec3 kBattleshipBarPosition{0, -1.7f, -1};
 constexpr engine::Vec2 kBattleshipBarSize{3, 0.2f};
 constexpr float kPendingRouteAlpha = 0.25f;
+/// In lengths of the hull.
+constexpr float kSmallestOwnerMarker = 1.1f;
 } // namespace
 
 void ClientBattleship::SetLogicGameObject(LogicGameObject& object) {
@@ -42,6 +44,8 @@ void ClientBattleship::SetLogicGameObject(LogicGameObject& object) {
 void ClientBattleship::Initialize() {
     m_model = engine::Instantiate<BattleshipModel>("battleships/" + m_data->Model, ModelRoot);
     m_model->SetBattleship(*this);
+    const float markerSize = m_model->ShipSprite->LocalBounds().height * kSmallestOwnerMarker;
+    OwnerMarker->GetNode().SetScale(std::max(markerSize / OwnerMarker->LocalBounds().height, 1.0f));
     m_routeIndicator = engine::Instantiate<RouteIndicator>(LevelAssets::Current().RoutePrefab, &GetNode());
     TurnToHeading();
     m_Healthbar->SetPositionAndSize(kBattleshipBarPosition, kBattleshipBarSize.x, kBattleshipBarSize.y);

@@ -112,6 +112,8 @@ TEST(MatchHud, ALostShipIsCountedBackInAndTakesOrdersAgain) {
     client.Run(1);
     EXPECT_FALSE(hud.LevelMessage->IsActive());
     EXPECT_EQ(hud.PendingHydroAmt(), 0);
+    hud.RemovePendingHydro(20);
+    EXPECT_EQ(hud.PendingHydroAmt(), 0) << "Settling that order late must not add to the bar";
     EXPECT_EQ(portrait->HealthFillbar->FillAmount, 1);
     client.WaitUntil([&] { return hud.GetButtonForModule(0)->IsReady(); });
     client.DragToMap(*hud.GetButtonForModule(0), hud.OwnShip()->GetPosition());
