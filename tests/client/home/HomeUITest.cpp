@@ -108,7 +108,7 @@ TEST(HomeUIHeader, ShowsProgressAndOpensItsPopups) {
     client.Tap("combatTab");
     Main::RefreshMaintenance(true, 90);
     client.Run(1);
-    client.Tap(client.WaitForText("Maintenance in 1m"));
+    client.Tap(client.WaitForText(Loc("TID_LABEL_SERVER_MAINTENANCE", "1m")));
     client.WaitForKey("TID_MAINTENANCE_POPUP");
     client.Settle();
     client.CheckScreen("home_maintenance");

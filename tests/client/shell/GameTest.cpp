@@ -69,6 +69,13 @@ protected:
         client.Settle();
     }
 
+    void ChangeLanguage(std::string_view name) {
+        Tap("TID_LANGUAGE");
+        client.TapText(name);
+        Tap("TID_OK");
+        client.WaitUntilLoaded();
+    }
+
     void OpenLinkDialog() {
         OpenSettings();
         Tap("TID_SETTINGS_ACCOUNT");
@@ -129,18 +136,23 @@ TEST_F(GameTest, SettingsAndLanguageSurviveARestart) {
     client.TapText("English");
     client.Settle();
     EXPECT_FALSE(SetLanguageDialog::Instance) << "The running language needs no question";
-    Tap("TID_LANGUAGE");
-    client.TapText("[DEBUG] Codes");
-    Tap("TID_OK");
-    client.WaitUntilLoaded();
+    ChangeLanguage("Deutsch");
+    EXPECT_TRUE(client.Shows("FLOTTE"));
 
     client.Restart();
+    EXPECT_TRUE(client.Shows("FLOTTE"));
     EXPECT_EQ(Files::Read(client.DataFolder() / "settings.txt"),
-              R"({"MusicEnabled":false,"SFXEnabled":true,"LanguageCode":"codes","BatterySaverMode":true,)"
+              R"({"MusicEnabled":false,"SFXEnabled":true,"LanguageCode":"de","BatterySaverMode":true,)"
               R"("IsSignedOutOfGameCenter":false})");
     EXPECT_FALSE(Game::Instance->m_musicPlayer->IsActive());
-    EXPECT_EQ(ClientApplication::AppLanguage, "codes");
     EXPECT_EQ(client.GetEngine().TargetFrameRate, 24);
+
+    // A code without a row leaves the choice to the device.
+    for (const char* name : {"English", "[DEBUG] Codes"}) {
+        OpenSettings();
+        ChangeLanguage(name);
+        EXPECT_TRUE(client.Shows("FLEET")) << name;
+    }
 }
 
 TEST_F(GameTest, OnlyAnUnreadableSettingsFileSwitchesSoundOn) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "client/shell/ReloadGameUtil.h"
 #include "client/shell/loading/Intro.h"
 #include "client/shell/loading/SplashScreen.h"
+#include "client/ui/GameUI.h"
 #include "client_lib/ClientApplication.h"
 #include "client_lib/account/CustomFolderAccountInfoProvider.h"
 #include "client_lib/connection/ServerConnectionManager.h"
@@ -34,6 +36,25 @@ std::atomic<std::chrono::milliseconds> elapsed;
 
 ServerConnectionManager::Clock::time_point DrivenNow() noexcept {
     return ServerConnectionManager::Clock::time_point(elapsed.load());
+}
+
+std::string Setting(const char* name, const char* fallback = "") {
+    const char* value = std::getenv(name);
+    return value ? value : fallback;
+}
+
+glm::ivec2 ScreenSizeOr(glm::ivec2 usual) {
+    glm::ivec2 size{};
+    return std::sscanf(Setting("TESSARYN_SCREEN").c_str(), "%dx%d", &size.x, &size.y) == 2 ? size : usual;
+}
+
+void ImposeSafeArea() {
+    engine::Rect area;
+    const std::string setting = Setting("TESSARYN_SAFE_AREA");
+    if (GameUI::Instance &&
+        std::sscanf(setting.c_str(), "%f,%f,%f,%f", &area.x, &area.y, &area.width, &area.height) == 4) {
+        GameUI::Instance->SetDebugOverrideSafeArea(area);
+    }
 }
 
 bool IsReloading() {
@@ -57,13 +78,18 @@ void WaitForNetworkThread() {
 
 } // namespace
 
-TestClient::TestClient(glm::ivec2 screenSize) : Driver(screenSize) {
+TestClient::TestClient(glm::ivec2 screenSize) : Driver(ScreenSizeOr(screenSize)) {
+    // The game starts in the device's language, which must not be that of whoever runs the tests.
+    setenv("LANG", Setting("TESSARYN_LANGUAGE", "en").c_str(), 1);
     elapsed = 0ms;
     const auto start = std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
     LogicTime::DeviceClock = [start] { return start + elapsed.load(); };
     ServerConnectionManager::Now = DrivenNow;
     Game::SetStorageFolder(DataFolder());
-    BeforeFrame = [this] { KeepPace(); };
+    BeforeFrame = [this] {
+        ImposeSafeArea();
+        KeepPace();
+    };
 }
 
 TestClient::~TestClient() {
@@ -183,6 +209,10 @@ void TestClient::SkipTime(double seconds) {
     Settle();
 }
 
+void TestClient::Resize(glm::ivec2 screenSize) {
+    Driver::Resize(ScreenSizeOr(screenSize));
+}
+
 void TestClient::CheckScreen(std::string_view name) {
     SCOPED_TRACE(name);
     EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
@@ -192,7 +222,8 @@ void TestClient::CheckScreen(std::string_view name) {
         }
     }
     if (std::getenv("TESSARYN_SCREENSHOTS")) {
-        Screenshot(name);
+        const std::string device = Setting("TESSARYN_LANGUAGE") + Setting("TESSARYN_SCREEN");
+        Screenshot((std::filesystem::path(device) / name).string());
     }
 }
 

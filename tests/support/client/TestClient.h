@@ -14,6 +14,9 @@
 /// The whole client on the test driver, playing against a local server of its own. Every frame moves the server's
 /// clock and the client's wall clock on by the frame's length, so nothing waits for real time. A logged error fails
 /// the test.
+///
+/// To look at the screens as another device shows them, set TESSARYN_LANGUAGE ("de"), TESSARYN_SCREEN ("1170x2532") or
+/// TESSARYN_SAFE_AREA ("0,102,1170,2289": x, y, width and height in pixels, from the lower left corner).
 class TestClient : public engine::Driver {
 public:
     static constexpr const char* kPlayerName = "Tester";
@@ -64,6 +67,8 @@ public:
     /// Moves both clocks on at once, as if nobody had looked for that long.
     void SkipTime(double seconds);
 
+    /// Keeps the size that the environment asks for, if it asks for one.
+    void Resize(glm::ivec2 screenSize);
     /// TapText and WaitForText for the text of a key.
     void TapKey(std::string_view key) { TapText(Loc(key)); }
     engine::Text& WaitForKey(std::string_view key, double timeout = 10) { return WaitForText(Loc(key), timeout); }
