@@ -8,8 +8,10 @@
 #include <fmt/format.h>
 
 #include "Logic/LogicVersion.h"
+#include "Logic/level/commands/LogicCommandDebugCommand.h"
 #include "client/shell/Game.h"
 #include "client/shell/Main.h"
+#include "client/tools/editor/EditorHost.h"
 #include "client_lib/ClientApplication.h"
 #include "engine/Engine.h"
 #include "engine/platform/Resources.h"
@@ -25,6 +27,8 @@ struct Options {
     std::string DataFolder;
     std::string Host;
     uint16_t Port = 0;
+    bool Debug = false;
+    std::string EditorScene;
     std::vector<int> Size{540, 960};
 };
 
@@ -43,6 +47,10 @@ void Describe(CLI::App& app, Options& options) {
         ->delimiter('x')
         ->expected(2)
         ->check(CLI::Range(kSmallestWindowSide, kLargestWindowSide));
+    app.add_flag("--debug", options.Debug, "Adds the debug menu, which a click in the lower right corner shows");
+    app.add_option("--editor", options.EditorScene, "Plays an editor scene, without a server")
+        ->type_name("FILE")
+        ->check(CLI::Validator(CLI::ExistingFile).description(""));
 }
 
 NetworkSettings NetworkFor(const Options& options) {
@@ -61,14 +69,20 @@ int Play(const Options& options) {
         Game::SetStorageFolder(std::filesystem::absolute(options.DataFolder));
     }
     ClientApplication::Network = NetworkFor(options);
+    LogicCommandDebugCommand::ENABLE_DEBUG_COMMANDS = options.Debug;
 
     engine::Engine engine({.Title = "Tessaryn", .Size = {options.Size.at(0), options.Size.at(1)}});
-    engine::Scene::Current().Load(Main::kScene);
+    if (options.EditorScene.empty()) {
+        engine::Scene::Current().Load(Main::kScene);
+    } else {
+        EditorHost::Launch(options.EditorScene);
+    }
     if (!Game::Instance) {
         return EXIT_FAILURE;
     }
     engine.Run();
-    return Game::Instance && !Game::Instance->HasFailedToStart() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return Game::Instance && !Game::Instance->HasFailedToStart() && !EditorHost::HasFailed() ? EXIT_SUCCESS
+                                                                                             : EXIT_FAILURE;
 }
 
 } // namespace

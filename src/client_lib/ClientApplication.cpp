@@ -11,6 +11,7 @@
 #include "Logic/math/LogicTime.h"
 #include "Logic/player/LogicHumanPlayer.h"
 #include "client_lib/ClientLog.h"
+#include "client_lib/OfflineHost.h"
 #include "client_lib/connection/ServerConnectionManager.h"
 
 namespace {
@@ -108,6 +109,8 @@ void ClientApplication::ReceiveMessage(const LogicMessage& msg) {
 void ClientApplication::SendMessageToServer(std::shared_ptr<const LogicMessage> msg) {
     if (m_serverConnection) {
         m_serverConnection->SendMessageToServer(std::move(msg));
+    } else if (OfflineHost::Instance) {
+        OfflineHost::Instance->HandleRequest(*msg);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Logic/player/LogicHumanPlayer.h"
 #include "client_lib/ClientApplication.h"
 #include "client_lib/ClientLog.h"
+#include "client_lib/OfflineHost.h"
 #include "client_lib/connection/ServerConnectionManager.h"
 
 void ClientApplication::SetLoadedLevel(std::shared_ptr<LogicLevel> lvl) {
@@ -15,7 +16,8 @@ void ClientApplication::SetLoadedLevel(std::shared_ptr<LogicLevel> lvl) {
 }
 
 bool ClientApplication::IsBlockedWaitingForNextCheckpoint() const {
-    if (CurrentReplay || !CurrentLevel || (CurrentLevel->CollapseBehavior && CurrentLevel->MatchEnded())) {
+    if (OfflineHost::Instance || CurrentReplay || !CurrentLevel ||
+        (CurrentLevel->CollapseBehavior && CurrentLevel->MatchEnded())) {
         return false;
     }
     return m_acknowledgedCheckpointtick == kNoCheckpoint ||

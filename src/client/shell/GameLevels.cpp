@@ -6,11 +6,24 @@
 #include "client/home/HomeUI.h"
 #include "client/home/combat/PageCombat.h"
 #include "client/shell/Game.h"
+#include "client/tools/debug/DebugMenu.h"
 #include "client/ui/Fader.h"
 #include "client/ui/GameUI.h"
 #include "client_lib/ClientApplication.h"
+#include "client_lib/OfflineHost.h"
+
+namespace {
+
+void ResetDebugMenu() {
+    if (DebugMenu::Instance) {
+        DebugMenu::Instance->Reset();
+    }
+}
+
+} // namespace
 
 void Game::StartLoadingLevel(ClientLevel& lvl) {
+    ResetDebugMenu();
     if (m_clientLevel.get() != &lvl) {
         UnloadLevel();
     }
@@ -30,6 +43,7 @@ void Game::StartLoadingLevel(ClientLevel& lvl) {
 }
 
 void Game::_LoadLevelNow(ClientLevel& lvl) {
+    ResetDebugMenu();
     if (!m_paused) {
         ClientApplication::SetKeepAlive(true);
     }
@@ -43,12 +57,15 @@ void Game::StartTransitioningToHomeUI() {
     UnloadLevel();
     m_game->CurrentReplay.reset();
     m_game->SetLoadedLevel(nullptr);
-    if (HomeUI::Instance && !HomeUI::Instance->GetNode().IsDoomed()) {
+    if (OfflineHost::Instance) {
+        OfflineHost::Instance->OnLevelLeft();
+    } else if (HomeUI::Instance && !HomeUI::Instance->GetNode().IsDoomed()) {
         // A replay can fail while the home screen is still fading out for it.
         HomeUI::Instance->FadeInstance->StartFadeIn();
     } else {
         m_ui->LoadHomeUI();
     }
+    ResetDebugMenu();
 }
 
 void Game::UnloadLevel() {

@@ -9,6 +9,7 @@
 #include "client/shell/ShellUtils.h"
 #include "client/shell/Shortcuts.h"
 #include "client/shell/loading/SplashScreen.h"
+#include "client/tools/debug/DebugMenu.h"
 #include "client/ui/UIAssets.h"
 #include "engine/Prelude.h"
 
@@ -42,6 +43,9 @@ void GameUI::InitializeUI(engine::Node& uiRoot) {
     CreateUILayers(uiRoot);
     SplashScreenObject = engine::Instantiate(UIAssets::SplashScreenPrefab);
     GetUILayer(UILayerType::UILayer_LoadingScreen).AddObject(*SplashScreenObject);
+    if (DebugMenu::EnableDebugMenu()) {
+        CreateDebugLayer(uiRoot);
+    }
 }
 
 void GameUI::ShutdownUI() {

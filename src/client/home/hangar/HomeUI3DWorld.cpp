@@ -12,6 +12,7 @@
 #include "client/shell/Main.h"
 #include "client/shell/ShellUtils.h"
 #include "client/shell/Shortcuts.h"
+#include "client/tools/debug/DebugMenu.h"
 #include "client/ui/UIAssets.h"
 #include "engine/Prelude.h"
 #include "engine/render/Camera.h"
@@ -25,6 +26,12 @@ constexpr float kShipScale = 0.95f;
 /// The camera stands this far right of the ship, which makes room for the page's buttons beside it.
 constexpr float kShipyardCameraX = 0.7f;
 constexpr float kZoomSnap = 0.01f;
+
+float RoomForDebugPanel() {
+    constexpr float kRoom = 1.2f;
+    const auto menu = DebugMenu::Instance;
+    return DebugMenu::EnableDebugMenu() && menu && menu->IsCommandPanelInView() ? kRoom : 0;
+}
 
 } // namespace
 
@@ -156,7 +163,7 @@ engine::Vec3 HomeUI3DWorld::TargetCameraPos(bool isMatchmaking) const {
         return {engine::Vec2(slot->WorldPosition()), camera.WorldZ()};
     }
     const float pan = HomeUI::Instance->GetXPosNorm() / CameraParallaxHorizMoveFactor;
-    return {(m_inHyperSpace ? 0 : kShipyardCameraX) + pan, isMatchmaking ? matchmaking_ship_y : 0,
+    return {(m_inHyperSpace ? 0 : kShipyardCameraX) + pan - RoomForDebugPanel(), isMatchmaking ? matchmaking_ship_y : 0,
             camera.LocalPosition().z};
 }
 

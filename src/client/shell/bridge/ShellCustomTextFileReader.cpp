@@ -9,13 +9,18 @@
 #include "engine/platform/Resources.h"
 #include "engine/scene/Log.h"
 
+std::filesystem::path ShellCustomTextFileReader::Locate(std::string fileName) {
+    std::ranges::replace(fileName, '\\', '/');
+    const std::filesystem::path updated = Game::OverlayFolder() / std::filesystem::path(fileName).filename();
+    return std::filesystem::exists(updated) ? updated : engine::Resources::Root() / fileName;
+}
+
 void ShellCustomTextFileReader::open(const std::string& fileName) {
-    std::string name = fileName;
-    std::ranges::replace(name, '\\', '/');
     try {
-        const auto updated = Files::TryRead(Game::OverlayFolder() / std::filesystem::path(name).filename());
-        m_reader.emplace(updated ? *updated : Files::Read(engine::Resources::Root() / name));
+        m_reader.emplace(Files::Read(Locate(fileName)));
     } catch (const std::exception&) {
+        std::string name = fileName;
+        std::ranges::replace(name, '\\', '/');
         engine::LogError("Error parsing {}", name);
         throw;
     }

@@ -23,6 +23,11 @@ void TemplateLibrary::Define(const std::string& path, std::string xml) {
     }
 }
 
+void TemplateLibrary::Forget(const std::string& path) {
+    m_prototypes.erase(path);
+    m_files.erase(path);
+}
+
 bool TemplateLibrary::Exists(std::string_view path) const {
     return m_files.contains(path) || Resources::Find(kFolder, path, kExtension);
 }

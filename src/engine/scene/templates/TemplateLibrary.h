@@ -19,6 +19,8 @@ class TemplateLibrary {
 public:
     /// Supplies a template, or the "theme", from text instead of a file. Must come before its first use.
     void Define(const std::string& path, std::string xml);
+    /// Drops what is known of a template that no other one includes, so that it can be defined or read again.
+    void Forget(const std::string& path);
 
     bool Exists(std::string_view path) const;
     /// Null when there is no such template.

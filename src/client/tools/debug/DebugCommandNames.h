@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "Logic/level/commands/LogicCommandDebugCommand.h"
+
+/// The name of each kind of debug command, by its value. What precedes the first underscore is its category.
+inline constexpr auto kDebugCommandNames = std::to_array<std::string_view>({
+    "TIME_Fast_Forward_5_Sec",
+    "TIME_Fast_Forward_20_Sec",
+    "TIME_Fast_Forward_1_Min",
+    "TIME_FAST_Forward_30_Min",
+    "TIME_FAST_Forward_1_Hr",
+    "MATCH_TEST_FFA",
+    "MATCH_TEST_2VS2",
+    "MATCH_TEST_CTS",
+    "MATCH_TEST_SIEGE",
+    "MATCH_TEST_ASSAULT",
+    "LEVEL_End_Match",
+    "LEVEL_Win_SP_Match",
+    "LEVEL_Destroy_One_Enemy_BS",
+    "LEVEL_Destroy_All_Enemy_BS",
+    "LEVEL_Clear_Fighters",
+    "LEVEL_Destroy_Selected_BS",
+    "CURRENCY_Add_Crystals",
+    "CURRENCY_Add_Credits",
+    "CURRENCY_Clear_All",
+    "CURRENCY_Refresh_Daily_Deals",
+    "CURRENCY_Add_Reward_ShiPXP",
+    "CURRENCY_Add_Reward_Turret_Small",
+    "CURRENCY_Add_Reward_Turret_Large",
+    "PROGRESSION_Simulate_1st_Place_Match",
+    "PROGRESSION_Simulate_2nd_Place_Match",
+    "PROGRESSION_Simulate_3rd_Place_Match",
+    "PROGRESSION_Simulate_Lost_Match",
+    "PROGRESSION_ADD_33_RP",
+    "PROGRESSION_Add_Blueprints",
+    "PROGRESSION_All_Modules_To_Lv_1",
+    "PROGRESSION_All_Modules_To_Lv_10",
+    "PROGRESSION_All_Modules_To_Lv_15",
+    "PROGRESSION_XP_LEVEL_UP",
+    "PROGRESSION_XP_LEVEL_DOWN",
+    "PROGRESSION_ADD_500_SHIP_XP",
+    "PROGRESSION_UNLOCK_ALL_BATTLESHIPS",
+    "PROGRESSION_ADD_150_INFLUENCE",
+    "PROGRESSION_REMOVE_150_INFLUENCE",
+    "MODULES_UNLOCK_ALL",
+    "MODULES_ADD_10_COMMON_BLUEPRINTS",
+    "MODULES_ADD_10_RARE_BLUEPRINTS",
+    "TURRETS_ADD_QUALITY_1",
+    "TURRETS_ADD_QUALITY_2",
+    "TURRETS_ADD_QUALITY_3",
+    "TURRETS_ADD_QUALITY_4",
+    "TURRETS_ADD_QUALITY_5",
+    "TURRETS_CLEAR_INVENTORY",
+    "TURRETS_UPGRADE_ALL",
+    "TURRETS_BOOSTS_ADD_ALL",
+    "TURRETS_BOOSTS_CLEAR_INVENTORY",
+    "MATCHMAKING_Force_Start_Match",
+    "ADD_MODULE",
+    "SET_ZONE",
+    "AWARD_ARTIFACT",
+    "TUTORIAL_Finish_Tutorial",
+    "SET_BATTLESHIP_LEVEL",
+    "SPAWN_FIGHTER",
+    "SPAWN_AOE",
+});
+
+static_assert(kDebugCommandNames.size() ==
+              static_cast<size_t>(LogicCommandDebugCommand::DebugCommandType::SPAWN_AOE) + 1);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Color.h"
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+struct DrawContext;
+}
+
+/// A text that is drawn for one frame, straight on the screen and without a node.
+struct DebugLabel {
+    struct Style {
+        /// In the units of the interface, so that a small window is not all letters.
+        float Size = 0;
+        engine::Color Color;
+        bool HasShadow = false;
+    };
+
+    std::string Text;
+    /// The middle of its lower edge, in pixels.
+    engine::Vec2 Position{0};
+    Style Look;
+
+    /// The context must be that of a node below a screen canvas.
+    void Draw(const engine::DrawContext& context, float pixelsPerUnit) const;
+};
