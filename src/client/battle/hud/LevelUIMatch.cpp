@@ -108,7 +108,12 @@ void LevelUI::FindRespawnTick() {
 
 void LevelUI::FindOwnResult() {
     const auto& matches = LocalPlayer().RecentMatches;
-    if (!matches.empty() && matches.back().LevelID == m_logicLevel->LevelID) {
+    if (matches.empty() || matches.back().LevelID != m_logicLevel->LevelID) {
+        return;
+    }
+    // The end screens read the level, which runs behind the server. Opened too soon, they would call a win a defeat.
+    const LogicLevelParticipant* me = m_logicLevel->FindParticipant(LocalPlayer().Id());
+    if (m_logicLevel->MatchEnded() || !me || me->FinalPositionInlevel == matches.back().FinalPosition) {
         m_myResult = std::make_shared<const LogicMatchResult>(matches.back());
     }
 }
@@ -170,9 +175,10 @@ void LevelUI::ShowEndScreen() {
 }
 
 void LevelUI::OnQuitGameClicked() {
-    GameUI::Instance->ShowConfirmDialog(Loc("TID_QUIT_MATCH_CONFIRM"), Bind([] {
-        ClientApplication::Instance->SendClientCommand(std::make_shared<LogicCommandQuitSinglePlayerCampaign>());
-    }));
+    GameUI::Instance->ShowConfirmDialog(
+        Loc("TID_QUIT_MATCH_CONFIRM"), Bind([] {
+            ClientApplication::Instance->SendClientCommand(std::make_shared<LogicCommandQuitSinglePlayerCampaign>());
+        }));
 }
 
 void LevelUI::OnExitEarlyButtonClicked() {

@@ -121,6 +121,27 @@ TEST(MatchHud, ALostShipIsCountedBackInAndTakesOrdersAgain) {
     client.WaitUntilOrdersAreCarriedOut();
 }
 
+TEST(MatchHud, AResultThatOutrunsTheLevelWaitsForIt) {
+    BattleClient client;
+    client.StartAtHome();
+    client.EnterMatch("MP_Collapse");
+    LevelUI& hud = client.Hud();
+    LogicMatchResult& result = LocalPlayer().RecentMatches.emplace_back();
+    result.LevelID = client.Level().LevelID;
+    result.FinalPosition = 2;
+    const auto offersResultsAt = [&](int32_t position) {
+        int32_t& placed = client.Level().GetParticipant(LocalPlayer().Id()).FinalPositionInlevel;
+        const int32_t undecided = std::exchange(placed, position);
+        hud.UpdateOncePerSecond();
+        placed = undecided;
+        client.Step();
+        return hud.ExitGameEarlyUI->IsActive();
+    };
+    EXPECT_FALSE(offersResultsAt(LogicLevelParticipant::kUndecided));
+    EXPECT_FALSE(offersResultsAt(3));
+    EXPECT_TRUE(offersResultsAt(2));
+}
+
 TEST(MatchHud, AReplayCanBePausedHurriedAndLeft) {
     BattleClient client;
     client.StartAtHome();
