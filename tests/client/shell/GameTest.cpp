@@ -6,6 +6,8 @@
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/io/Files.h"
 #include "Logic/level/LogicLevel.h"
+#include "Logic/level/commands/LogicCommandMoveBattleship.h"
+#include "Logic/level/commands/LogicReplay.h"
 #include "Logic/messages/AccountMessages.h"
 #include "Logic/player/LogicHumanPlayer.h"
 #include "client/home/HomeUI.h"
@@ -19,10 +21,13 @@
 #include "client/shell/platform/PlatformServices.h"
 #include "client/shell/settings/ClientSettingsManager.h"
 #include "client/shell/settings/SetLanguageDialog.h"
+#include "client/ui/Fader.h"
 #include "client/ui/GameUI.h"
+#include "client/ui/NotificationItem.h"
 #include "client_lib/ClientApplication.h"
 #include "client_lib/connection/ServerConnectionManager.h"
 #include "engine/platform/Resources.h"
+#include "support/client/BattleStage.h"
 #include "support/client/TestClient.h"
 
 namespace {
@@ -286,6 +291,31 @@ TEST_F(GameTest, ShowsNoticesAndAsksBeforeQuitting) {
     EXPECT_FALSE(client.GetEngine().IsQuitting());
     Tap("TID_OK");
     EXPECT_TRUE(client.GetEngine().IsQuitting());
+}
+
+TEST_F(GameTest, AReplayThatGoesWrongLeadsBackHome) {
+    client.StartAtHome();
+    const auto expectHome = [this](const std::shared_ptr<LogicReplay>& replay) {
+        LogicCallbacks::Instance->OnReplayDataReceived(replay, false);
+        client.WaitForKey("TID_REPLAY_ERROR");
+        client.Run(NotificationItem::lifetime + 1);
+        ASSERT_TRUE(HomeUI::Instance);
+        EXPECT_EQ(HomeUI::Instance->FadeInstance->GetSceneAlpha(), 1);
+        EXPECT_FALSE(Game::CurrentLevel());
+    };
+    expectHome(std::make_shared<LogicReplay>(std::vector<uint8_t>{1, 2, 3}));
+
+    // While the home screen still fades out, and once the level is showing.
+    for (const int32_t failingTick : {1, 30}) {
+        SCOPED_TRACE(failingTick);
+        const auto replay = std::make_shared<LogicReplay>(BattleStage::CreateMatch("MP_Capture")->SaveSnapshot());
+        for (int i = 0; i < 2; ++i) {
+            // A move without a player is never valid.
+            replay->Commands.push_back(std::make_shared<LogicCommandMoveBattleship>());
+            replay->Commands.back()->Replay_TickExecutedOn = failingTick;
+        }
+        expectHome(replay);
+    }
 }
 
 TEST_F(GameTest, ALinkCodeMovesAnAccountHere) {
