@@ -40,13 +40,12 @@
 #include "support/logic/ShippedTables.h"
 
 using engine::Instantiate;
-using engine::Vec2;
 
 namespace {
 
 constexpr float kTolerance = 0.01f;
 
-void ExpectNear(Vec2 actual, Vec2 expected) {
+void ExpectNear(engine::Vec2 actual, engine::Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, kTolerance);
     EXPECT_NEAR(actual.y, expected.y, kTolerance);
 }
@@ -325,8 +324,8 @@ TEST(LevelCamera, FliesInAndThenObeysFingersScriptsAndClips) {
     stage.Run(Ratio(row.IntroCamAnimTimeTicks, LogicTime::TicksPerSecond) + 0.1);
     EXPECT_NEAR(camera.GetZoomFactor(), Ratio(row.IntroCamZoomsPT[1], 100), kTolerance);
 
-    const Vec2 fingers{200, 600};
-    const Vec2 underFingers = camera.GetCamera().ScreenToWorld(fingers);
+    const engine::Vec2 fingers{200, 600};
+    const engine::Vec2 underFingers = camera.GetCamera().ScreenToWorld(fingers);
     stage.Wheel(fingers, 50);
     stage.Run(0.5);
     EXPECT_FLOAT_EQ(camera.GetCamera().OrthographicSize, camera.MinOrthoSize);
