@@ -83,8 +83,13 @@ void ClientApplication::Update(float dt) {
     WatchForSilence(dt);
 
     if (m_serverConnection) {
+        const int32_t confirmed = m_acknowledgedCheckpointtick;
         while (const auto message = m_serverConnection->popPendingMessageFromServer()) {
             ReceiveMessage(*message);
+        }
+        // A slow frame uses up its checkpoint at once, so a slow machine is always blocked when it looks.
+        if (m_acknowledgedCheckpointtick != confirmed) {
+            m_timeoutTimer = ServerDisconnectTimeoutTimer;
         }
         m_serverConnection->updateFromMainThread();
     }

@@ -121,6 +121,21 @@ TEST_F(Lockstep, RunsToTheCheckpointSendsItsTurnsAndGivesUpAfterTenSilentSeconds
     EXPECT_THAT(Losses, ElementsAre(-1));
 }
 
+TEST_F(Lockstep, ACheckpointThatIsUsedUpInTheFrameItArrivesStillBreaksTheSilence) {
+    // Catching up leaves time in hand, which pays for the next checkpoint's ticks.
+    StartLevelAt(0);
+    Confirm(50);
+    App->Update(1);
+    for (const int32_t checkpoint : {60, 70}) {
+        for (int frame = 0; frame < 6; ++frame) {
+            App->Update(1);
+        }
+        Confirm(checkpoint);
+        ASSERT_EQ(Tick(), checkpoint);
+    }
+    EXPECT_THAT(Losses, IsEmpty());
+}
+
 TEST_F(Lockstep, CommandsThatWaitedAtTheSnapshotRunOnTheirTicks) {
     LogicMessageLevelData data;
     data.m_lstInitialCommandsToSchedule.emplace().push_back({std::make_shared<LogicCommandMoveBattleship>(), 23});

@@ -22,5 +22,7 @@ void LevelParticipantPortrait::SetHealth(const LogicBattleship* ship) {
 void LevelParticipantPortrait::SetDead() {
     constexpr float kEliminatedAlpha = 0.5f;
     EliminatedIndicator->SetActive(true);
+    // The collapse takes a ship without damaging it.
+    SetHealth(nullptr);
     FadeGroup->Alpha = kEliminatedAlpha;
 }
