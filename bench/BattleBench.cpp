@@ -1,6 +1,4 @@
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
+#include "Presenter.h"
 #include "client/battle/camera/GameCamera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
@@ -35,23 +33,13 @@ void FightBeforeTheDriver(benchmark::State& state) {
 }
 BENCHMARK(FightBeforeTheDriver)->Unit(benchmark::kMillisecond)->Iterations(kFightFrames);
 
-/// Whole frames, with the driver's work and reading the pixels back.
+/// Whole frames, with the sound and the driver's work.
 void FightWithTheDriver(benchmark::State& state) {
     BattleStage stage;
+    Presenter presenter(stage);
     ShowFight(stage);
-    for (auto _ : state) {
-        stage.GetEngine().Step(BattleStage::kFrameSeconds);
-        benchmark::DoNotOptimize(stage.Capture());
-    }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
-    state.counters["frames"] = benchmark::Counter(kFightFrames, benchmark::Counter::kIsRate);
+    presenter.MeasureFrames(state);
 }
-BENCHMARK(FightWithTheDriver)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(kFightFrames)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(FightWithTheDriver)->Apply(WithAllThreads)->Iterations(kFightFrames);
 
 } // namespace
