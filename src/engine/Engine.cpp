@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include <chrono>
 
 #include "engine/audio/Mixer.h"
@@ -19,6 +21,14 @@ constexpr int kPausedFrameRate = 10;
 
 Engine* g_current = nullptr;
 
+/// Left to itself, the allocator takes ever larger blocks from the heap once a bitmap or a decoded tune has been freed,
+/// and the holes that those leave there never go back to the system.
+void KeepLargeBlocksOffTheHeap() {
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+}
+
 void SettleCanvases() {
     for (ScreenCanvas* canvas : ScreenCanvas::All()) {
         canvas->FitToScreen();
@@ -35,6 +45,7 @@ Engine::Engine(const WindowSettings& settings)
       m_input(std::make_unique<Input>(HitTest)),
       m_scene(std::make_unique<Scene>()) {
     g_current = this;
+    KeepLargeBlocksOffTheHeap();
     MeasureScreen();
 }
 

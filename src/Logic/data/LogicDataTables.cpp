@@ -1,12 +1,14 @@
 #include "Logic/data/LogicDataTables.h"
 
 #include <filesystem>
+#include <map>
 
 #include <fmt/core.h>
 
 #include "Logic/LogicCallbacks.h"
 #include "Logic/LogicConfig.h"
 #include "Logic/data/DataError.h"
+#include "Logic/data/MD5Helper.h"
 #include "Logic/data/csv/CsvCell.h"
 #include "Logic/data/csv/CsvParser.h"
 #include "Logic/data/csv/CsvTable.h"
@@ -52,17 +54,44 @@ std::pair<std::string, std::string> ParseLocLine(const std::string& line) {
     return {line.substr(1, keyEnd - 1), value};
 }
 
+std::string LocFileName() {
+    return fmt::format("loc_strings_{0}.csv", LogicConfig::LanguageCode);
+}
+
+/// The path and the digest of each file that a set of tables was made from.
+using TableSources = std::map<std::string, MD5Digest>;
+
+TableSources SourcesOf(const LogicDataTables& justLoaded) {
+    TableSources sources;
+    const auto add = [&](std::string_view file) {
+        const std::string path = justLoaded.GetFilePath(file);
+        sources[path] = MD5Helper::getMD5Hash(path);
+    };
+    for (const std::string_view file : LogicDataTables::s_csvFilenames) {
+        if (!file.starts_with("loc_strings_")) {
+            add(file);
+        }
+    }
+    if (!LogicConfig::IsServer) {
+        add(LocFileName());
+    }
+    return sources;
+}
+
 } // namespace
 
 const LogicDataTables& LogicDataTables::Load() {
-    static std::vector<std::unique_ptr<const LogicDataTables>> everLoaded;
+    static std::map<TableSources, std::unique_ptr<const LogicDataTables>> everLoaded;
     try {
-        everLoaded.push_back(std::unique_ptr<const LogicDataTables>(new LogicDataTables));
+        std::unique_ptr<const LogicDataTables> fresh(new LogicDataTables);
+        // No set is ever freed, so an equal one from before takes its place, or every reload would cost memory.
+        TableSources sources = SourcesOf(*fresh);
+        Instance = everLoaded.try_emplace(std::move(sources), std::move(fresh)).first->second.get();
     } catch (...) {
         Instance = nullptr;
         throw;
     }
-    return *everLoaded.back();
+    return *Instance;
 }
 
 LogicDataTables::LogicDataTables() : s_csvDataPath(std::filesystem::path(LogicConfig::DataFolder) / "csv") {
@@ -83,7 +112,7 @@ void LogicDataTables::loadAllTables() {
     ResolveReferences();
     if (!LogicConfig::IsServer) {
         LogicConfig::LanguageCode = ChooseLanguage();
-        LoadLocTable(fmt::format("loc_strings_{0}.csv", LogicConfig::LanguageCode));
+        LoadLocTable(LocFileName());
     }
 }
 

@@ -16,6 +16,8 @@ namespace {
 
 /// Anything longer, such as music, is decoded on another thread and joins in when it is ready.
 constexpr float kLongestImmediateDecode = 4;
+/// A minute of music decodes to ten megabytes, so it is only kept while it plays.
+constexpr float kLongestKeptSound = 20;
 /// Keeps a sound at the screen's edge from playing in one ear only.
 constexpr float kWidestPan = 0.45f;
 constexpr int kRenderRate = 48000;
@@ -92,9 +94,11 @@ void Mixer::Update() {
     for (Channel& channel : m_channels) {
         if (channel.VoiceId != 0 && std::ranges::count(voices, channel.VoiceId, &Voice::Id) == 0) {
             alSourceStop(channel.Source);
+            alSourcei(channel.Source, AL_BUFFER, 0);
             channel.VoiceId = 0;
         }
     }
+    DropSilentMusic(voices);
     for (Voice* voice : voices) {
         if (const auto own = std::ranges::find(m_channels, voice->Id, &Channel::VoiceId); own != m_channels.end()) {
             Follow(*own, *voice);
@@ -119,6 +123,18 @@ std::vector<float> Mixer::Render(double seconds) {
 
 int Mixer::BusyChannels() const {
     return static_cast<int>(std::ranges::count_if(m_channels, IsSounding, &Channel::Source));
+}
+
+void Mixer::DropSilentMusic(const std::vector<Voice*>& voices) {
+    std::erase_if(m_buffers, [&voices](const auto& entry) {
+        const auto& [sound, buffer] = entry;
+        const bool isUnused = buffer.Id != 0 && sound->Length() > kLongestKeptSound &&
+                              std::ranges::count(voices, sound, &Voice::Clip) == 0;
+        if (isUnused) {
+            alDeleteBuffers(1, &buffer.Id);
+        }
+        return isUnused;
+    });
 }
 
 uint32_t Mixer::BufferOf(const Sound& sound) {

@@ -50,6 +50,7 @@ private:
         std::future<std::vector<int16_t>> Samples;
     };
 
+    void DropSilentMusic(const std::vector<Voice*>& voices);
     uint32_t BufferOf(const Sound& sound);
     void Start(Channel& channel, const Voice& voice);
     static void Follow(const Channel& channel, Voice& voice);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <map>
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
@@ -65,6 +66,7 @@ std::vector<int16_t> Sound::Decode() const {
     constexpr int kBigEndian = std::endian::native == std::endian::big;
     constexpr int kSigned = 1;
     std::vector<int16_t> samples;
+    samples.reserve(static_cast<size_t>(std::ceil(m_length)) * static_cast<size_t>(m_sampleRate * m_channels));
     std::array<int16_t, 4096> block{};
     for (VorbisFile file(m_file); file.IsOpen;) {
         const long bytes = ov_read(&file.Stream, reinterpret_cast<char*>(block.data()), sizeof(block), kBigEndian,

@@ -19,13 +19,18 @@ constexpr int kSmallestWidth = 4;
 constexpr int kLeastSizeLimit = 1024;
 constexpr int kGreatestSizeLimit = 2048;
 
-constexpr int kLongestSharedSide = 512;
+/// A larger picture than this share of the size limit would spend a whole shelf on itself.
+constexpr int kSharedSideDivisor = 4;
 constexpr int kSmallestTiledSide = 192;
 constexpr int kWidestImmediateResize = 128;
+/// A backdrop would take several frames' time, so a coarse copy stands in for it during those.
+constexpr int kWidestImmediateFirstUse = 600;
+constexpr int kStandInWidth = 256;
 constexpr size_t kMostJobs = 2;
 
-constexpr size_t kMostPages = 6;
-constexpr int64_t kMostOwnPagePixels = 32 << 20;
+// What may gather, in squares of the size limit: a small window needs far less than a large one.
+constexpr int64_t kSharedPageBudget = 6;
+constexpr int64_t kOwnPageBudget = 2;
 constexpr int64_t kIdleFrames = 30;
 
 Bitmap Rasterise(const Picture& picture, int width, Filter filter) {
@@ -96,9 +101,10 @@ void Atlas::BeginFrame(glm::ivec2 targetSize, Resizing resizing) {
     const auto targetSide = static_cast<unsigned>(std::max(targetSize.x, targetSize.y));
     m_longestSide = std::clamp(static_cast<int>(std::bit_ceil(targetSide)), kLeastSizeLimit, kGreatestSizeLimit);
 
-    if (m_pages.PageCount() > kMostPages) {
+    const int64_t square = int64_t{m_longestSide} * m_longestSide;
+    if (m_pages.PixelCount() > kSharedPageBudget * square) {
         Reset();
-    } else if (m_ownPagePixels > kMostOwnPagePixels) {
+    } else if (m_ownPagePixels > kOwnPageBudget * square) {
         DropIdleRasters();
     }
     std::erase_if(m_jobs, [this](Job& job) {
@@ -113,6 +119,9 @@ void Atlas::BeginFrame(glm::ivec2 targetSize, Resizing resizing) {
 const AtlasRegion& Atlas::Get(const Picture& picture, float pixelsPerUnit, Filter filter) {
     const int width = WidthFor(picture, pixelsPerUnit);
     Raster* raster = Nearest(picture, width, filter);
+    if (!raster && m_resizing == Resizing::InBackground && width > kWidestImmediateFirstUse) {
+        raster = &Store(picture, filter, Rasterise(picture, kStandInWidth, filter));
+    }
     if (!raster || raster->Width != width) {
         if (raster && m_resizing == Resizing::InBackground && width > kWidestImmediateResize) {
             StartJob(picture, width, filter);
@@ -158,7 +167,7 @@ Atlas::Raster* Atlas::Nearest(const Picture& picture, int width, Filter filter) 
 
 Atlas::Raster& Atlas::Store(const Picture& picture, Filter filter, const Bitmap& bitmap) {
     Raster raster{bitmap.Size.x, filter};
-    if (std::max(bitmap.Size.x, bitmap.Size.y) <= kLongestSharedSide) {
+    if (std::max(bitmap.Size.x, bitmap.Size.y) <= m_longestSide / kSharedSideDivisor) {
         raster.Region = m_pages.Add(bitmap, AtlasPages::Border::Repeated);
     } else {
         raster.OwnPage = std::make_unique<Texture>(bitmap.Size);

@@ -26,7 +26,10 @@ Bitmap WithBorder(const Bitmap& bitmap, AtlasPages::Border border) {
 
 } // namespace
 
-AtlasPages::AtlasPages() = default;
+AtlasPages::AtlasPages() {
+    m_pages.push_back(std::make_unique<Texture>(glm::ivec2(kPageWidth, kFirstPageHeight)));
+}
+
 AtlasPages::~AtlasPages() = default;
 
 AtlasRegion AtlasPages::Add(const Bitmap& bitmap, Border border) {
@@ -35,24 +38,29 @@ AtlasRegion AtlasPages::Add(const Bitmap& bitmap, Border border) {
     shelf.Page->Write(shelf.Cursor, framed);
     const Vec2 corner(shelf.Cursor + 1);
     shelf.Cursor.x += framed.Size.x;
-    constexpr float kSide = kPageSide;
-    return {shelf.Page, Rect::FromCorners(corner / kSide, (corner + Vec2(bitmap.Size)) / kSide)};
+    const Vec2 pageSize(shelf.Page->Size());
+    return {shelf.Page, Rect::FromCorners(corner / pageSize, (corner + Vec2(bitmap.Size)) / pageSize)};
+}
+
+int64_t AtlasPages::PixelCount() const {
+    return kPageWidth * (kFirstPageHeight + (std::ssize(m_pages) - 1) * kLaterPageHeight);
 }
 
 void AtlasPages::Clear() {
     m_shelves.clear();
-    m_pages.clear();
+    m_pages.resize(1);
+    m_usedHeight = 0;
 }
 
 AtlasPages::Shelf& AtlasPages::ShelfFor(glm::ivec2 size) {
     const int height = (size.y + kShelfHeightStep - 1) / kShelfHeightStep * kShelfHeightStep;
     for (Shelf& shelf : m_shelves) {
-        if (shelf.Height >= height && shelf.Height <= height * 3 / 2 && shelf.Cursor.x + size.x <= kPageSide) {
+        if (shelf.Height >= height && shelf.Height <= height * 3 / 2 && shelf.Cursor.x + size.x <= kPageWidth) {
             return shelf;
         }
     }
-    if (m_pages.empty() || m_usedHeight + height > kPageSide) {
-        m_pages.push_back(std::make_unique<Texture>(glm::ivec2(kPageSide)));
+    if (m_usedHeight + height > m_pages.back()->Size().y) {
+        m_pages.push_back(std::make_unique<Texture>(glm::ivec2(kPageWidth, kLaterPageHeight)));
         m_usedHeight = 0;
     }
     m_shelves.push_back({m_pages.back().get(), {0, m_usedHeight}, height});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,10 @@ struct AtlasRegion {
 /// Packs small bitmaps into a few large textures, in shelves of similar height.
 class AtlasPages {
 public:
-    static constexpr int kPageSide = 2048;
+    static constexpr int kPageWidth = 2048;
+    static constexpr int kFirstPageHeight = 1040;
+    /// Later pages are lower, because making a large one in the middle of a frame would stall it.
+    static constexpr int kLaterPageHeight = 520;
 
     /// What surrounds a bitmap, where filtering reaches past its edge.
     enum class Border { Repeated, Clear };
@@ -35,9 +39,10 @@ public:
     AtlasPages();
     ~AtlasPages();
 
-    /// The bitmap must be smaller than a page.
+    /// The bitmap must be smaller than a later page.
     AtlasRegion Add(const Bitmap& bitmap, Border border);
-    size_t PageCount() const { return m_pages.size(); }
+    int64_t PixelCount() const;
+    /// Keeps the first page, to fill it anew.
     void Clear();
 
 private:

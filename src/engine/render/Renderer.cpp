@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/Device.h"
+#include "engine/scene/Screen.h"
 
 namespace engine {
 namespace {
@@ -68,7 +69,10 @@ Bitmap Renderer::Capture(Node& root, glm::ivec2 size) {
 }
 
 void Renderer::DrawToTexture(Node& root, const Camera& camera, RenderTexture& target) {
-    m_device->Draw(Collect(root, &camera, target.Size()), camera.Background, &target);
+    // The window's size, because the atlas sets its limits by it and must keep room for the window's pictures too.
+    m_atlas->BeginFrame(glm::max(target.Size(), glm::ivec2(Screen::Size())), Atlas::Resizing::InBackground);
+    Fill(root, &camera, target.Size());
+    m_device->Draw(*m_list, camera.Background, &target);
 }
 
 const DrawList& Renderer::Collect(Node& root, const Camera* camera, glm::ivec2 size) {

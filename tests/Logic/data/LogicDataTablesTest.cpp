@@ -107,6 +107,12 @@ TEST_F(DataTables, RowsOutliveAReload) {
     EXPECT_THAT(LogicDataTables::Instance->GetFighterByName("Drone")->MaxHealth, ElementsAre(20));
 }
 
+TEST_F(DataTables, AReloadOfTheSameFilesTakesNoMoreMemory) {
+    const LogicDataTables* first = &files.Row("fighters", "Drone MaxHealth=10").Load();
+    EXPECT_EQ(&LogicDataTables::Load(), first);
+    EXPECT_EQ(LogicDataTables::Instance, first);
+}
+
 TEST_F(DataTables, ArtifactsAreFiledByZoneUnderTheFirstKindThatFits) {
     using enum LogicDataTables::ArtifactKind;
     RecordedLog log;

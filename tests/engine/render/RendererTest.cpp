@@ -228,6 +228,25 @@ TEST_F(RendererTest, CameraRendersItsLayersOnDemand) {
     EXPECT_EQ(camera.ScreenToWorld({0, 64}), Vec2(998, 2));
 }
 
+TEST_F(RendererTest, ABackdropShowsAtOnceAndTurnsSharpWithoutHoldingUpFrames) {
+    Add(R"(<Sprite Picture="test/quarters" size="4"/>)");
+    Camera& camera = *Add(R"(<Node><Camera OrthographicSize="2"/></Node>)").Get<Camera>();
+    camera.Target = std::make_shared<RenderTexture>(glm::ivec2(1024));
+    const auto render = [&] {
+        camera.Render();
+        return camera.Target->ReadPixels();
+    };
+    const Bitmap coarse = render();
+    EXPECT_EQ(Roughly(coarse.At(256, 768)), "f00");
+
+    const auto isSharp = [](const Bitmap& frame) { return frame.At(510, 768) == frame.At(256, 768); };
+    EXPECT_FALSE(isSharp(coarse));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!isSharp(render())) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    }
+}
+
 TEST_F(RendererTest, KeepsDrawingAfterTheAtlasHasOverflowed) {
     Node& node = Add(R"(<Label position="50 50" Text="ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz"/>)");
     for (float size = 100; size < 256; size += 2) {
