@@ -29,7 +29,7 @@ constexpr int kStandInWidth = 256;
 constexpr size_t kMostJobs = 2;
 
 // What may gather, in squares of the size limit: a small window needs far less than a large one.
-constexpr int64_t kSharedPageBudget = 6;
+constexpr int64_t kSharedPageBudget = 5;
 constexpr int64_t kOwnPageBudget = 2;
 constexpr int64_t kIdleFrames = 30;
 
@@ -158,7 +158,8 @@ int Atlas::WidthFor(const Picture& picture, float pixelsPerUnit) const {
 Atlas::Raster* Atlas::Nearest(const Picture& picture, int width, Filter filter) {
     Raster* nearest = nullptr;
     for (Raster& raster : m_rasters[&picture]) {
-        if (raster.Filter == filter && (!nearest || std::abs(raster.Width - width) < std::abs(nearest->Width - width))) {
+        if (raster.Filter == filter &&
+            (!nearest || std::abs(raster.Width - width) < std::abs(nearest->Width - width))) {
             nearest = &raster;
         }
     }
@@ -190,7 +191,8 @@ Atlas::Raster& Atlas::Store(const Picture& picture, Filter filter, const Bitmap&
 
 void Atlas::StartJob(const Picture& picture, int width, Filter filter) {
     if (m_jobs.size() < kMostJobs && std::ranges::count(m_jobs, &picture, &Job::Source) == 0) {
-        m_jobs.push_back({&picture, filter, std::async(std::launch::async, Rasterise, std::cref(picture), width, filter)});
+        m_jobs.push_back(
+            {&picture, filter, std::async(std::launch::async, Rasterise, std::cref(picture), width, filter)});
     }
 }
 
