@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include "Logic/data/LogicDataTables.h"
+#include "Logic/player/LogicHumanPlayer.h"
+#include "client/battle/hud/ReplayControls.h"
+#include "client/home/ClientTutorialManager.h"
+#include "client/home/HomeUI.h"
+#include "client/home/combat/EquippedModulesArea.h"
+#include "client/home/combat/ModuleButton_Equip.h"
+#include "client/home/combat/PageCombat.h"
+#include "client/home/events/ActivityLogItem.h"
+#include "client/home/modules/ModuleUnlockedOverlay.h"
+#include "client/home/profile/ChangeNameAndPortraitDialog.h"
+#include "client/home/research/ModuleBlueprintsItem.h"
+#include "client/home/research/PageResearch.h"
+#include "client/home/rewards/RPBar.h"
+#include "client/shell/loading/Intro.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/NotificationItem.h"
+#include "client/ui/popups/GenericUIHighlight.h"
+#include "client/ui/widgets/GameButton.h"
+#include "client/ui/widgets/GameInputField.h"
+#include "support/client/BattleClient.h"
+
+namespace {
+
+/// A new player's first hour. Nothing is prepared and no request is sent but by a tap.
+class Journey : public testing::Test {
+protected:
+    /// The screenshots are numbered, so that they can be read as a story.
+    void Look(std::string_view name) { client.CheckScreen(fmt::format("journey_{:02}_{}", ++m_looks, name)); }
+
+    static PageCombat& CombatPage() { return *HomeUI::Instance->CombatPage; }
+
+    void TurnTo(const char* tab) {
+        client.Tap(tab);
+        client.Run(1);
+    }
+
+    void WatchIntro() {
+        client.Server.Start();
+        client.Launch();
+        client.WaitUntil([] { return Intro::Instance != nullptr; }, 120);
+        client.Run(4);
+        Look("intro");
+        client.SkipIntro();
+        client.WaitUntilLoaded();
+    }
+
+    void FinishLevel() {
+        client.WaitForBar();
+        Look("level_start");
+        client.PlayByHand(30);
+        Look("level");
+        client.PlayByHand();
+    }
+
+    void CollectCampaignReward() {
+        client.WaitForKey("TID_RESULT_VICTORY");
+        client.WaitFor("rewardsBar/ready", 20);
+        Look("victory");
+        client.TapAndSettle(RPBar::Instance->RewardsArea);
+        Look("reward");
+        if (const auto overlay = engine::Scene::Current().Root().GetInChildren<ModuleUnlockedOverlay>()) {
+            client.TapAndSettle(overlay);
+        }
+        if (ClientTutorialManager::IsCombatUnlocked()) {
+            client.Tap("home");
+        }
+        client.WaitForHome();
+        client.Run(2);
+        Look("home");
+    }
+
+    /// Taps the battle button, and does the chores that it asks for first.
+    void StartNextCampaignLevel() {
+        constexpr int kMostChores = 4;
+        for (int chore = 0; chore < kMostChores; ++chore) {
+            TurnTo("combatTab");
+            client.Tap(CombatPage().StartBattleButton);
+            if (HomeUI::Instance->SelectedIdx() == HomeUI::kCombatPage) {
+                return;
+            }
+            client.Run(1);
+            Look("chore");
+            const auto highlight = HomeUI::Instance->ResearchPage->GetInChildren<GenericUIHighlight>();
+            ASSERT_TRUE(highlight) << "Nothing shows what to do";
+            ModuleBlueprintsItem& card = *highlight->GetInParents<ModuleBlueprintsItem>();
+            const auto& slots = CombatPage().GetCurrentOwnedShipInfo().InstalledModules;
+            if (std::ranges::count(slots, card.ModuleIdx()) == 0 && FreeSlot() < std::ssize(slots)) {
+                Install(card);
+            } else {
+                Upgrade(card);
+            }
+        }
+        FAIL() << "The chores do not end";
+    }
+
+    static int FreeSlot() {
+        const auto& slots = CombatPage().GetCurrentOwnedShipInfo().InstalledModules;
+        return static_cast<int>(std::ranges::find(slots, LogicOwnedShipInfo::kNoModule) - slots.begin());
+    }
+
+    void Install(ModuleBlueprintsItem& card) {
+        client.TapAndSettle(card);
+        client.Tap("ModuleCard/equip");
+        client.Run(1);
+        Look("install");
+        client.TapAndSettle(CombatPage().EquipModulesArea->GetButtonForSlot(FreeSlot()));
+    }
+
+    void Upgrade(ModuleBlueprintsItem& card) {
+        const int32_t module = card.ModuleIdx();
+        const int32_t level = LocalPlayer().TechManager->GetModuleUnlockLevel(module);
+        client.TapAndSettle(card);
+        client.TapAndSettle(card.UpgradeButton);
+        client.Run(1);
+        Look("upgrade");
+        client.TapAndSettle("ModuleInfoDialog/upgrade");
+        client.TapAndSettle("ConfirmCreditsSpendDialog/confirm");
+        Look("upgraded");
+        EXPECT_EQ(LocalPlayer().TechManager->GetModuleUnlockLevel(module), level + 1);
+    }
+
+    void PlayCampaign() {
+        client.FollowLesson("TID_T1_WASP_PROMPT", 2);
+        client.FollowLesson("TID_T1_BULWARK_PROMPT", 1);
+        client.FollowLesson("TID_T1_DEPLOY_FIGHTERS", 5);
+        FinishLevel();
+        CollectCampaignReward();
+
+        StartNextCampaignLevel();
+        client.FollowLesson("TID_T2_MOVE_1", 1);
+        client.FollowLesson("TID_T2_DEFEND_AGAINST_BULWARK", 5);
+        client.FollowLesson("TID_T2_MOVE_2", 1);
+        client.FollowLesson("TID_T2_DEPLOY_BULWARK", 1);
+        client.FollowLesson("TID_T2_DEPLOY_ARROWS", 2);
+        FinishLevel();
+        CollectCampaignReward();
+
+        while (!ClientTutorialManager::IsCombatUnlocked() && !HasFatalFailure()) {
+            StartNextCampaignLevel();
+            FinishLevel();
+            CollectCampaignReward();
+        }
+    }
+
+    void ChooseName(const std::string& name) {
+        client.Tap(ChangeNameAndPortraitDialog::Instance->InputField);
+        client.Type(name);
+        Look("name");
+        client.TapKey("TID_OK");
+        client.Run(1);
+        Look("named");
+    }
+
+    void PlayMatch(const LogicLevelData& mode) {
+        TurnTo("combatTab");
+        client.TapAndSettle(CombatPage().GameModeButton);
+        Look("modes");
+        client.TapKey(mode.TextHeader);
+        client.Run(1);
+        client.Tap(CombatPage().StartBattleButton);
+        client.Run(1);
+        Look("matchmaking");
+        FinishLevel();
+        EXPECT_EQ(&client.Level().GetLevelData(), &mode);
+        client.OpenResults();
+        client.Run(2);
+        Look("results");
+        client.TapKey("TID_RESULT_CONTINUE");
+        client.WaitForHome();
+        client.Run(1);
+        Look("home_after_match");
+    }
+
+    void WatchLatestReplay() {
+        client.TapAndSettle("Header/player");
+        client.TapAndSettle("PlayerMenuPopup/combatLog");
+        Look("activity_log");
+        client.Tap(client.Find<ActivityLogItem>().ViewReplayButton);
+        client.WaitUntil([] { return ReplayControls::Instance != nullptr; });
+        client.Run(1);
+        for (int doubling = 0; doubling < 3; ++doubling) {
+            client.Tap("speed");
+        }
+        client.Run(5);
+        Look("replay");
+        client.WaitUntil([] { return BattleClient::Level().MatchEnded(); }, 60);
+        client.Run(1);
+        Look("replay_end");
+    }
+
+    BattleClient client;
+
+private:
+    int m_looks = 0;
+};
+
+TEST_F(Journey, FromTheIntroToTheReplayOfAFirstMatch) {
+    WatchIntro();
+    ASSERT_NO_FATAL_FAILURE(PlayCampaign());
+    ChooseName("Vesper");
+    PlayMatch(*Tables().GetLevelByName("MP_Capture"));
+    TurnTo("researchTab");
+    Look("research");
+    fmt::print("RP {} credits {}\n", LocalPlayer().TechManager->RP, LocalPlayer().StoredCredits());
+
+    WatchLatestReplay();
+    client.Tap("leaveReplay");
+    client.WaitForHome();
+
+    client.Restart();
+    EXPECT_EQ(LocalPlayer().Name, "Vesper");
+}
+
+} // namespace
