@@ -15,8 +15,8 @@
 #include "client/home/research/PageResearch.h"
 #include "client/home/rewards/RPBar.h"
 #include "client/shell/loading/Intro.h"
-#include "client/ui/GameUI.h"
-#include "client/ui/NotificationItem.h"
+#include "client/home/resources/ArtifactRewardsPopup.h"
+#include "client/home/research/ModuleBlueprintsContainer.h"
 #include "client/ui/popups/GenericUIHighlight.h"
 #include "client/ui/widgets/GameButton.h"
 #include "client/ui/widgets/GameInputField.h"
@@ -27,6 +27,8 @@ namespace {
 /// A new player's first hour. Nothing is prepared and no request is sent but by a tap.
 class Journey : public testing::Test {
 protected:
+    Journey() { client.FrameSeconds = 1.0 / 20; }
+
     /// The screenshots are numbered, so that they can be read as a story.
     void Look(std::string_view name) { client.CheckScreen(fmt::format("journey_{:02}_{}", ++m_looks, name)); }
 
@@ -174,6 +176,23 @@ protected:
         Look("home_after_match");
     }
 
+    void CollectResearchReward() {
+        TurnTo("researchTab");
+        client.WaitForKey("TID_RESEARCH_COLLECT");
+        Look("research");
+        client.Tap(RPBar::Instance->RewardsArea);
+        client.WaitUntil([&] { return client.CountOf<ArtifactRewardsPopup>() > 0; });
+        while (client.CountOf<ArtifactRewardsPopup>() > 0 && !HasFailure()) {
+            client.Run(2);
+            Look("artifact");
+            client.TapAt(engine::Screen::Size() / 2.0f);
+            client.Settle();
+        }
+        client.Run(2);
+        Look("collected");
+        EXPECT_FALSE(LocalPlayer().TechManager->CanCollectReward());
+    }
+
     void WatchLatestReplay() {
         client.TapAndSettle("Header/player");
         client.TapAndSettle("PlayerMenuPopup/combatLog");
@@ -201,17 +220,28 @@ TEST_F(Journey, FromTheIntroToTheReplayOfAFirstMatch) {
     WatchIntro();
     ASSERT_NO_FATAL_FAILURE(PlayCampaign());
     ChooseName("Vesper");
-    PlayMatch(*Tables().GetLevelByName("MP_Capture"));
-    TurnTo("researchTab");
-    Look("research");
-    fmt::print("RP {} credits {}\n", LocalPlayer().TechManager->RP, LocalPlayer().StoredCredits());
+    // A win fills the research bar, and so do two losses.
+    for (int match = 0; match < 2 && !LocalPlayer().TechManager->CanCollectReward(); ++match) {
+        PlayMatch(*Tables().GetLevelByName("MP_Capture"));
+    }
+    const int64_t matchId = LocalPlayer().RecentMatches.back().LevelID;
+    CollectResearchReward();
+
+    const auto cards = HomeUI::Instance->ResearchPage->DiscoveredModulesContainer->GetAllInChildren<ModuleBlueprintsItem>();
+    const auto ready = std::ranges::find_if(cards, [](const auto& card) { return card->UpgradeButton->IsActive(); });
+    ASSERT_NE(ready, cards.end()) << "The first reward opens no upgrade";
+    const int32_t module = (*ready)->ModuleIdx();
+    Upgrade(**ready);
+    const int32_t moduleLevel = LocalPlayer().TechManager->GetModuleUnlockLevel(module);
 
     WatchLatestReplay();
+    EXPECT_EQ(client.Level().LevelID, matchId);
     client.Tap("leaveReplay");
     client.WaitForHome();
 
     client.Restart();
     EXPECT_EQ(LocalPlayer().Name, "Vesper");
+    EXPECT_EQ(LocalPlayer().TechManager->GetModuleUnlockLevel(module), moduleLevel);
 }
 
 } // namespace

@@ -23,9 +23,12 @@ namespace {
 constexpr size_t kTrailLength = 40;
 constexpr int kSecondFinger = 2;
 constexpr int kStepsToFindHome = 400;
-/// As much of a match as the client catches up on in the frames that follow a skip.
-constexpr double kSkippedSeconds = 3;
+/// Enough for one order.
+constexpr double kSecondsOfSense = 1;
 
+/// Mostly a slow device's, on which far more happens in a frame.
+constexpr int kFrameRates[] = {4, 6, 6, 8, 8, 10, 10, 15, 30};
+constexpr double kSlowFrameSeconds = 1.0 / 8;
 constexpr glm::ivec2 kScreens[] = {{540, 960}, {540, 960}, {960, 540}, {585, 1266}, {768, 1024},
                                    {700, 700}, {1280, 360}, {200, 900}, {3, 2}};
 constexpr Key kCommonKeys[] = {Key::Escape, Key::Escape, Key::Return, Key::Backspace, Key::Space,
@@ -75,6 +78,10 @@ bool IsDialogOpen() {
 
 } // namespace
 
+RandomPlayer::RandomPlayer(BattleClient& client, uint32_t seed) : m_client(client), m_random(seed) {
+    m_client.FrameSeconds = kSlowFrameSeconds;
+}
+
 void RandomPlayer::Act() {
     static constexpr struct {
         void (RandomPlayer::*Perform)();
@@ -86,7 +93,8 @@ void RandomPlayer::Act() {
         {&RandomPlayer::MoveSecondFinger, 2, 5}, {&RandomPlayer::Pinch, 0.5, 2},
         {&RandomPlayer::TurnWheel, 6, 2},       {&RandomPlayer::PressKey, 4, 8},
         {&RandomPlayer::Type, 1, 0.5},          {&RandomPlayer::Resize, 1, 1},
-        {&RandomPlayer::Wait, 4, 14},           {&RandomPlayer::Draw, 0.5, 0.5},
+        {&RandomPlayer::PlaySensibly, 0, 8}, {&RandomPlayer::ChangeFrameRate, 2, 2},
+{&RandomPlayer::Wait, 4, 8},           {&RandomPlayer::Draw, 0.2, 0.2},
         {&RandomPlayer::Minimise, 0.1, 0.1},    {&RandomPlayer::Relaunch, 0.05, 0.1},
     };
     std::vector<double> weights;
@@ -114,7 +122,7 @@ void RandomPlayer::TapSomething() {
         m_client.TapAt(point, AnyPointer());
     }
     // Mostly too short for what was tapped to have finished moving.
-    m_client.Step(Between(0, 4));
+    m_client.Step(Between(0, 1));
 }
 
 void RandomPlayer::TapAnywhere() {
@@ -128,7 +136,7 @@ void RandomPlayer::DragSomething() {
         Note("drag " + node->Path());
         // Near the middle lies the own ship, around which most things can be placed.
         const Vec2 to = OneIn(2) ? AnyPoint() : engine::Lerp(AnyPoint(), engine::Screen::Size() / 2.0f, 0.7f);
-        m_client.Drag(m_client.PointOf(*node), to, 0.03, AnyPointer());
+        m_client.Drag(m_client.PointOf(*node), to, m_client.FrameSeconds, AnyPointer());
     } else {
         DragAnywhere();
     }
@@ -138,7 +146,7 @@ void RandomPlayer::DragAnywhere() {
     const Vec2 from = AnyPoint();
     const Vec2 to = AnyPoint();
     Note(fmt::format("drag from {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y));
-    m_client.Drag(from, to, 0.05, AnyPointer());
+    m_client.Drag(from, to, 2 * m_client.FrameSeconds, AnyPointer());
 }
 
 /// This finger stays down while other things are done.
@@ -166,7 +174,7 @@ void RandomPlayer::Pinch() {
     const auto from = static_cast<float>(Between(0, 400));
     const auto to = static_cast<float>(Between(0, 400));
     Note(fmt::format("pinch from {} to {}", from, to));
-    m_client.Pinch(AnyPoint(), from, to, 0.05);
+    m_client.Pinch(AnyPoint(), from, to, 2 * m_client.FrameSeconds);
 }
 
 void RandomPlayer::TurnWheel() {
@@ -199,11 +207,21 @@ void RandomPlayer::Resize() {
 
 void RandomPlayer::Wait() {
     Note("wait");
-    if (LevelUI::Instance || OneIn(4)) {
-        m_client.SkipTime(kSkippedSeconds);
-    } else {
-        m_client.Step(Between(5, 20));
+    m_client.Step(Between(2, 8));
+}
+
+/// Random drags alone would never get through a lesson.
+void RandomPlayer::PlaySensibly() {
+    Note("play sensibly");
+    if (!IsDialogOpen() && !ClientApplication::Instance->CurrentReplay) {
+        m_client.PlayByHand(kSecondsOfSense);
     }
+}
+
+void RandomPlayer::ChangeFrameRate() {
+    const int rate = OneOf(kFrameRates);
+    Note(fmt::format("{} frames a second", rate));
+    m_client.FrameSeconds = 1.0 / rate;
 }
 
 void RandomPlayer::Draw() {
@@ -214,7 +232,7 @@ void RandomPlayer::Draw() {
 void RandomPlayer::Minimise() {
     Note("minimise");
     m_client.GetEngine().Post(engine::WindowEvent::Minimised);
-    m_client.Step(Between(1, 30));
+    m_client.Step(Between(1, 10));
     m_client.GetEngine().Post(engine::WindowEvent::Restored);
     m_client.Step();
 }
@@ -227,6 +245,7 @@ void RandomPlayer::Relaunch() {
 
 void RandomPlayer::ReturnHome() {
     Note("return home");
+    m_client.FrameSeconds = kSlowFrameSeconds;
     LiftSecondFinger();
     m_client.Resize(OneIn(3) ? TestClient::kLandscape : TestClient::kPortrait);
     m_client.Settle();
@@ -257,7 +276,8 @@ void RandomPlayer::StepTowardsHome() {
         m_client.SkipIntro();
     } else if (!HasLocalPlayer()) {
         m_client.WaitUntil([] { return HasLocalPlayer() || Intro::Instance || IsDialogOpen(); }, 120);
-    } else if (ChangeNameAndPortraitDialog::Instance && TapIfReachable("ChangeNameAndPortraitDialog/label")) {
+    } else if (ChangeNameAndPortraitDialog::Instance && m_client.CanTap(ChangeNameAndPortraitDialog::Instance->InputField)) {
+        m_client.Tap(ChangeNameAndPortraitDialog::Instance->InputField);
         ChangeNameAndPortraitDialog::Instance->InputField->SetText("");
         m_client.Type("Vesper");
         TapIfReachable("DialogFrame/ok");
@@ -283,7 +303,7 @@ void RandomPlayer::StepOutOfLevel() {
         m_client.TapAt(m_client.PointOf(hud.ExitGameEarlyUI));
     } else {
         Note(fmt::format("play on from tick {}", BattleClient::Level().CurrentTick));
-        m_client.PlayByHand(kSkippedSeconds);
+        m_client.PlayByHand(kSecondsOfSense);
     }
 }
 

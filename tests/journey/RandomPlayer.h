@@ -14,7 +14,7 @@
 /// the server's answers arrive, so a run may need a few tries to repeat itself.
 class RandomPlayer {
 public:
-    RandomPlayer(BattleClient& client, uint32_t seed) : m_client(client), m_random(seed) {}
+    RandomPlayer(BattleClient& client, uint32_t seed);
 
     /// Does one thing. Throws if an error was logged or the connection was lost.
     void Act();
@@ -39,6 +39,8 @@ private:
     void Type();
     void Resize();
     void Wait();
+    void PlaySensibly();
+    void ChangeFrameRate();
     void Draw();
     void Minimise();
     void Relaunch();

@@ -174,8 +174,8 @@ std::unique_ptr<ProtocolPlayer> TestClient::AddOtherPlayer(const std::string& na
 }
 
 void TestClient::Settle() {
-    constexpr int kFrames = 30;
-    for (int frame = 0; frame < kFrames; ++frame) {
+    constexpr double kSeconds = 0.5;
+    for (int frame = 0; frame < FramesIn(kSeconds); ++frame) {
         // Gives the thread that receives a turn, however busy the machine is.
         std::this_thread::sleep_for(200us);
         Step();
@@ -243,7 +243,7 @@ void TestClient::TapAndSettle(const Target& target) {
 
 void TestClient::KeepPace() {
     WaitForNetworkThread();
-    AdvanceClocks(kFrameSeconds);
+    AdvanceClocks(FrameSeconds);
 }
 
 void TestClient::AdvanceClocks(double seconds) {

@@ -15,10 +15,6 @@ namespace {
 
 using Phase = PointerEvent::Phase;
 
-int FramesIn(double seconds) {
-    return std::max(static_cast<int>(std::lround(seconds / Driver::kFrameSeconds)), 1);
-}
-
 bool IsVisible(const Node& node) {
     const CanvasGroup* group = node.Peek<CanvasGroup>();
     return node.IsActive() && !(group && group->IsEnabled() && group->Alpha <= 0);
@@ -171,7 +167,7 @@ void Driver::Step(int frames) {
         if (BeforeFrame) {
             BeforeFrame();
         }
-        m_engine->Step(kFrameSeconds);
+        m_engine->Step(FrameSeconds);
     }
 }
 
@@ -227,6 +223,10 @@ std::string Driver::TextOf(const Target& target) const {
 
 Vec2 Driver::PointOf(const Target& target) const {
     return Find(target).WorldRect().Center();
+}
+
+bool Driver::CanTap(const Target& target) const {
+    return FindReachablePoint(Find(target)).has_value();
 }
 
 std::string Driver::Dump() const {
@@ -355,6 +355,10 @@ void Driver::PressKey(Key key) {
         m_engine->Post(KeyEvent{key, isDown, false});
         Step();
     }
+}
+
+int Driver::FramesIn(double seconds) const {
+    return std::max(static_cast<int>(std::lround(seconds / FrameSeconds)), 1);
 }
 
 void Driver::Post(Phase phase, Vec2 point, int pointerId) {

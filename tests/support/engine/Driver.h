@@ -50,6 +50,8 @@ public:
     std::function<void()> BeforeFrame;
     /// Makes frames last as long as they count, for when a server on the real clock takes part.
     bool RealTime = false;
+    /// Longer frames, as a slow device has them, get through the same time with less work.
+    double FrameSeconds = kFrameSeconds;
 
     // Setting the stage
 
@@ -62,6 +64,8 @@ public:
 
     // Time
 
+    /// At least one.
+    int FramesIn(double seconds) const;
     void Step(int frames = 1);
     void Run(double seconds);
     /// Runs frames until the condition holds; throws after that many seconds of the driver's clock.
@@ -89,6 +93,8 @@ public:
     std::string TextOf(const Target& target) const;
     /// The middle of the target on the screen.
     Vec2 PointOf(const Target& target) const;
+    /// Whether a tap would reach the target where it is now.
+    bool CanTap(const Target& target) const;
 
     /// The visible tree, a node a line, with components, screen rectangles and texts.
     std::string Dump() const;

@@ -6,7 +6,7 @@
 #include "Logic/save/SaveRecordObjects_generated.h"
 #include "client/battle/camera/GameCamera.h"
 #include "client/battle/effects/LogicUnitsScaleHelper.h"
-#include "client/battle/hud/BattleClient.h"
+#include "support/client/BattleClient.h"
 #include "client/battle/hud/HydrogenBar.h"
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
 #include "client/battle/hud/actions/ModulePlacementGhost.h"

@@ -6,7 +6,7 @@
 #include "Logic/level/objects/LogicNavPoint.h"
 #include "Logic/messages/MatchMessages.h"
 #include "client/battle/camera/GameCamera.h"
-#include "client/battle/hud/BattleClient.h"
+#include "support/client/BattleClient.h"
 #include "client/battle/hud/PingTeammate.h"
 #include "client/battle/hud/ReplayControls.h"
 #include "client/battle/hud/SiegeUI.h"
@@ -29,15 +29,6 @@ struct Mode {
 
 class EveryMode : public testing::TestWithParam<Mode> {};
 
-void OpenResults(BattleClient& client) {
-    if (!client.Level().MatchEnded()) {
-        client.CheckScreen("early-exit");
-        client.Tap(client.Hud().ExitGameEarlyUI);
-    }
-    client.WaitFor("results");
-    client.Run(1.5);
-}
-
 } // namespace
 
 TEST_P(EveryMode, IsPlayedByHandToItsEndScreen) {
@@ -58,7 +49,7 @@ TEST_P(EveryMode, IsPlayedByHandToItsEndScreen) {
     client.Run(1);
     client.CheckBothWays("hud-" + name);
     client.PlayByHand();
-    OpenResults(client);
+    client.OpenResults();
     client.CheckBothWays("results-" + name);
 
     const LogicLevelParticipant& me = *level.FindParticipant(LocalPlayer().Id());
@@ -148,7 +139,7 @@ TEST(MatchHud, AReplayCanBePausedHurriedAndLeft) {
     client.EnterMatch("MP_Survival");
     const int64_t levelId = client.Level().LevelID;
     client.PlayByHand();
-    OpenResults(client);
+    client.OpenResults();
     client.TapKey("TID_RESULT_CONTINUE");
     client.WaitForHome();
 

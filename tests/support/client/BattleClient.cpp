@@ -1,4 +1,4 @@
-#include "client/battle/hud/BattleClient.h"
+#include "support/client/BattleClient.h"
 
 #include <gmock/gmock.h>
 
@@ -15,6 +15,9 @@
 #include "client/battle/view/ViewUtils.h"
 #include "client/home/HomeUI.h"
 #include "client/ui/GameUI.h"
+#include "client/ui/popups/GenericUIHighlight.h"
+#include "client/battle/hud/TutorialFingerIndicator.h"
+#include "Logic/level/campaign/LevelBehaviorCampaignScript.h"
 #include "support/logic/ScriptedPlayer.h"
 #include "support/network/Requests.h"
 
@@ -104,6 +107,41 @@ void BattleClient::PlayByHand(double seconds) {
         }
         SkipTime(kSecondsBetweenOrders);
     }
+}
+
+void BattleClient::FollowLesson(const std::string& prompt, int expectedDrags) {
+    WaitForKey(prompt, 40);
+    LevelUI& hud = Hud();
+    const int32_t stage = Level().CustomBehavior->GetCurrentStage();
+    Run(2.5);
+    CheckBothWays("lesson-" + prompt);
+
+    engine::Node& button = *hud.FingerIndicator->GetNode().Parent();
+    const engine::Vec2 spot = hud.FingerIndicator->GetNode().WorldPosition();
+    EXPECT_TRUE(button.GetInChildren<GenericUIHighlight>());
+    EXPECT_TRUE(engine::Screen::SafeArea().Contains(spot));
+
+    for (int drag = 0; drag < expectedDrags; ++drag) {
+        ASSERT_EQ(Level().CustomBehavior->GetCurrentStage(), stage);
+        WaitUntil([] { return engine::Time::Scale() == 0; });
+        Press(PointOf(button));
+        MoveTo(spot);
+        Step(8);
+        CheckScreen("drag-" + prompt);
+        Release();
+        ASSERT_GT(hud.PendingHydroAmt(), 0);
+        WaitUntilOrdersAreCarriedOut();
+    }
+    EXPECT_GT(Level().CustomBehavior->GetCurrentStage(), stage);
+}
+
+void BattleClient::OpenResults() {
+    if (!Level().MatchEnded()) {
+        CheckScreen("early-exit");
+        Tap(Hud().ExitGameEarlyUI);
+    }
+    WaitFor("results");
+    Run(1.5);
 }
 
 void BattleClient::CheckBothWays(const std::string& name) {
