@@ -17,7 +17,6 @@
 #include "client/shell/loading/Intro.h"
 #include "client/home/resources/ArtifactRewardsPopup.h"
 #include "client/home/research/ModuleBlueprintsContainer.h"
-#include "client/ui/popups/GenericUIHighlight.h"
 #include "client/ui/widgets/GameButton.h"
 #include "client/ui/widgets/GameInputField.h"
 #include "support/client/BattleClient.h"
@@ -74,41 +73,15 @@ protected:
         Look("home");
     }
 
-    /// Taps the battle button, and does the chores that it asks for first.
-    void StartNextCampaignLevel() {
-        constexpr int kMostChores = 4;
-        for (int chore = 0; chore < kMostChores; ++chore) {
-            TurnTo("combatTab");
-            client.Tap(CombatPage().StartBattleButton);
-            if (HomeUI::Instance->SelectedIdx() == HomeUI::kCombatPage) {
-                return;
-            }
-            client.Run(1);
-            Look("chore");
-            const auto highlight = HomeUI::Instance->ResearchPage->GetInChildren<GenericUIHighlight>();
-            ASSERT_TRUE(highlight) << "Nothing shows what to do";
-            ModuleBlueprintsItem& card = *highlight->GetInParents<ModuleBlueprintsItem>();
-            const auto& slots = CombatPage().GetCurrentOwnedShipInfo().InstalledModules;
-            if (std::ranges::count(slots, card.ModuleIdx()) == 0 && FreeSlot() < std::ssize(slots)) {
-                Install(card);
-            } else {
-                Upgrade(card);
-            }
-        }
-        FAIL() << "The chores do not end";
-    }
+    void StartNextCampaignLevel() { client.Tap(CombatPage().StartBattleButton); }
 
-    static int FreeSlot() {
+    void FillLastSlot() {
         const auto& slots = CombatPage().GetCurrentOwnedShipInfo().InstalledModules;
-        return static_cast<int>(std::ranges::find(slots, LogicOwnedShipInfo::kNoModule) - slots.begin());
-    }
-
-    void Install(ModuleBlueprintsItem& card) {
-        client.TapAndSettle(card);
-        client.Tap("ModuleCard/equip");
-        client.Run(1);
-        Look("install");
-        client.TapAndSettle(CombatPage().EquipModulesArea->GetButtonForSlot(FreeSlot()));
+        client.TapAndSettle(CombatPage().EquipModulesArea->GetButtonForSlot(static_cast<int>(slots.size()) - 1));
+        Look("pick_module");
+        client.TapAndSettle("PickInstallModuleItem");
+        client.Run(1.5);
+        EXPECT_THAT(slots, testing::Not(testing::Contains(LogicOwnedShipInfo::kNoModule)));
     }
 
     void Upgrade(ModuleBlueprintsItem& card) {
@@ -130,6 +103,7 @@ protected:
         client.FollowLesson("TID_T1_DEPLOY_FIGHTERS", 5);
         FinishLevel();
         CollectCampaignReward();
+        FillLastSlot();
 
         StartNextCampaignLevel();
         client.FollowLesson("TID_T2_MOVE_1", 1);
@@ -148,7 +122,11 @@ protected:
     }
 
     void ChooseName(const std::string& name) {
-        client.Tap(ChangeNameAndPortraitDialog::Instance->InputField);
+        GameInputField& field = *ChangeNameAndPortraitDialog::Instance->InputField;
+        client.Tap(field);
+        while (!field.GetText().empty()) {
+            client.PressKey(engine::Key::Backspace);
+        }
         client.Type(name);
         Look("name");
         client.TapKey("TID_OK");

@@ -16,7 +16,6 @@
 
 using engine::Key;
 using engine::Node;
-using engine::Vec2;
 
 namespace {
 
@@ -114,7 +113,7 @@ void RandomPlayer::TapSomething() {
     if (!node) {
         return Wait();
     }
-    const Vec2 point = m_client.PointOf(*node);
+    const engine::Vec2 point = m_client.PointOf(*node);
     const int times = OneIn(10) ? 2 : 1;
     ++m_taps[node->Path()];
     Note(fmt::format("tap {} x{}", node->Path(), times));
@@ -126,7 +125,7 @@ void RandomPlayer::TapSomething() {
 }
 
 void RandomPlayer::TapAnywhere() {
-    const Vec2 point = AnyPoint();
+    const engine::Vec2 point = AnyPoint();
     Note(fmt::format("tap at {:.0f},{:.0f}", point.x, point.y));
     m_client.TapAt(point, AnyPointer());
 }
@@ -135,7 +134,7 @@ void RandomPlayer::DragSomething() {
     if (Node* node = ChooseTappable()) {
         Note("drag " + node->Path());
         // Near the middle lies the own ship, around which most things can be placed.
-        const Vec2 to = OneIn(2) ? AnyPoint() : engine::Lerp(AnyPoint(), engine::Screen::Size() / 2.0f, 0.7f);
+        const engine::Vec2 to = OneIn(2) ? AnyPoint() : engine::Lerp(AnyPoint(), engine::Screen::Size() / 2.0f, 0.7f);
         m_client.Drag(m_client.PointOf(*node), to, m_client.FrameSeconds, AnyPointer());
     } else {
         DragAnywhere();
@@ -143,8 +142,8 @@ void RandomPlayer::DragSomething() {
 }
 
 void RandomPlayer::DragAnywhere() {
-    const Vec2 from = AnyPoint();
-    const Vec2 to = AnyPoint();
+    const engine::Vec2 from = AnyPoint();
+    const engine::Vec2 to = AnyPoint();
     Note(fmt::format("drag from {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y));
     m_client.Drag(from, to, 2 * m_client.FrameSeconds, AnyPointer());
 }
@@ -305,6 +304,10 @@ void RandomPlayer::StepOutOfLevel() {
         Note(fmt::format("play on from tick {}", BattleClient::Level().CurrentTick));
         m_client.PlayByHand(kSecondsOfSense);
     }
+    // A ship that has strayed in a lesson cannot reach the marked spot, but any other will do.
+    if (engine::Time::Scale() == 0 && TapIfReachable("bar/focus")) {
+        DragSomething();
+    }
 }
 
 bool RandomPlayer::TapIfReachable(std::string_view path) {
@@ -354,10 +357,10 @@ Node* RandomPlayer::ChooseTappable() {
     return nullptr;
 }
 
-Vec2 RandomPlayer::AnyPoint() {
+engine::Vec2 RandomPlayer::AnyPoint() {
     std::uniform_real_distribution<float> share(0, 1);
     const float x = share(m_random);
-    return engine::Screen::Size() * Vec2(x, share(m_random));
+    return engine::Screen::Size() * engine::Vec2(x, share(m_random));
 }
 
 int RandomPlayer::AnyPointer() {
