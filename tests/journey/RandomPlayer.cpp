@@ -71,6 +71,10 @@ void CollectTappable(const Node& parent, std::vector<Node*>& found) {
     }
 }
 
+bool IsSearchingForMatch() {
+    return HomeUI::Instance && !HomeUI::Instance->IsActive();
+}
+
 bool IsDialogOpen() {
     return GameUI::Instance && GameUI::Instance->GetDialogLayer().HasOpenChildren();
 }
@@ -102,6 +106,9 @@ void RandomPlayer::Act() {
     }
     if (engine::Input::Focus() && !OneIn(3)) {
         Type();
+    } else if (IsSearchingForMatch() && !OneIn(5)) {
+        // The only thing to tap there is the button that cancels.
+        Wait();
     } else {
         (this->*kActions[std::discrete_distribution<size_t>(weights.begin(), weights.end())(m_random)].Perform)();
     }

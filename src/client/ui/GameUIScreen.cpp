@@ -47,15 +47,16 @@ void GameUI::OnScreenResized() {
     if (HomeUI::Instance) {
         HomeUI::Instance->OnScreenResolutionChanged();
     }
+    // The bar is fitted to the width, which a window also changes without turning.
+    if (LevelUI::Instance) {
+        LevelUI::Instance->OnScreenOrientationChanged();
+    }
     if (m_isLandscape == engine::Screen::IsLandscape()) {
         return;
     }
     m_isLandscape = engine::Screen::IsLandscape();
     if (HomeUI::Instance) {
         HomeUI::Instance->OnScreenOrientationChanged();
-    }
-    if (LevelUI::Instance) {
-        LevelUI::Instance->OnScreenOrientationChanged();
     }
 }
 

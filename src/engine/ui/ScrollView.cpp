@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Smoothing.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -123,6 +124,11 @@ Vec2 ScrollView::Limited(Vec2 position) const {
 }
 
 void ScrollView::LateUpdate() {
+    // The end of a drag that was handed on gets lost when its go-between vanishes, or turns to another finger.
+    if (m_drag && !Input::GetPointer(m_drag->pointerId).IsDown) {
+        m_drag.reset();
+        OnDragEnded.Invoke();
+    }
     const float deltaTime = Time::UnscaledDelta();
     if (!Content || deltaTime <= 0) {
         return;

@@ -49,6 +49,15 @@ TEST(HomeUI, PagesByTapsDragsAndFlingsWithTheHangarFollowing) {
     DragPages(client, 0.2f, 0.1);
     EXPECT_EQ(home.SelectedIdx(), HomeUI::kResourcesPage) << "there is nothing before the first page";
     EXPECT_NEAR(home.GetXPosNorm(), -2 * home.PageWidth, 1);
+
+    // One finger pulls the pages through a list, on which a second then makes a stroke of its own.
+    client.Press({400, 500}, 0);
+    client.MoveTo({300, 500}, 0);
+    client.Drag({200, 400}, {200, 500}, 0.1, 1);
+    client.Release(0);
+    client.Tap("combatTab");
+    client.Run(1);
+    EXPECT_EQ(home.GetXPosNorm(), 0) << "the pages are still held";
 }
 
 TEST(HomeUI, KeepsItsPageAndRearrangesTheHeaderWhenTheScreenTurns) {

@@ -1,5 +1,8 @@
 #include "client/battle/input/MapPointer.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "client/battle/camera/GameCamera.h"
 #include "client/shell/ShellUtils.h"
 #include "engine/render/Camera.h"
@@ -21,6 +24,10 @@ engine::Vec2 ToScreen(LogicVector2 position) {
 void FocusOn(engine::Vec2 world) {
     constexpr float kSeconds = 0.25f;
     GameCamera::Instance->InterpolateTo(world, kSeconds);
+}
+
+bool IsFarOffAnyMap(LogicVector2 position) {
+    return std::max(std::abs(position.x), std::abs(position.y)) > LogicVector2::kWorldBound / 2;
 }
 
 } // namespace MapPointer

@@ -11,5 +11,8 @@ LogicVector2 ToLogic(engine::Vec2 screen);
 engine::Vec2 ToScreen(LogicVector2 position);
 /// Takes the camera there in one quick move.
 void FocusOn(engine::Vec2 world);
+/// A wide window shows such places, and they count as the nearest sector. But a fighter there would be too far from
+/// its targets to aim at them.
+bool IsFarOffAnyMap(LogicVector2 position);
 
 } // namespace MapPointer

@@ -51,6 +51,9 @@ TEST_F(LevelInput, ModulesAreDraggedOrTappedOutAndCanBeTakenBack) {
     const engine::Vec2 spot = EmptySpace();
     client.TapAt(spot);
     client.WaitForKey("TID_NO_ACTION_SELECTED");
+    for (const LogicVector2 farOff : {LogicVector2(30'000, 0), LogicVector2(-30'000, 0), LogicVector2(0, -30'000)}) {
+        EXPECT_FALSE(button.ActivateModuleAtPosition(farOff));
+    }
 
     client.Press(client.PointOf(button));
     client.MoveTo(spot);

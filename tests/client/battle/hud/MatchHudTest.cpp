@@ -133,6 +133,19 @@ TEST(MatchHud, AResultThatOutrunsTheLevelWaitsForIt) {
     EXPECT_TRUE(offersResultsAt(2));
 }
 
+TEST(MatchHud, OutlastsASlowDeviceAndANarrowedWindow) {
+    BattleClient client({700, 720});
+    client.StartAtHome(Progress::Graduate);
+    client.EnterMatch("MP_Capture");
+    // Every frame now ends at the server's latest checkpoint.
+    client.FrameSeconds = 0.25;
+    client.Run(20);
+    EXPECT_FALSE(client.Shows(Loc("TID_CONNECTION_ERROR")));
+
+    client.Resize(BattleClient::kPortrait);
+    EXPECT_NEAR(client.Hud().OwnShipArea->WorldRect().width, BattleClient::kPortrait.x, 1);
+}
+
 TEST(MatchHud, AReplayCanBePausedHurriedAndLeft) {
     BattleClient client;
     client.StartAtHome();

@@ -17,6 +17,7 @@
 #include "client/shell/Shortcuts.h"
 #include "client/ui/GameUI.h"
 #include "client_lib/ClientApplication.h"
+#include "client/battle/input/MapPointer.h"
 #include "engine/Prelude.h"
 
 ENGINE_COMPONENT(ModuleButtonInGame, m_button, m_backgroundButton, CommanderAbility, CommanderAbilityGray,
@@ -172,7 +173,7 @@ bool ModuleButtonInGame::ActivateModuleAtPosition(LogicVector2 position) {
     if (!m_buttonEnabled || !Module || !ship) {
         return false;
     }
-    if (!Module->RangeCheck(m_levelUI->GetLogicLevel(), *ship, position)) {
+    if (MapPointer::IsFarOffAnyMap(position) || !Module->RangeCheck(m_levelUI->GetLogicLevel(), *ship, position)) {
         GameUI::Instance->AddHUDMessage(Loc("TID_INVALID_MODULE_ACTIVATION_POS"), true);
         m_levelUI->FlashValidModulePlacementSectors();
         return false;

@@ -17,6 +17,7 @@
 #include "client/shell/Main.h"
 #include "client/shell/ShellUtils.h"
 #include "client/shell/Shortcuts.h"
+#include "client/battle/input/MapPointer.h"
 #include "engine/Prelude.h"
 
 ENGINE_COMPONENT(ModulePlacementGhost);
@@ -90,9 +91,12 @@ void ModulePlacementGhost::SetWorldPos(engine::Vec3 worldPosition) {
     if (!m_ghostRoot) {
         return;
     }
+    m_logicPos = ShellUtils::createLogicVector(worldPosition);
+    if (MapPointer::IsFarOffAnyMap(m_logicPos)) {
+        return HideWorldPart();
+    }
     m_ghostRoot->SetWorldPosition(worldPosition);
     m_ghostRoot->SetActive(true);
-    m_logicPos = ShellUtils::createLogicVector(worldPosition);
     if (m_data->FighterToSpawn) {
         SetGhostFightersPositionsAndOrientations();
     }
