@@ -80,6 +80,7 @@ void ClientApplication::Update(float dt) {
     UpdateLogs();
     dt = std::min(dt, kLongestFrameSeconds);
     WatchLogin(dt);
+    WatchForSilence(dt);
 
     if (m_serverConnection) {
         const int32_t confirmed = m_acknowledgedCheckpointtick;
@@ -92,8 +93,6 @@ void ClientApplication::Update(float dt) {
         }
         m_serverConnection->updateFromMainThread();
     }
-    // After the messages: a slow device ends every frame at the checkpoint, and only here sees that a new one has come.
-    WatchForSilence(dt);
 
     if (CurrentReplay) {
         UpdateReplay(dt);
