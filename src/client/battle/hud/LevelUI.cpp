@@ -6,7 +6,6 @@
 #include "Logic/level/LogicLevel.h"
 #include "Logic/level/modes/LevelBehaviorSinglePlayerCampaignMap.h"
 #include "Logic/level/objects/LogicBattleship.h"
-#include "client/battle/view/ClientLevel.h"
 #include "client/battle/camera/GameCamera.h"
 #include "client/battle/hud/HydrogenBar.h"
 #include "client/battle/hud/PingTeammate.h"
@@ -20,6 +19,7 @@
 #include "client/battle/hud/participants/LevelUIParticipants.h"
 #include "client/battle/input/MapPointer.h"
 #include "client/battle/ships/ClientBattleship.h"
+#include "client/battle/view/ClientLevel.h"
 #include "client/home/ClientTutorialManager.h"
 #include "client/shell/Game.h"
 #include "client/shell/audio/MusicPlayer.h"
@@ -34,9 +34,9 @@ ENGINE_COMPONENT(LevelUI, FullscreenRoot, InMatchRoot, LevelFader, QuitLevelButt
                  NextCollapseTimeText, CaptureArea, MyTeamCaptureScore, EnemyTeamCaptureScore, MyTeamCaptureFill,
                  EnemyTeamCaptureFill, SiegeArea, LevelMessage, Announcement, AnnouncementTitle, AnnouncementSubtitle,
                  CustomGoalDisplay, CustomGoalText, CustomGoalDone, TutorialPrompt, TutorialPromptText, FingerIndicator,
-                 OwnShipArea, OwnShipAreaVisibleY, BaseWidth, AdditionalWidthPerModule, Hydrogen, ModuleHorizScrollArea,
-                 ModuleButtonContainer, ModuleButtonPrefab, CommanderAbilityButtonPrefab, MoveButton,
-                 MoveButtonCostArea, MoveButtonCost, ActionButtonsHighlight, ModuleDragShrinkArea,
+                 OwnShipArea, OwnShipAreaInvisibleY, OwnShipAreaVisibleY, BaseWidth, AdditionalWidthPerModule, Hydrogen,
+                 ModuleHorizScrollArea, ModuleButtonContainer, ModuleButtonPrefab, CommanderAbilityButtonPrefab,
+                 MoveButton, MoveButtonCostArea, MoveButtonCost, ActionButtonsHighlight, ModuleDragShrinkArea,
                  ModulePlacementGhosts, MoveGhost, FocusCameraOnLocalPlayerShip, OnQuitGameClicked,
                  OnExitEarlyButtonClicked, OnGoHomeClicked);
 
@@ -137,7 +137,8 @@ void LevelUI::InitializeWithPlayerShip(const LogicLevel& level, ClientBattleship
 }
 
 void LevelUI::CreateActionButtons(const LogicLevel& level, const LogicBattleship& ship) {
-    m_abilityModuleButton = engine::Instantiate<ModuleButtonInGame>(CommanderAbilityButtonPrefab, ModuleButtonContainer);
+    m_abilityModuleButton =
+        engine::Instantiate<ModuleButtonInGame>(CommanderAbilityButtonPrefab, ModuleButtonContainer);
     if (ship.AbilityModule) {
         m_abilityModuleButton->SetCommanderAbility(ship, *ship.AbilityModule);
     } else {
