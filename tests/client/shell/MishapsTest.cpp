@@ -137,7 +137,8 @@ TEST_P(BrokenConnection, BringsADialogWhoseButtonRecovers) {
     } else if (moment == Moment::Home) {
         return OutlastStallAtHome();
     }
-    client.WaitForKey("TID_CONNECTION_ERROR_REASON_NO_INTERNET", breakage == Breakage::Stall ? 35 : 8);
+    // A send that races with the break can hide it until the next keep-alive.
+    client.WaitForKey("TID_CONNECTION_ERROR_REASON_NO_INTERNET", kMishapPatience);
     client.Run(1);
 
     relay->Resume();

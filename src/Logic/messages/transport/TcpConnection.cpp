@@ -150,7 +150,7 @@ void TcpConnection::StartSendingMessage(const LogicMessage& message) {
     }
     asio::post(m_client->Io, [this, frame = std::move(frame)]() mutable {
         m_client->FrameInFlight = std::move(frame);
-        // A failed write needs no report: the pending read meets the same failure.
+        // A failed write needs no report: the pending read ends too, and the next send finds the socket closed.
         asio::async_write(m_client->Socket, asio::buffer(m_client->FrameInFlight),
                           [this](std::error_code, size_t) { FinishSendingMessage(); });
     });
