@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "engine/math/Random.h"
 #include "engine/render/DrawList.h"
-#include "engine/scene/Random.h"
 #include "engine/scene/Template.h"
 #include "support/engine/PixelStage.h"
 

@@ -50,12 +50,10 @@ SOUNDS = {
     "blueprints": lambda: level(mix(0.4 * slide(900, 2000, 0.15), after(0.08, chimes((74, 78, 81), 0.05, 0.25))), 0.26),
     "collect": lambda: level(bell(1760, 0.12, ratio=3.5, brightness=0.6), 0.14),
     "reward": lambda: level(hall(chimes((74, 78, 81, 86), 0.07, 0.6), 0.8), 0.36),
-    "install": lambda: level(mix(0.4 * slide(300, 600, 0.12), after(0.1, mix(thump(190, 70, 0.18), 0.5 * bell(587, 0.2, ratio=2.76)))), 0.38),
     "level_up": lambda: level(hall(mix(chimes((62, 69, 74, 78, 81, 86), 0.07, 0.7), after(0.35, 0.7 * brass(D_MAJOR, 1))), 1.2), 0.48),
     "upgrade": lambda: level(payoff(0.25), 0.48),
     "artifact_open": lambda: level(payoff(0.6), 0.55),
     "fusion": lambda: level(payoff(0.9), 0.55),
-    "match_found": lambda: level(hall(mix(brass((50, 57), 0.3), after(0.22, mix(brass((50, 57, 62), 0.8), thump(120, 45, 0.5)))), 1), 0.45),
     "victory": victory,
     "defeat": defeat,
 }

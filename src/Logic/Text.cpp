@@ -1,5 +1,7 @@
 #include "Logic/Text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 
 namespace {
@@ -19,6 +21,11 @@ std::string_view TrimWhiteSpace(std::string_view text) {
     constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
     const size_t first = text.find_first_not_of(kWhiteSpace);
     return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first);
+}
+
+bool IsAlphabeticallyBefore(std::string_view a, std::string_view b) {
+    const auto lowerCase = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::lexicographical_compare(a, b, {}, lowerCase, lowerCase);
 }
 
 size_t Text16::Length(std::string_view text) {

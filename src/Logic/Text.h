@@ -5,6 +5,8 @@
 
 /// The text without the blanks, tabs and line breaks around it.
 std::string_view TrimWhiteSpace(std::string_view text);
+/// The order of names in a list: by the alphabet, whatever the case of its Latin letters.
+bool IsAlphabeticallyBefore(std::string_view a, std::string_view b);
 
 /// Limits on names and chat lines are agreed with the server in UTF-16 units, while our strings are UTF-8.
 namespace Text16 {

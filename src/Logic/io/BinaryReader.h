@@ -38,7 +38,6 @@ public:
     int16_t ReadInt16() { return Read<int16_t>(); }
     uint16_t ReadUInt16() { return Read<uint16_t>(); }
     int32_t ReadInt32() { return Read<int32_t>(); }
-    int64_t ReadInt64() { return Read<int64_t>(); }
     std::string ReadString();
     /// The next bytes, as a view into the source.
     std::span<const uint8_t> ReadBytes(size_t count);

@@ -34,7 +34,6 @@ public:
     void WriteInt16(int16_t value) { Write(value); }
     void WriteUInt16(uint16_t value) { Write(value); }
     void WriteInt32(int32_t value) { Write(value); }
-    void WriteInt64(int64_t value) { Write(value); }
     /// The byte count, seven bits at a time, and then the UTF-8 bytes.
     void WriteString(std::string_view text);
     /// The bytes alone.

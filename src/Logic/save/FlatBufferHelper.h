@@ -159,6 +159,9 @@ auto SaveOptional(flatbuffers::FlatBufferBuilder& fbb, const Holder& holder) -> 
 template <class Range, class Save>
 auto SaveAll(flatbuffers::FlatBufferBuilder& fbb, Range&& objects, Save save) {
     std::vector<decltype(save(*std::begin(objects)))> records;
+    if constexpr (requires { std::size(objects); }) {
+        records.reserve(std::size(objects));
+    }
     for (auto&& object : objects) {
         records.push_back(save(object));
     }

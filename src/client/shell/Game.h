@@ -57,7 +57,6 @@ public:
 
     /// Null while no level runs.
     static LogicLevel* CurrentLevel();
-    GooglePlayServicesManager& GameServices() const { return *m_GooglePlayServicesManager; }
 
     /// The tables, say, could not be loaded, and the program is about to end.
     bool HasFailedToStart() const { return m_hasFailedToStart; }

@@ -37,7 +37,6 @@ public:
     void Initialize(const std::string& name, int sortOrder, bool interactive, bool respectSafeZone);
     void SetModal();
     void SetScaleFactor(float factor);
-    int GetSortOrder() const { return m_sortOrder; }
     /// Draws the layer that much above its own sort order.
     void SetLift(int extraSortOrder);
     void OnScreenDimentionsChanged();

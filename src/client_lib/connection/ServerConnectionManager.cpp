@@ -78,8 +78,8 @@ bool ServerConnectionManager::SendPendingMessages() {
     }
     // Without a connection the loss has been reported already, and the messages have nowhere to go.
     if (const auto connection = EstablishedConnection()) {
-        for (auto& message : messages) {
-            connection->SendMessage(std::move(message));
+        for (const auto& message : messages) {
+            connection->SendMessage(message);
         }
         if (!connection->IsConnected()) {
             connection->HandleConnectionError(TcpConnection::kSocketTimedOut);

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/scene/Geometry.h"
+#include "engine/math/Geometry.h"
 
 namespace engine {
 

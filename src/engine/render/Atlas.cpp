@@ -152,7 +152,7 @@ int Atlas::WidthFor(const Picture& picture, float pixelsPerUnit) const {
     const float step = std::ceil(std::log2(pixelsPerUnit) * kStepsPerOctave - kStepTolerance);
     const float largestScale = static_cast<float>(m_longestSide) / std::max(size.x, size.y);
     const float scale = std::min(largestScale, std::exp2(step / kStepsPerOctave));
-    return std::max(static_cast<int>(size.x * scale + 0.5f), kSmallestWidth);
+    return std::max(static_cast<int>(std::lround(size.x * scale)), kSmallestWidth);
 }
 
 Atlas::Raster* Atlas::Nearest(const Picture& picture, int width, Filter filter) {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Geometry.h"
 #include "engine/render/Bitmap.h"
-#include "engine/scene/Geometry.h"
 
 namespace engine {
 

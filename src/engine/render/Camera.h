@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/math/Geometry.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Geometry.h"
 
 namespace engine {
 

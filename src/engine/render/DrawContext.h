@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/math/Geometry.h"
 #include "engine/render/Sorting.h"
-#include "engine/scene/Geometry.h"
 
 namespace engine {
 

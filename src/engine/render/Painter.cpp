@@ -38,11 +38,6 @@ float GlyphSizeFor(float pixelSize) {
     return std::min(Snap(pixelSize / step) * step, kLargestGlyph);
 }
 
-Rect PartOf(const Rect& rect, const Rect& part) {
-    return {rect.x + part.x * rect.width, rect.y + part.y * rect.height, part.width * rect.width,
-            part.height * rect.height};
-}
-
 DrawList::Quad MakeQuad(const Affine& toPixels, const Rect& rect, const Rect& uv, uint32_t color) {
     const Vec2 corner = toPixels.Apply(rect.Position());
     const Vec2 right = toPixels.xAxis * rect.width;
@@ -381,6 +376,7 @@ uint32_t Painter::Pack(Color color, const Paint& paint) const {
     if (paint.Filter == Filter::Greyscale) {
         light = Vec3(glm::dot(light, kBrightnessWeights));
     }
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every vertex.
     const auto toByte = [](float share) { return static_cast<uint32_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f); };
     light *= alpha;
     return toByte(light.r) | toByte(light.g) << 8 | toByte(light.b) << 16 | (paint.Additive ? 0 : toByte(alpha) << 24);

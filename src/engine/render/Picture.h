@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Geometry.h"
+#include "engine/math/Geometry.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/Smoothing.h"
+#include "engine/math/Smoothing.h"
 
 namespace engine {
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Geometry.h"
 #include "engine/scene/Color.h"
-#include "engine/scene/Geometry.h"
 
 // How values are written in templates. A type can be a field as soon as a ParseField for it is declared in its own
 // namespace; on bad text that throws, and the loader adds the file and the line.
@@ -75,9 +75,9 @@ void ParseField(std::string_view text, Integer& value) {
 #define ENGINE_ENUM_VALUE(Enum, name) Enum::name,
 
 /// Lets templates write the listed values of an enumeration by name. Goes in the enumeration's namespace.
-#define ENGINE_ENUM(Enum, ...)                                                                                 \
-    inline void ParseField(std::string_view text, Enum& value) {                                               \
-        static constexpr std::string_view kNames[] = {ENGINE_FOR_EACH(ENGINE_ENUM_NAME, Enum, __VA_ARGS__)};   \
-        static constexpr Enum kValues[] = {ENGINE_FOR_EACH(ENGINE_ENUM_VALUE, Enum, __VA_ARGS__)};             \
-        value = kValues[::engine::ParseChoice(text, kNames)];                                                  \
+#define ENGINE_ENUM(Enum, ...)                                                                               \
+    inline void ParseField(std::string_view text, Enum& value) {                                             \
+        static constexpr std::string_view kNames[] = {ENGINE_FOR_EACH(ENGINE_ENUM_NAME, Enum, __VA_ARGS__)}; \
+        static constexpr Enum kValues[] = {ENGINE_FOR_EACH(ENGINE_ENUM_VALUE, Enum, __VA_ARGS__)};           \
+        value = kValues[::engine::ParseChoice(text, kNames)];                                                \
     }

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/scene/Geometry.h"
+#include "engine/math/Geometry.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {

@@ -52,9 +52,6 @@ public:
                                }});
     }
 
-    /// Removes what code has added; the template's bindings stay.
-    void RemoveListeners() { m_listeners.clear(); }
-
     void Invoke(Args... args) const {
         // A copy, because a listener may add or remove listeners.
         const std::vector<Listener> listeners = m_listeners;

@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/math/Smoothing.h"
 #include "engine/render/DrawContext.h"
-#include "engine/scene/Smoothing.h"
 #include "engine/scene/Time.h"
 
 namespace engine {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/math/Smoothing.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Screen.h"
-#include "engine/scene/Smoothing.h"
 
 namespace engine {
 namespace {

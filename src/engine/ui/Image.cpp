@@ -2,19 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/math/Smoothing.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Smoothing.h"
 
 namespace engine {
 namespace {
 
 constexpr float kTopDegrees = 90;
-
-Rect PartOf(const Rect& whole, const Rect& fractions) {
-    const Vec2 corner = whole.Position() + whole.Size() * fractions.Position();
-    return Rect::FromCorners(corner, corner + whole.Size() * fractions.Size());
-}
 
 Rect CenteredShare(Vec2 share) {
     return Rect::FromCorners(0.5f - share / 2.0f, 0.5f + share / 2.0f);

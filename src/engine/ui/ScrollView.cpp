@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
-#include "engine/scene/Smoothing.h"
+#include "engine/math/Smoothing.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"

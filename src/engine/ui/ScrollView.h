@@ -7,8 +7,8 @@
 namespace engine {
 
 /// A window onto a larger child, which is moved by dragging and by the wheel, glides on when let go, and springs back
-/// from beyond its ends. A drag across the axis that it scrolls on goes to the drag handler above it. Code scrolls it by
-/// setting the content's anchored position.
+/// from beyond its ends. A drag across the axis that it scrolls on goes to the drag handler above it. Code scrolls it
+/// by setting the content's anchored position.
 class ScrollView : public Control, public DragHandler, public ScrollHandler {
 public:
     /// The first child unless it is set.
@@ -29,8 +29,6 @@ public:
 
     /// Of the content, in units per second.
     Vec2 Velocity{0};
-
-    bool IsBeingDragged() const { return m_drag.has_value(); }
 
     void OnInitializePotentialDrag(const Pointer& pointer) override;
     void OnBeginDrag(const Pointer& pointer) override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/Smoothing.h"
+#include "engine/math/Smoothing.h"
 
 namespace engine {
 

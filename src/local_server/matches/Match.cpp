@@ -13,6 +13,7 @@
 #include "Logic/math/LogicTime.h"
 #include "Logic/messages/LockstepMessages.h"
 #include "Logic/messages/MatchMessages.h"
+#include "local_server/KeysOf.h"
 #include "local_server/Refusal.h"
 #include "local_server/net/Sessions.h"
 #include "match_builder/MatchBuilder.h"
@@ -40,11 +41,7 @@ bool Match::IsCampaign() const {
 }
 
 std::vector<int64_t> Match::SeatedPlayers() const {
-    std::vector<int64_t> players;
-    for (const auto& [playerId, seat] : m_seats) {
-        players.push_back(playerId);
-    }
-    return players;
+    return KeysOf(m_seats);
 }
 
 void Match::SendLevelData(int64_t playerId) {

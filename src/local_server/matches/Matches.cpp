@@ -7,6 +7,7 @@
 #include "Logic/math/LogicTime.h"
 #include "Logic/messages/LockstepMessages.h"
 #include "Logic/messages/MatchMessages.h"
+#include "local_server/KeysOf.h"
 #include "local_server/Services.h"
 #include "local_server/player/Results.h"
 #include "match_builder/MatchBuilder.h"
@@ -32,11 +33,7 @@ bool Matches::IsPlaying(int64_t playerId) {
 }
 
 std::vector<int64_t> Matches::LevelIds() const {
-    std::vector<int64_t> ids;
-    for (const auto& [levelId, match] : m_byLevelId) {
-        ids.push_back(levelId);
-    }
-    return ids;
+    return KeysOf(m_byLevelId);
 }
 
 Match& Matches::Open(MatchSetup setup) {

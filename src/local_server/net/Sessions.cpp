@@ -4,6 +4,7 @@
 
 #include "Logic/messages/ConnectionMessages.h"
 #include "Logic/messages/PlayerMessages.h"
+#include "local_server/KeysOf.h"
 #include "local_server/Refusal.h"
 
 namespace {
@@ -29,11 +30,7 @@ std::optional<int64_t> Sessions::PlayerOn(ConnectionId connection) const {
 }
 
 std::vector<int64_t> Sessions::OnlinePlayers() const {
-    std::vector<int64_t> players;
-    for (const auto& [playerId, connection] : m_connections) {
-        players.push_back(playerId);
-    }
-    return players;
+    return KeysOf(m_connections);
 }
 
 void Sessions::Send(ConnectionId connection, const LogicMessage& message) {

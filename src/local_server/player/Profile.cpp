@@ -37,17 +37,12 @@ bool Profile::IsFitText(std::string_view text, int32_t maxLength) {
 }
 
 bool Profile::IsFitName(std::string_view name, int32_t maxLength) {
-    return IsFitText(name, maxLength) && !Trimmed(name).empty() && name.find_first_of("<>\n") == name.npos;
-}
-
-std::string Profile::Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \n");
-    return std::string(first == text.npos ? "" : text.substr(first, text.find_last_not_of(" \n") - first + 1));
+    return IsFitText(name, maxLength) && !TrimWhiteSpace(name).empty() && name.find_first_of("<>\n") == name.npos;
 }
 
 void Profile::ChangeNameAndPortrait(Player& player, const LogicMessageChangePlayerNameAndPortrait& request) {
     const LogicDataTables& tables = *LogicDataTables::Instance;
-    const std::string name = Trimmed(request.RequestedName);
+    const std::string name(TrimWhiteSpace(request.RequestedName));
     RefuseUnless(IsFitName(name, tables.Globals.MaxPlayerNameLength), "TID_SERVER_BAD_NAME");
     const LogicPortraitData& portrait = OrRefuse(tables.m_lstPortraits.Find(request.RequestedPortraitIndex));
     RefuseUnless(MayWear(player, portrait) && IsOffered(request.RequestedPortraitBgColor, portrait.BackgroundColors) &&

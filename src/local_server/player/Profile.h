@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 class LogicMessageChangePlayerNameAndPortrait;
@@ -14,7 +13,6 @@ namespace Profile {
 bool IsFitText(std::string_view text, int32_t maxLength);
 /// A name is also one line, not blank, and holds nothing that could be read as markup.
 bool IsFitName(std::string_view name, int32_t maxLength);
-std::string Trimmed(std::string_view text);
 
 void ChangeNameAndPortrait(Player& player, const LogicMessageChangePlayerNameAndPortrait& request);
 

@@ -43,6 +43,7 @@ constexpr auto kStatRules = std::to_array<StatRule>({
     {&Values::AreaDamageFP},
 });
 
+constexpr uint8_t kStatCount = kStatRules.size();
 constexpr uint8_t kDamageStat = 3;
 constexpr uint8_t kProjectileSpeedStat = 11;
 
@@ -72,7 +73,7 @@ bool HasSecondaryStat(const Turret& turret, int32_t stat) {
 
 std::vector<uint8_t> UnusedStats(const Turret& turret) {
     std::vector<uint8_t> stats;
-    for (uint8_t stat = 0; stat < kStatRules.size(); ++stat) {
+    for (uint8_t stat = 0; stat < kStatCount; ++stat) {
         const bool isHidden = stat == kProjectileSpeedStat && turret.m_stats.FireType != Values::TurretFireType::Rocket;
         if (CanImprove(turret, stat) && !isHidden && stat != turret.PrimaryStat && !HasSecondaryStat(turret, stat)) {
             stats.push_back(stat);

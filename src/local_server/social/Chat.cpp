@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Logic/Text.h"
 #include "Logic/data/LogicDataTables.h"
 #include "local_server/Refusal.h"
 #include "local_server/Services.h"
@@ -32,7 +33,7 @@ const LogicLevelData& LevelForPair(const Player& player) {
 void Chat::Say(Player& player, const LogicMessageSendAllianceChatLine& request) {
     const Corporation corporation = Corporation::Of(m_services, player);
     LogicStreamEntry entry = Stream::NewEntry(StreamEntryType::ChatLine, player);
-    entry.entryLine = Profile::Trimmed(request.m_chatLine);
+    entry.entryLine = TrimWhiteSpace(request.m_chatLine);
     RefuseUnless(!entry.entryLine.empty() &&
                      Profile::IsFitText(entry.entryLine, LogicDataTables::Instance->Globals.MaxChatLineLength),
                  "TID_SERVER_BAD_TEXT");

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "Logic/Text.h"
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/math/LogicTime.h"
 #include "local_server/Services.h"
-#include "local_server/player/Profile.h"
 #include "local_server/social/Corporation.h"
 
 namespace {
@@ -126,7 +126,7 @@ void Directory::Recommend(int64_t playerId, const LogicMessageAskForRecommendedA
 }
 
 void Directory::Search(int64_t playerId, const LogicMessageSearchForAlliance& request) {
-    const std::string term = Profile::Trimmed(request.SearchTerm);
+    const std::string term(TrimWhiteSpace(request.SearchTerm));
     LogicMessageAlliancesSearchResponse answer;
     answer.SearchResults = HeadersWhere(m_services, [&](const Corporation& corporation) {
         const LogicAllianceSaveDataT& terms = *corporation.Record;

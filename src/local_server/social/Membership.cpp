@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "Logic/Text.h"
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/math/LogicTime.h"
 #include "Logic/player/LogicHumanPlayer.h"
 #include "Logic/player/alliance/LogicAlliance.h"
-#include "Logic/Text.h"
 #include "local_server/Refusal.h"
 #include "local_server/Services.h"
 #include "local_server/player/Profile.h"
@@ -39,7 +39,8 @@ bool Exists(const LogicBadge& badge) {
 
 void SetTerms(Corporation& corporation, const Terms& terms) {
     const LogicDataTables& tables = *LogicDataTables::Instance;
-    RefuseUnless(Profile::IsFitText(terms.Description, tables.Globals.MaxAllianceDescriptionLength), "TID_SERVER_BAD_TEXT");
+    RefuseUnless(Profile::IsFitText(terms.Description, tables.Globals.MaxAllianceDescriptionLength),
+                 "TID_SERVER_BAD_TEXT");
     RefuseUnless(Exists(terms.Badge) && tables.m_lstRegions.Find(terms.Region) && terms.MinInfluence >= 0 &&
                  terms.JoinType >= AllianceJoinType::OpenToAll && terms.JoinType <= AllianceJoinType::InviteOnly &&
                  static_cast<size_t>(terms.Tolerance) < LogicAlliance::InactivityInSeconds.size());
@@ -87,7 +88,8 @@ void Membership::OnLoggedOut(const Player& player) {
 }
 
 void Membership::AddScore(const Player& player, int32_t influence) {
-    if (const auto corporation = Corporation::Find(m_services, player.Record.AllianceId); corporation && influence > 0) {
+    if (const auto corporation = Corporation::Find(m_services, player.Record.AllianceId);
+        corporation && influence > 0) {
         corporation->FindMember(player.Id)->ScoreContributed += influence;
         corporation->Save();
         corporation->BroadcastPresence();
@@ -98,7 +100,7 @@ void Membership::Create(Player& player, const LogicMessageCreateAlliance& reques
     const LogicGlobals& globals = LogicDataTables::Instance->Globals;
     RequireCorporationsUnlocked(player);
     RefuseUnless(player.Record.AllianceId == 0);
-    const std::string name = Profile::Trimmed(request.AllianceToCreate.m_allianceName);
+    const std::string name(TrimWhiteSpace(request.AllianceToCreate.m_allianceName));
     RefuseUnless(Profile::IsFitName(name, globals.MaxAllianceNameLength) &&
                      Text16::Length(name) >= static_cast<size_t>(globals.MinAllianceNameLength),
                  "TID_SERVER_BAD_NAME");
@@ -171,7 +173,9 @@ void Membership::Admit(Corporation& corporation, Player& player, Role role) {
 
 void Membership::PostJoinRequest(const Corporation& corporation, const Player& player) {
     Stream stream(m_services, corporation);
-    const auto isTheirs = [&](const auto& entry) { return IsOpenJoinRequest(entry) && entry.sender->Equals(player.Card()); };
+    const auto isTheirs = [&](const auto& entry) {
+        return IsOpenJoinRequest(entry) && entry.sender->Equals(player.Card());
+    };
     if (std::ranges::none_of(stream.Entries(), isTheirs)) {
         LogicStreamEntry entry = Stream::NewEntry(StreamEntryType::AllianceRequestJoin, player);
         entry.IntParam = static_cast<int32_t>(JoinRequestState::Open);
@@ -279,8 +283,10 @@ void Membership::ChangeRole(Player& player, const LogicMessagePromoteOrDemoteAll
     if (target.Role() == Role::Leader) {
         SetRole(player, Role::CoLeader);
     }
-    const auto type = request.Promote ? StreamEntryType::AllianceMemberPromoted : StreamEntryType::AllianceMemberDemoted;
-    m_services.sessions.Tell(player.Id, request.Promote ? "TID_SERVER_PROMOTED" : "TID_SERVER_DEMOTED", target.Record.Name);
+    const auto type =
+        request.Promote ? StreamEntryType::AllianceMemberPromoted : StreamEntryType::AllianceMemberDemoted;
+    m_services.sessions.Tell(player.Id, request.Promote ? "TID_SERVER_PROMOTED" : "TID_SERVER_DEMOTED",
+                             target.Record.Name);
     Stream(m_services, corporation).Post(Stream::NewEntry(type, target, player.Record.Name));
 }
 
@@ -292,7 +298,8 @@ void Membership::Kick(Player& player, const LogicMessageKickAllianceMember& requ
     Dismiss(corporation, target);
     m_services.sessions.Tell(player.Id, "TID_SERVER_KICKED", target.Record.Name);
     m_services.sessions.Tell(target.Id, "TID_SERVER_YOU_WERE_KICKED", corporation.Name());
-    Stream(m_services, corporation).Post(Stream::NewEntry(StreamEntryType::AllianceMemberKicked, target, player.Record.Name));
+    Stream(m_services, corporation)
+        .Post(Stream::NewEntry(StreamEntryType::AllianceMemberKicked, target, player.Record.Name));
 }
 
 Player& Membership::FellowMember(const Corporation& corporation, int64_t playerId) {

@@ -1,7 +1,6 @@
+#include "engine/math/Smoothing.h"
 #include "engine/scene/Node.h"
-
 #include "engine/scene/Scene.h"
-#include "engine/scene/Smoothing.h"
 #include "support/engine/Near.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/scene/Geometry.h"
+#include "engine/math/Geometry.h"
 
 namespace engine {
 

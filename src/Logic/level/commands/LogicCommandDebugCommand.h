@@ -80,7 +80,6 @@ public:
     explicit LogicCommandDebugCommand(DebugCommandType type) : m_type(type) {}
 
     DebugCommandType Type() const { return m_type; }
-    int32_t SelectedObjectId() const { return m_selectedObjectId; }
     void SetSelectedObjectId(int32_t objectId) { m_selectedObjectId = objectId; }
 
     bool IsValidCommandForLevel(LogicLevel& /*level*/, int64_t /*playerId*/) override { return false; }

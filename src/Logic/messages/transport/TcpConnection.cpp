@@ -119,7 +119,7 @@ void TcpConnection::ShutdownAndJoin() {
     }
 }
 
-void TcpConnection::SendMessage(std::shared_ptr<const LogicMessage> message) {
+void TcpConnection::SendMessage(const std::shared_ptr<const LogicMessage>& message) {
     if (!EnqueueMessage(message)) {
         StartSendingMessage(*message);
     }

@@ -37,7 +37,7 @@ public:
     bool TryConnectToPort(const std::string& host, uint16_t port);
     /// Starts the I/O thread. Messages handed over earlier leave then.
     void StartReceivingData();
-    void SendMessage(std::shared_ptr<const LogicMessage> message);
+    void SendMessage(const std::shared_ptr<const LogicMessage>& message);
     bool IsConnected() const { return m_connected; }
     /// Closes the socket and aborts an attempt to connect. For any thread.
     void Shutdown();

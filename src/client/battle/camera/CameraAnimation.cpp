@@ -12,8 +12,8 @@
 #include "client/shell/Main.h"
 #include "client/shell/Shortcuts.h"
 #include "client/shell/loading/Intro.h"
+#include "engine/math/Smoothing.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Smoothing.h"
 #include "engine/scene/Time.h"
 
 ENGINE_COMPONENT(CameraAnimation);

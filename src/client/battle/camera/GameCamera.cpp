@@ -16,8 +16,8 @@
 #include "client/home/HomeUI.h"
 #include "client/home/hangar/HomeUI3DWorld.h"
 #include "client/shell/ShellUtils.h"
+#include "engine/math/Smoothing.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Smoothing.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/animation/Animator.h"
 
@@ -209,7 +209,8 @@ void GameCamera::UpdateCustomAnimation() {
 }
 
 void GameCamera::InitGameCameraParamsFromCameraComponent() {
-    m_zoomFactor = engine::Lerp(MinZoomFactor, 1, engine::InverseLerp(MinOrthoSize, MaxOrthoSize, m_camera->OrthographicSize));
+    m_zoomFactor =
+        engine::Lerp(MinZoomFactor, 1, engine::InverseLerp(MinOrthoSize, MaxOrthoSize, m_camera->OrthographicSize));
     m_lookAtPoint = GetNode().WorldPosition();
 }
 

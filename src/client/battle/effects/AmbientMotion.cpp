@@ -1,7 +1,7 @@
 #include "client/battle/effects/AmbientMotion.h"
 
+#include "engine/math/Random.h"
 #include "engine/render/world/Sprite.h"
-#include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/animation/Animator.h"
 

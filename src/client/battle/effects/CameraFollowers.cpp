@@ -1,10 +1,10 @@
 #include "client/battle/effects/CameraFollowers.h"
 
 #include "client/battle/camera/GameCamera.h"
+#include "engine/math/Smoothing.h"
 #include "engine/render/Camera.h"
 #include "engine/render/world/Sprite.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Smoothing.h"
 
 ENGINE_COMPONENT(ZoomScaler, MaxScale, MinScale, MinScaleZoomLevel, MaxScaleZoomLevel, Disable);
 ENGINE_COMPONENT(ZoomCuller, ObjectsToCull, CullDistance, CullWhenClose);
@@ -15,7 +15,8 @@ void ZoomScaler::Update() {
     if (Disable) {
         GetNode().SetScale(MinScale);
     } else if (GameCamera::Instance) {
-        const float farness = engine::InverseLerp(MinScaleZoomLevel, MaxScaleZoomLevel, GameCamera::Instance->GetZoomFactor());
+        const float farness =
+            engine::InverseLerp(MinScaleZoomLevel, MaxScaleZoomLevel, GameCamera::Instance->GetZoomFactor());
         GetNode().SetScale(engine::Lerp(MinScale, MaxScale, farness));
     }
 }

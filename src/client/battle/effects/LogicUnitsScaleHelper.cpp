@@ -1,8 +1,8 @@
 #include "client/battle/effects/LogicUnitsScaleHelper.h"
 
 #include "client/shell/ShellUtils.h"
+#include "engine/math/Smoothing.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Smoothing.h"
 
 ENGINE_COMPONENT(LogicUnitsScaleHelper, AnimateTime, AnimateIn);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Logic/math/LogicVector2.h"
-#include "engine/scene/Geometry.h"
+#include "engine/math/Geometry.h"
 
 /// Goes between points of the screen and places on the map, as the level's camera sees it.
 namespace MapPointer {

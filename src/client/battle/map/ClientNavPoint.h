@@ -30,7 +30,6 @@ public:
     static engine::Handle<ClientNavPoint> Of(const LogicNavPoint& navPoint);
 
     void SetLogicGameObject(LogicGameObject& object) override;
-    LogicNavPoint& GetNavPoint() const { return *m_navPoint; }
     /// As of the last UpdateMovementVisibility.
     int32_t MoveCost() const { return m_moveCost; }
 

@@ -4,9 +4,9 @@
 
 #include "client/battle/view/ViewUtils.h"
 #include "client/shell/ShellUtils.h"
+#include "engine/math/Smoothing.h"
 #include "engine/render/world/Label.h"
 #include "engine/render/world/Sprite.h"
-#include "engine/scene/Smoothing.h"
 #include "engine/scene/animation/Animator.h"
 
 ENGINE_COMPONENT(HealthBar, HealthbarRoot, HealthIndicator, HealthText, ColorRenderer, HealthPulseAnimator, ShieldRoot,

@@ -5,9 +5,9 @@
 #include "client/battle/map/ClientNavPoint.h"
 #include "client/battle/ships/ClientBattleship.h"
 #include "client/battle/view/ViewUtils.h"
+#include "engine/math/Smoothing.h"
 #include "engine/render/world/Line.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Smoothing.h"
 
 ENGINE_COMPONENT(RouteIndicator, Line, ArrowLine, HydroReqLine);
 

@@ -13,10 +13,10 @@
 #include "client/shell/Main.h"
 #include "client/shell/ShellUtils.h"
 #include "client/ui/UIAssets.h"
+#include "engine/math/Smoothing.h"
 #include "engine/render/world/Mesh.h"
 #include "engine/render/world/Sprite.h"
 #include "engine/scene/Log.h"
-#include "engine/scene/Smoothing.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/animation/Animator.h"
 
@@ -166,7 +166,8 @@ void TurretModel::AimAt(const LogicGameObject& target) {
 
 void TurretModel::TurnTowardsWantedAngle() {
     const float wanted = m_turretAngle + engine::DeltaAngle(m_turretAngle, m_targetTurretAngle);
-    m_turretAngle = engine::SmoothDamp(m_turretAngle, wanted, m_turretVelocity, kTurretSmoothTime, engine::Time::Delta());
+    m_turretAngle =
+        engine::SmoothDamp(m_turretAngle, wanted, m_turretVelocity, kTurretSmoothTime, engine::Time::Delta());
     if (std::abs(wanted - m_turretAngle) < kTurretSnapDegrees) {
         m_turretAngle = m_targetTurretAngle;
     }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/math/Smoothing.h"
 #include "engine/render/world/Sprite.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Smoothing.h"
 #include "engine/scene/Time.h"
 
 ENGINE_COMPONENT(WorldTimer, RadialImage);

@@ -65,7 +65,6 @@ public:
     LogicLevel* GetLogicLevel() const { return m_level; }
     engine::Handle<engine::Node> GetLevelRoot() const { return m_currentLevelRoot; }
     engine::Handle<engine::Node> GetPlacementGhostsRoot() const { return m_placementGhostsRoot; }
-    engine::Handle<HexGridRenderer> GetHexGridRenderer() const { return m_hexGridRenderer; }
     /// Only a collapse level has one.
     engine::Handle<CollapseKillCircle> GetKillCircle() const { return m_killCircle; }
     /// A preview has none.

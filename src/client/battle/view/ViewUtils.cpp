@@ -5,8 +5,8 @@
 #include "client/shell/Shortcuts.h"
 #include "client/shell/audio/SFXManager.h"
 #include "engine/audio/Sound.h"
+#include "engine/math/Smoothing.h"
 #include "engine/render/world/Sprite.h"
-#include "engine/scene/Smoothing.h"
 
 engine::Vec2 ToWorld(LogicVector2 position) {
     return ShellUtils::logicVector2ToShellVector3(position);

@@ -4,8 +4,8 @@
 #include "client/battle/ships/ClientBattleship.h"
 #include "client/battle/view/ViewUtils.h"
 #include "client/shell/ShellUtils.h"
+#include "engine/math/Smoothing.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Smoothing.h"
 
 ENGINE_COMPONENT(AOEAnimation);
 ENGINE_COMPONENT(NuclearBombAnimation);

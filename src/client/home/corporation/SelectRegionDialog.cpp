@@ -1,7 +1,8 @@
 #include "client/home/corporation/SelectRegionDialog.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "Logic/Text.h"
 #include "Logic/data/LogicDataTables.h"
 #include "client/shell/Main.h"
 #include "client/shell/Shortcuts.h"
@@ -20,8 +21,7 @@ constexpr int kGeneralRegion = 0;
 
 struct RegionComparer {
     bool operator()(const LogicRegionData* a, const LogicRegionData* b) const {
-        const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-        return std::ranges::lexicographical_compare(a->Name, b->Name, {}, lower, lower);
+        return IsAlphabeticallyBefore(a->Name, b->Name);
     }
 };
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 
+#include "Logic/Text.h"
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/player/LogicHumanPlayer.h"
 #include "client/home/research/ModuleBlueprintsItem.h"
@@ -27,8 +27,7 @@ bool CompareByHydroDesc(const LogicModuleData* a, const LogicModuleData* b) {
 }
 
 bool CompareByName(const LogicModuleData* a, const LogicModuleData* b) {
-    const auto lowerCase = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::lexicographical_compare(Loc(a->TID), Loc(b->TID), {}, lowerCase, lowerCase);
+    return IsAlphabeticallyBefore(Loc(a->TID), Loc(b->TID));
 }
 
 bool CompareByNameDesc(const LogicModuleData* a, const LogicModuleData* b) {

@@ -1,5 +1,6 @@
 #include "client/shell/settings/SettingsDialog.h"
 
+#include <array>
 #include <utility>
 
 #include "client/shell/Game.h"
@@ -20,9 +21,9 @@
 #include "engine/platform/System.h"
 
 ENGINE_COMPONENT(SettingsDialog, LanguageDialogPrefab, SeparatorPrefab, TogglePrefab, SimpleButtonPrefab, SliderPrefab,
-                 ButtonContainer, AccountImage, AccountName, AccountPopupRoot, DiscordButton, FacebookButton,
-                 TwitterButton, TwitchButton, NewsletterButton, OnSetLanguageClicked, OnAccountButtonClicked,
-                 OnDiscordClicked, OnFacebookClicked, OnTwitterClicked, OnTwitchClicked, OnNewsletterClicked);
+                 ButtonContainer, AccountImage, AccountName, AccountPopupRoot, LinkButtons, OnSetLanguageClicked,
+                 OnAccountButtonClicked, OnDiscordClicked, OnFacebookClicked, OnTwitterClicked, OnTwitchClicked,
+                 OnNewsletterClicked);
 
 void GameUI::ShowSettingsDialog() {
     DialogContent::CancelIfOpen(SettingsDialog::Instance);
@@ -62,11 +63,11 @@ void SettingsDialog::ShowProfilePicture() {
 
 void SettingsDialog::ShowLinks() {
     m_links = WebLinks::Load();
-    DiscordButton->SetActive(!m_links.Discord.empty());
-    FacebookButton->SetActive(!m_links.Facebook.empty());
-    TwitterButton->SetActive(!m_links.Twitter.empty());
-    TwitchButton->SetActive(!m_links.Twitch.empty());
-    NewsletterButton->SetActive(!m_links.Newsletter.empty());
+    const std::array addresses{&m_links.Discord, &m_links.Facebook, &m_links.Twitter, &m_links.Twitch,
+                               &m_links.Newsletter};
+    for (size_t i = 0; i < addresses.size(); ++i) {
+        LinkButtons.at(i)->SetActive(!addresses[i]->empty());
+    }
 }
 
 void SettingsDialog::AddToggles() {

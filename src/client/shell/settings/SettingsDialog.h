@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "client/shell/settings/WebLinks.h"
 #include "client/ui/dialogs/DialogContent.h"
@@ -35,11 +36,8 @@ public:
     engine::Handle<engine::Text> AccountName;
     engine::Handle<engine::Node> AccountPopupRoot;
 
-    engine::Handle<engine::Node> DiscordButton;
-    engine::Handle<engine::Node> FacebookButton;
-    engine::Handle<engine::Node> TwitterButton;
-    engine::Handle<engine::Node> TwitchButton;
-    engine::Handle<engine::Node> NewsletterButton;
+    /// In the order of the addresses in WebLinks.
+    std::vector<engine::Handle<engine::Node>> LinkButtons;
 
     void OnSetLanguageClicked();
     void OnAccountButtonClicked();

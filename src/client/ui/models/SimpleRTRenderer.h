@@ -33,7 +33,6 @@ public:
     /// These two take the object over, and destroy the previous one.
     void SetObjectToRender(engine::Node& object);
     void SetBackgroundObject(engine::Node* backgroundObject);
-    engine::Handle<engine::Node> GetObjectToRender() const { return m_objectToRender; }
     void HideObjectsWithTag(const std::string& tag);
     /// Unlike Component's, this switches the whole node, and hides the object from every camera.
     void SetEnabled(bool enabled);

@@ -14,6 +14,7 @@ namespace {
 enum Attribute : GLuint { kPosition, kUv, kColor };
 
 const void* BufferOffset(size_t bytes) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into a buffer as a pointer.
     return reinterpret_cast<const void*>(bytes);
 }
 

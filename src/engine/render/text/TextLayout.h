@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Geometry.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/FieldText.h"
-#include "engine/scene/Geometry.h"
 
 namespace engine {
 

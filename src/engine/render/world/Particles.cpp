@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/Random.h"
+#include "engine/math/Random.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 
@@ -179,7 +179,8 @@ Stamp Particles::StampOf(const Particle& particle) const {
 
     const float life = age / particle.Lifetime;
     const float width = particle.Size * SizeOverLife.At(life);
-    const float height = width * (Picture ? Picture->Size().y / Picture->Size().x : 1) + glm::length(velocity) * Stretch;
+    const float height =
+        width * (Picture ? Picture->Size().y / Picture->Size().x : 1) + glm::length(velocity) * Stretch;
     const bool followsMotion = (AlignToMotion || Stretch > 0) && Normalized(velocity) != Vec2(0);
     const Vec2 up = followsMotion ? Normalized(velocity) : Rotate({0, 1}, particle.Rotation + particle.Spin * age);
 

@@ -77,8 +77,6 @@ public:
 
     /// Whether any particle lives or is yet to come.
     bool IsAlive() const;
-    /// Of this emitter alone.
-    bool IsEmitting() const { return m_isEmitting; }
     int Count() const { return static_cast<int>(m_particles.size()); }
 
     void Draw(const DrawContext& context) override;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Smoothing.h"
 #include "engine/scene/Log.h"
-#include "engine/scene/Smoothing.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/animation/Clip.h"
 

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/math/Smoothing.h"
 #include "engine/platform/Resources.h"
-#include "engine/scene/Smoothing.h"
 
 namespace engine {
 
@@ -24,13 +24,22 @@ struct NodeProperty {
 constexpr auto kOne = detail::ParseAsNumbers<float>;
 constexpr auto kTwo = detail::ParseAsNumbers<Vec2>;
 constexpr NodeProperty kNodeProperties[] = {
-    {"offset", kTwo, [](Node& node, Values v) { node.SetAnchoredPosition({v[0], v[1]}); }},
-    {"position", kTwo, [](Node& node, Values v) { node.SetAnchoredPosition({v[0], v[1]}); }},
+    {"offset", kTwo,
+     [](Node& node, Values v) {
+         node.SetAnchoredPosition({v[0], v[1]});
+     }},
+    {"position", kTwo,
+     [](Node& node, Values v) {
+         node.SetAnchoredPosition({v[0], v[1]});
+     }},
     {"x", kOne, [](Node& node, Values v) { node.SetX(v[0]); }},
     {"y", kOne, [](Node& node, Values v) { node.SetY(v[0]); }},
     {"rotation", kOne, [](Node& node, Values v) { node.SetRotation(v[0]); }},
     {"scale", kTwo, [](Node& node, Values v) { node.SetScale(Vec2(v[0], v[1])); }},
-    {"size", kTwo, [](Node& node, Values v) { node.SetSize({v[0], v[1]}); }},
+    {"size", kTwo,
+     [](Node& node, Values v) {
+         node.SetSize({v[0], v[1]});
+     }},
     {"width", kOne, [](Node& node, Values v) { node.SetWidth(v[0]); }},
     {"height", kOne, [](Node& node, Values v) { node.SetHeight(v[0]); }},
     {"active", detail::ParseAsNumbers<bool>, [](Node& node, Values v) { node.SetActive(v[0] != 0); }},
@@ -155,6 +164,7 @@ Node& Clip::FindTarget(Node& player, std::string_view path) {
 
 std::vector<std::function<void(float)>> Clip::Bind(Node& player) const {
     std::vector<std::function<void(float)>> drivers;
+    drivers.reserve(m_tracks.size());
     for (const Track& track : m_tracks) {
         drivers.push_back(track.Bind(player));
     }

@@ -54,7 +54,6 @@ public:
     bool HasModule(int32_t dataIndex) const;
     int32_t HydrogenCost() const;
     bool IsReady() const { return m_wasReady; }
-    bool IsButtonEnabled() const { return m_buttonEnabled; }
 
     void SetSelected(bool selected);
     void SetModuleButtonEnabled(bool enabled) { m_buttonEnabled = enabled; }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <numeric>
 #include <utility>
 
+#include "Logic/Text.h"
 #include "Logic/player/LogicHumanPlayer.h"
 #include "client/home/research/PageResearch.h"
 #include "client/home/turrets/OwnedTurrets.h"
@@ -23,8 +23,7 @@ ENGINE_COMPONENT(TurretInventoryTab, TurretContainer, BoostContainer, TurretItem
 namespace {
 
 bool CompareByName(const LogicOwnedTurretInfo& a, const LogicOwnedTurretInfo& b) {
-    const auto lowerCase = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::lexicographical_compare(a.GetDisplayName(), b.GetDisplayName(), {}, lowerCase, lowerCase);
+    return IsAlphabeticallyBefore(a.GetDisplayName(), b.GetDisplayName());
 }
 
 bool CompareByQuality(const LogicOwnedTurretInfo& a, const LogicOwnedTurretInfo& b) {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/scene/Geometry.h"
+#include "engine/math/Geometry.h"
 
 namespace engine {
 

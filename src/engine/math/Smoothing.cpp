@@ -1,4 +1,4 @@
-#include "engine/scene/Smoothing.h"
+#include "engine/math/Smoothing.h"
 
 #include <algorithm>
 #include <cmath>

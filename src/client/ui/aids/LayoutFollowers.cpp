@@ -1,4 +1,4 @@
-#include "client/ui/widgets/LayoutFollowers.h"
+#include "client/ui/aids/LayoutFollowers.h"
 
 #include "engine/Prelude.h"
 

@@ -1,4 +1,4 @@
-#include "engine/scene/Geometry.h"
+#include "engine/math/Geometry.h"
 
 #include <cmath>
 
@@ -14,6 +14,11 @@ bool Rect::Overlaps(const Rect& other) const {
     const Vec2 min = glm::max(Min(), other.Min());
     const Vec2 max = glm::min(Max(), other.Max());
     return min.x < max.x && min.y < max.y;
+}
+
+Rect PartOf(const Rect& whole, const Rect& fractions) {
+    return {whole.x + fractions.x * whole.width, whole.y + fractions.y * whole.height, fractions.width * whole.width,
+            fractions.height * whole.height};
 }
 
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {

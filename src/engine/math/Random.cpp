@@ -1,4 +1,4 @@
-#include "engine/scene/Random.h"
+#include "engine/math/Random.h"
 
 #include <cmath>
 #include <random>

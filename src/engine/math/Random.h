@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/scene/Geometry.h"
+#include "engine/math/Geometry.h"
 
 /// Random numbers for looks and sounds only; nothing that must repeat may depend on them.
 namespace engine::Random {

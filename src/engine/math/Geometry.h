@@ -70,6 +70,9 @@ struct Affine {
     }
 };
 
+/// The piece of a rectangle that another gives in fractions of its size.
+Rect PartOf(const Rect& whole, const Rect& fractions);
+
 /// The vector turned counter-clockwise.
 Vec2 Rotate(Vec2 vector, float degrees);
 /// The counter-clockwise turn from one direction to another, from -180 to 180 degrees.
