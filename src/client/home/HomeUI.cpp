@@ -44,7 +44,7 @@ constexpr float kCentredTolerance = 2;
 
 template <class T>
 engine::Handle<T> CreateAbovePages(const engine::Template& prefab) {
-    const auto part = engine::Instantiate<T>(prefab);
+    auto part = engine::Instantiate<T>(prefab);
     GameUI::Instance->GetUILayer(UILayerType::UILayer_HUDWithBlur).AddObject(part->GetNode());
     return part;
 }

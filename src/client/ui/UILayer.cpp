@@ -215,7 +215,7 @@ int UILayer::GetNumModalChildren() const {
 
 engine::Handle<DialogFrame> UILayer::GetBottomModalDialog() const {
     for (const auto& child : Stack()) {
-        if (const auto frame = child->Get<DialogFrame>()) {
+        if (auto frame = child->Get<DialogFrame>()) {
             return frame;
         }
     }

@@ -152,6 +152,7 @@ void LevelUI::UpdateModuleRangeVisibility() {
 
 void LevelUI::RefreshModuleRangeVisibility() {
     std::vector<const LogicModule*> modules;
+    modules.reserve(SlotsToShowRangeFor.size());
     for (const int32_t slot : SlotsToShowRangeFor) {
         modules.push_back(GetButtonAtSlot(slot)->Module.get());
     }

@@ -33,19 +33,19 @@ constexpr float kTurretSnapDegrees = 1;
 } // namespace
 
 engine::Handle<TurretModel> TurretModel::CreateTurretModel(LogicTurret& turret, const Mount& mount) {
-    const auto model = CreateModels(turret.Stats(), mount);
+    auto model = CreateModels(turret.Stats(), mount);
     model->SetTurret(turret, mount);
     return model;
 }
 
 engine::Handle<TurretModel> TurretModel::CreateTurretModel(const LogicOwnedTurretInfo& turret, const Mount& mount) {
-    const auto model = CreateModels(turret.m_stats, mount);
+    auto model = CreateModels(turret.m_stats, mount);
     model->SetTurretModelOnly(turret.m_stats, mount);
     return model;
 }
 
 engine::Handle<TurretModel> TurretModel::CreateModels(const LogicTurretValues& stats, const Mount& mount) {
-    const auto model = engine::Instantiate<TurretModel>(LevelAssets::Current().TurretPrefab, &mount.Slot);
+    auto model = engine::Instantiate<TurretModel>(LevelAssets::Current().TurretPrefab, &mount.Slot);
     if (const auto gun = engine::Instantiate("turrets/" + stats.GetAppearance().InGameModel, model->ModelRoot)) {
         model->TurretAnimator = gun->Get<engine::Animator>();
     }
@@ -93,8 +93,9 @@ void TurretModel::CreateVizMesh(const LogicTurretValues& stats, const Mount& mou
     const int32_t spokes = arc / kDegreesPerSpoke;
     const float inner = ShellUtils::LogicToClientWorldCoordinate(stats.MinFiringRange);
     const float outer = ShellUtils::LogicToClientWorldCoordinate(stats.MaxFiringRange);
+    const int32_t firstDegree = -(arc / 2);
     for (int32_t k = 0; k < spokes; ++k) {
-        const float angle = static_cast<float>(-(arc / 2)) + Ratio(k * arc, spokes - 1);
+        const float angle = static_cast<float>(firstDegree) + Ratio(k * arc, spokes - 1);
         mesh->Vertices.push_back({GetRadialCoord(inner, angle), kInnerArcColor});
         mesh->Vertices.push_back({GetRadialCoord(outer, angle), kOuterArcColor});
     }

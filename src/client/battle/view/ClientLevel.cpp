@@ -93,7 +93,7 @@ engine::Handle<engine::Node> ClientLevel::SpawnEffect(std::string_view path, eng
     if (!m_VfxRoot || path.empty() || !engine::TemplateExists(path)) {
         return nullptr;
     }
-    const auto effect = engine::Instantiate(path, m_VfxRoot);
+    auto effect = engine::Instantiate(path, m_VfxRoot);
     effect->SetLocalPosition(position);
     HideFromLevelCameraIfPreview(*effect);
     return effect;
@@ -125,7 +125,8 @@ void ClientLevel::ShowRespawnFx(int32_t objectId, int32_t respawnTick) {
     const LogicVector2 position = m_level->RespawnBehavior->InitialPositions.at(objectId).StartPosition;
     if (const auto effect = SpawnEffect(LevelAssets::Current().BattleshipRespawnFx, ToWorld(position))) {
         const auto marker = effect->Get<RespawnFx>();
-        marker->Initialize(*this, objectId, respawnTick, ClientSector::Of(m_level->HexGrid.GetSectorAtPosition(position)));
+        marker->Initialize(*this, objectId, respawnTick,
+                           ClientSector::Of(m_level->HexGrid.GetSectorAtPosition(position)));
         m_lstRespawnEffects[objectId] = marker;
     }
 }

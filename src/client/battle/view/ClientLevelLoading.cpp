@@ -247,7 +247,7 @@ engine::Handle<View> ClientLevel::OnClientObjectCreated(LogicGameObject& object,
         return nullptr;
     }
     const engine::Handle<engine::Node> node = make();
-    const engine::Handle<View> view = node->Get<View>();
+    engine::Handle<View> view = node->Get<View>();
     if (node->Parent() != m_currentLevelRoot) {
         node->SetParent(m_currentLevelRoot);
     }
@@ -299,7 +299,8 @@ void ClientLevel::CreateBattleshipView(LogicBattleship& ship, bool isArriving) {
 }
 
 void ClientLevel::CreateFighterView(LogicFighter& fighter) {
-    const auto layer = static_cast<size_t>(std::clamp<int32_t>(fighter.GetFighterData().SortLayer, 0, kFighterLayers - 1));
+    const auto layer =
+        static_cast<size_t>(std::clamp<int32_t>(fighter.GetFighterData().SortLayer, 0, kFighterLayers - 1));
     const int32_t baseOrder = m_nextFighterIndexPerLayer[layer]++ * FighterSortOrderSpacing;
     OnClientObjectCreated<ClientFighter>(fighter, FromTemplate(LevelAssets::Current().FighterPrefab),
                                          Main::FighterSortingLayerIDs[layer], baseOrder);

@@ -33,7 +33,7 @@ engine::Handle<engine::Node> ArtifactDisplayItem::SetArtifactToRender(const Logi
     if (ArtifactDisplayName) {
         ArtifactDisplayName->SetKey(data.TID);
     }
-    const auto model = engine::Instantiate(ArtifactModel::PathOf(data));
+    auto model = engine::Instantiate(ArtifactModel::PathOf(data));
     if (model) {
         m_itemRenderer->SetObjectToRender(*model);
         if (!disableTag.empty()) {

@@ -75,7 +75,7 @@ std::string FireTypeKey(const LogicOwnedTurretInfo& turret) {
     return {};
 }
 
-void ConfirmTurretInstall(int inventoryIdx, int shipDataIdx, int slotIdx, std::function<void()> onConfirmed) {
+void ConfirmTurretInstall(int inventoryIdx, int shipDataIdx, int slotIdx, const std::function<void()>& onConfirmed) {
     const TurretRef turret = StoredTurret(inventoryIdx);
     if (!turret) {
         return;

@@ -31,4 +31,4 @@ std::string FusionLevelDisplay(const LogicOwnedTurretInfo& turret);
 std::string FireTypeKey(const LogicOwnedTurretInfo& turret);
 
 /// Asks the player, and sends the request if the turret is still in storage by then.
-void ConfirmTurretInstall(int inventoryIdx, int shipDataIdx, int slotIdx, std::function<void()> onConfirmed);
+void ConfirmTurretInstall(int inventoryIdx, int shipDataIdx, int slotIdx, const std::function<void()>& onConfirmed);

@@ -19,7 +19,7 @@ engine::Handle<TurretInfoPopup> TurretInfoPopup::Open(int shipDataIdx, int turre
     if (!turret) {
         return nullptr;
     }
-    const auto popup = engine::Instantiate<TurretInfoPopup>(UIAssets::TurretPopup);
+    auto popup = engine::Instantiate<TurretInfoPopup>(UIAssets::TurretPopup);
     popup->SetTurret(shipDataIdx, turretSlotIdx, turret);
     GameUI::Instance->AddPopup(*popup, &anchor);
     return popup;

@@ -23,7 +23,7 @@ std::string WithDifference(bool showUpgrade, Value current, Value next, std::str
                        format(std::abs(next - current)));
 }
 
-std::string Wrapped(std::string text, std::string_view wrapTid, std::string_view wrapString) {
+std::string Wrapped(const std::string& text, std::string_view wrapTid, std::string_view wrapString) {
     if (!wrapTid.empty()) {
         return Loc(wrapTid, text);
     }

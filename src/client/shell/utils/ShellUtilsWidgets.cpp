@@ -10,7 +10,7 @@
 engine::Handle<engine::Node> ShellUtils::SpawnShipOverUI(std::string_view modelName, RenderObjectOverUI& shipRender,
                                                          engine::Node& ShipTransform, float shipScale,
                                                          bool addMaskingSupport) {
-    const auto ship = shipRender.Initialize("battleships/" + std::string(modelName), ShipTransform, shipScale);
+    auto ship = shipRender.Initialize("battleships/" + std::string(modelName), ShipTransform, shipScale);
     if (!ship) {
         return nullptr;
     }
@@ -25,7 +25,7 @@ engine::Handle<engine::Node> ShellUtils::SpawnShipOverUI(std::string_view modelN
 }
 
 engine::Handle<CorporationBadge> ShellUtils::CreateCorporationBadge(engine::Node& parent, float scale) {
-    const auto badge = engine::Instantiate<CorporationBadge>(UIAssets::CorporationBadgePrefab, &parent);
+    auto badge = engine::Instantiate<CorporationBadge>(UIAssets::CorporationBadgePrefab, &parent);
     badge->GetNode().SetScale(scale);
     return badge;
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/math/Geometry.h"
 #include "engine/scene/Color.h"
-#include "engine/scene/Geometry.h"
 
 namespace engine {
 struct DrawContext;

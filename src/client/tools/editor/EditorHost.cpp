@@ -112,7 +112,7 @@ void ResolveLevelChoice(GameEditor& editor) {
 
 /// The level as its replay will load it, so that nothing a snapshot leaves out can set the two apart.
 std::shared_ptr<LogicLevel> ThroughSnapshot(const LogicLevel& built) {
-    const auto level = LogicLevel::Create(built.LevelID, LogicCallbacks::Instance->CreateLevelListener());
+    auto level = LogicLevel::Create(built.LevelID, LogicCallbacks::Instance->CreateLevelListener());
     level->LoadFromFB(built.SaveSnapshot());
     return level;
 }

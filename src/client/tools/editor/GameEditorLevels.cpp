@@ -90,8 +90,8 @@ std::shared_ptr<LogicLevel> GameEditor::CreateOfflineLevel() const {
         player.TeamID = 0;
     }
 
-    const auto level = CreateLevelFunc(row, campaign, kEditorLevelId, LogicCallbacks::Instance->CreateLevelListener(),
-                                       SeedFromClock(), {player}, zone, false);
+    auto level = CreateLevelFunc(row, campaign, kEditorLevelId, LogicCallbacks::Instance->CreateLevelListener(),
+                                 SeedFromClock(), {player}, zone, false);
     if (campaign) {
         level->SetSinglePlayerCampaignMapIndex(campaign->DataIndex());
     }
@@ -104,7 +104,7 @@ std::shared_ptr<LogicLevel> GameEditor::CreateOfflineLevel() const {
 
 void GameEditor::RegisterEditorLevelCreationFunc(PopulateFunc populate) {
     ClientApplication::OfflineLevelGeneratorFunc = [populate = std::move(populate)] {
-        const auto level = LogicLevel::Create(kEditorLevelId, std::make_shared<ClientLevel>());
+        auto level = LogicLevel::Create(kEditorLevelId, std::make_shared<ClientLevel>());
         level->InitializeRandom(SeedFromClock());
         GenerateBareMap(*level, kBareMapSectors);
         level->AddParticipant(BareParticipant(kLocalPlayerId));
@@ -140,7 +140,7 @@ void GameEditor::RegisterCustomScene(PopulateFunc populate, int32_t customLevelD
                                      bool disableCenterSectorDamage, bool disableCollapse) {
     ClientApplication::OfflineLevelGeneratorFunc = [=, populate = std::move(populate)] {
         const LogicLevelData& row = ChosenBy("CustomLevelDataIdx", customLevelDataIndex, Tables().m_lstLevels);
-        const auto level = CreateLevelLayoutFunc(row, kEditorLevelId, std::make_shared<ClientLevel>(), SeedFromClock());
+        auto level = CreateLevelLayoutFunc(row, kEditorLevelId, std::make_shared<ClientLevel>(), SeedFromClock());
         level->AddParticipant(BareParticipant(LocalPlayer().Id()));
         populate(*level);
         if (disableCenterSectorDamage) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/math/Geometry.h"
 #include "engine/scene/Color.h"
-#include "engine/scene/Geometry.h"
 
 namespace engine {
 struct DrawContext;

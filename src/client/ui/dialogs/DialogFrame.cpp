@@ -86,6 +86,7 @@ void DialogFrame::HandleCancel() {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, because the callback may replace itself as it runs.
 void DialogFrame::CloseWith(std::function<void()> callback) {
     if (std::exchange(m_isClosing, true)) {
         return;

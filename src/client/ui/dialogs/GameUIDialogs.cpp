@@ -9,7 +9,7 @@
 
 engine::Handle<DialogFrame> GameUI::CreateDialog(const std::string& title, DialogContent& content,
                                                  bool surviveLevelTransition) {
-    const auto frame = engine::Instantiate<DialogFrame>(UIAssets::GameDialogFrame);
+    auto frame = engine::Instantiate<DialogFrame>(UIAssets::GameDialogFrame);
     frame->Title->SetText(title);
     frame->SetContent(content);
     content.Frame = frame;
@@ -27,7 +27,7 @@ void GameUI::CloseAllDialogs() {
 engine::Handle<SimpleDialog> GameUI::ShowConfirmDialog(const std::string& text, Action callback,
                                                        bool surviveLevelTransition, Action onDialogCancelled,
                                                        Action onDialogDestroyed, bool preventCancel) {
-    const auto body = engine::Instantiate<SimpleDialog>(UIAssets::SimpleDialogContent);
+    auto body = engine::Instantiate<SimpleDialog>(UIAssets::SimpleDialogContent);
     body->InitSimpleDialog(text);
     const auto frame = CreateDialog(Loc("TID_CONFIRM_POPUP"), *body, surviveLevelTransition);
     frame->OnDialogConfirm = std::move(callback);
@@ -42,7 +42,7 @@ engine::Handle<SimpleDialog> GameUI::ShowConfirmDialog(const std::string& text, 
 engine::Handle<SimpleDialog> GameUI::ShowSimpleDialog(const std::string& title, const std::string& text,
                                                       const std::string& confirmButtonText, Action callback,
                                                       bool surviveLevelTransition) {
-    const auto body = engine::Instantiate<SimpleDialog>(UIAssets::SimpleDialogContent);
+    auto body = engine::Instantiate<SimpleDialog>(UIAssets::SimpleDialogContent);
     body->InitSimpleDialog(text);
     const auto frame = CreateDialog(title, *body, surviveLevelTransition);
     frame->OnDialogConfirm = callback;
@@ -60,7 +60,7 @@ engine::Handle<ConfirmDialogWithToggle> GameUI::ShowConfirmDialogWithToggle(cons
                                                                             const std::string& toggleText,
                                                                             Action callback, Action cb_NoPressed,
                                                                             Action cb_destroyed) {
-    const auto body = engine::Instantiate<ConfirmDialogWithToggle>(UIAssets::ConfirmDialogWithTogglePrefab);
+    auto body = engine::Instantiate<ConfirmDialogWithToggle>(UIAssets::ConfirmDialogWithTogglePrefab);
     body->ToggleText->SetText(toggleText);
     body->OnDialogDestroyed = std::move(cb_destroyed);
     body->InitConfirmDialog(text, callback, std::move(cb_NoPressed));

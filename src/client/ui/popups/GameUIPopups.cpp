@@ -14,7 +14,7 @@ void GameUI::AddPopup(PopupBase& popup, engine::Node* toTrack, PopupBase* parent
 }
 
 engine::Handle<GenericInfoPopup> GameUI::AddGenericInfoPopup(const std::string& displayText, engine::Node* toTrack) {
-    const auto popup = engine::Instantiate<GenericInfoPopup>(UIAssets::InfoPopupPrefab);
+    auto popup = engine::Instantiate<GenericInfoPopup>(UIAssets::InfoPopupPrefab);
     popup->Text->SetText(displayText);
     AddPopup(*popup, toTrack);
     return popup;

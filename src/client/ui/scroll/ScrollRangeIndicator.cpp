@@ -12,7 +12,7 @@ ENGINE_COMPONENT(ScrollRangeIndicator, FixedViewport, ScrollingContents, Bar, Vi
 
 engine::Handle<ScrollRangeIndicator> GameUI::CreateScrollbar(engine::Node& viewport, engine::Node& content,
                                                              bool isVertical) {
-    const auto bar = engine::Instantiate<ScrollRangeIndicator>(
+    auto bar = engine::Instantiate<ScrollRangeIndicator>(
         isVertical ? UIAssets::VertScrollbarPrefab : UIAssets::HorizScrollbarPrefab, &viewport);
     bar->FixedViewport = viewport;
     bar->ScrollingContents = content;

@@ -20,7 +20,7 @@ void GameUI::ShowPickBattleshipDialog(bool showOnlyUnlockedShips, std::function<
 void PickBattleshipDialog::InitializeContent() {
     Instance = this;
     const auto addItem = [this](engine::Node* container) {
-        const auto item = engine::Instantiate<PickBattleshipItem>(ItemPrefab, container);
+        auto item = engine::Instantiate<PickBattleshipItem>(ItemPrefab, container);
         item->OnBattleshipSelectedCustomHandler = OnBattleshipSelectedCustomHandler;
         return item;
     };

@@ -115,7 +115,7 @@ void CorporationChat::ClearAllMessages() {
 engine::Handle<StreamEntryBase> CorporationChat::FindView(int64_t id) const {
     // Ids need not rise along the list: a line that had dropped off its top comes back last when it gets a reaction.
     for (int i = ChatArea->ItemCount() - 1; i >= 0; --i) {
-        const auto view = ChatArea->Container->Child(i).Get<StreamEntryBase>();
+        auto view = ChatArea->Container->Child(i).Get<StreamEntryBase>();
         if (view && view->Entry().ID == id) {
             return view;
         }
