@@ -13,7 +13,8 @@
 #include "engine/platform/System.h"
 
 ENGINE_COMPONENT(PageEvents, NewsDialogPrefab, EventItemPrefab, LiveEventsRoot, NoLiveEventsIndicator, PageLockedObject,
-                 PageLockedText, ChannelsArea, DiscordButton, NewsletterButton, VelkorisButton, OnNewsClicked, OnLeaderboardsClicked, OnDiscordClicked, OnNewsletterClicked);
+                 PageLockedText, ChannelsArea, ChatButton, NewsletterButton, DownloadButton, OnNewsClicked,
+                 OnLeaderboardsClicked, OnDiscordClicked, OnNewsletterClicked);
 
 void PageEvents::OnStarted() {
     Instance = this;
@@ -23,10 +24,10 @@ void PageEvents::OnStarted() {
 
 void PageEvents::ShowLinks() {
     const WebLinks links = WebLinks::Load();
-    DiscordButton->SetActive(!links.Discord.empty());
+    ChatButton->SetActive(!links.Discord.empty());
     NewsletterButton->SetActive(!links.Newsletter.empty());
-    ChannelsArea->SetActive(DiscordButton->IsActive() || NewsletterButton->IsActive());
-    VelkorisButton->SetActive(!links.Velkoris.empty());
+    ChannelsArea->SetActive(ChatButton->IsActive() || NewsletterButton->IsActive());
+    DownloadButton->SetActive(!links.Velkoris.empty());
 }
 
 void PageEvents::OnLocalPlayerRefreshed() {

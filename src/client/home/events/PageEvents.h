@@ -26,9 +26,9 @@ public:
 
     // Each is hidden while it has no web address to lead to.
     engine::Handle<engine::Node> ChannelsArea;
-    engine::Handle<engine::Node> DiscordButton;
+    engine::Handle<engine::Node> ChatButton;
     engine::Handle<engine::Node> NewsletterButton;
-    engine::Handle<engine::Node> VelkorisButton;
+    engine::Handle<engine::Node> DownloadButton;
 
     void OnLocalPlayerRefreshed();
     /// The page lists no live events, whatever the server announces.
