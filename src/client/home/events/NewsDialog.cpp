@@ -4,10 +4,10 @@
 #include "engine/Prelude.h"
 #include "engine/platform/System.h"
 
-ENGINE_COMPONENT(NewsDialog, VelkorisButton, OnClickVKButton);
+ENGINE_COMPONENT(NewsDialog, DownloadButton, OnClickVKButton);
 
 void NewsDialog::InitializeContent() {
-    VelkorisButton->SetActive(!WebLinks::Load().Velkoris.empty());
+    DownloadButton->SetActive(!WebLinks::Load().Velkoris.empty());
 }
 
 void NewsDialog::OnClickVKButton() {

@@ -5,7 +5,7 @@
 /// The news, which are written in its template.
 class NewsDialog : public DialogContent {
 public:
-    engine::Handle<engine::Node> VelkorisButton;
+    engine::Handle<engine::Node> DownloadButton;
 
     void InitializeContent() override;
     void OnClickVKButton();
