@@ -71,7 +71,10 @@ std::vector<std::shared_ptr<LogicLevel>> MakeRunningLevels() {
         }
     }
     for (const LogicCampaignData& row : LogicDataTables::Instance->m_lstCampaigns) {
-        const auto& level = levels.emplace_back(MatchBuilder::CreateLevel({.Level = row.Level, .Campaign = &row, .Participants = {ScriptedPlayer::Newcomer(kPlayerId, row.DataIndex())}}));
+        const auto& level = levels.emplace_back(
+            MatchBuilder::CreateLevel({.Level = row.Level,
+                                       .Campaign = &row,
+                                       .Participants = {ScriptedPlayer::Newcomer(kPlayerId, row.DataIndex())}}));
         level->StartRecordingReplay(level->SaveSnapshot());
         ScriptedPlayer(kPlayerId).PlayToEnd(*level, kSeconds);
     }

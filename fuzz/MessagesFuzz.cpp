@@ -20,7 +20,9 @@
 namespace {
 
 class Host : public LogicCallbacks {
-    std::unique_ptr<LogicLevelListener> CreateLevelListener() override { return std::make_unique<LogicLevelListener>(); }
+    std::unique_ptr<LogicLevelListener> CreateLevelListener() override {
+        return std::make_unique<LogicLevelListener>();
+    }
 };
 
 ClientApplication& FreshClient() {

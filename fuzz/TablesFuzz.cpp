@@ -15,7 +15,8 @@ constexpr auto& kFileNames = LogicDataTables::s_csvFilenames;
 const MemoryFiles& ShippedFiles() {
     static const MemoryFiles shipped = [] {
         MemoryFiles files;
-        for (const auto& file : std::filesystem::directory_iterator(std::string(build_paths::kAssets) + "/LogicData/csv")) {
+        for (const auto& file :
+             std::filesystem::directory_iterator(std::string(build_paths::kAssets) + "/LogicData/csv")) {
             files.Texts[file.path().filename()] = Files::Read(file.path());
         }
         return files;

@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
 
-#include <malloc.h>
-
 #include <chrono>
+
+#include <malloc.h>
 
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"

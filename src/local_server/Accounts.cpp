@@ -146,8 +146,8 @@ void Accounts::RedeemLinkCode(int64_t playerId, const LogicMessageLinkToDeviceWi
     Store& store = m_services.store;
     const std::optional<int64_t> owner = store.FindLinkCodeOwner(request.Code, LogicTime::GetCurrentTimestamp());
     if (!owner || owner == playerId) {
-        m_services.sessions.Inform(playerId, owner ? SimpleInfoType::AccountAlreadyLinked
-                                                   : SimpleInfoType::DeviceLinkCodeNotFound);
+        m_services.sessions.Inform(
+            playerId, owner ? SimpleInfoType::AccountAlreadyLinked : SimpleInfoType::DeviceLinkCodeNotFound);
         return;
     }
     store.DeleteLinkCode(*owner);

@@ -52,7 +52,8 @@ void Serve(const Options& options) {
     if (options.SteppedFrom) {
         LogicTime::DeviceClock = [&steppedTime] { return steppedTime; };
     }
-    Server server(network, options.DataFolder, options.SteppedFrom.value_or(static_cast<int32_t>(std::random_device()())));
+    Server server(network, options.DataFolder,
+                  options.SteppedFrom.value_or(static_cast<int32_t>(std::random_device()())));
 
     fmt::print("Listening on 127.0.0.1:{}\n", network.Port());
     std::fflush(stdout);

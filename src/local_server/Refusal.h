@@ -12,7 +12,8 @@ struct Refusal : std::exception {
     /// For what an honest client asks only when it is out of date by a moment.
     static constexpr const char* kGeneral = "TID_SERVER_REFUSED";
 
-    explicit Refusal(std::string tid = kGeneral, std::string param = {}) : TID(std::move(tid)), Param(std::move(param)) {}
+    explicit Refusal(std::string tid = kGeneral, std::string param = {})
+        : TID(std::move(tid)), Param(std::move(param)) {}
     const char* what() const noexcept override { return TID.c_str(); }
 
     std::string TID;

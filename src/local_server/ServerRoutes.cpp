@@ -35,7 +35,8 @@ void Server::Add(PlayerSaveFields answer, void (*handle)(Player&, const Request&
 
 template <class Owner, class Sender, class Request>
 void Server::Add(PlayerSaveFields answer, Owner& owner, void (Owner::*handle)(Sender, const Request&)) {
-    Add<Sender, Request>(answer, [&owner, handle](Sender sender, const Request& request) { (owner.*handle)(sender, request); });
+    Add<Sender, Request>(answer,
+                         [&owner, handle](Sender sender, const Request& request) { (owner.*handle)(sender, request); });
 }
 
 /// Keep-alives, push tokens and the requests that no screen makes have no route, and are dropped.

@@ -175,7 +175,6 @@ int32_t MapLayout::AddNavPoint(LogicVector2 position) {
 }
 
 bool MapLayout::IsClear(LogicVector2 position) const {
-    return std::ranges::none_of(m_occupied, [&](LogicVector2 other) {
-        return LogicVector2::Distance(position, other) < m_row.MinNavDistance;
-    });
+    return std::ranges::none_of(
+        m_occupied, [&](LogicVector2 other) { return LogicVector2::Distance(position, other) < m_row.MinNavDistance; });
 }

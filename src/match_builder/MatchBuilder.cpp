@@ -20,8 +20,8 @@ namespace {
 
 using Seat = MapLayout::Seat;
 
-std::shared_ptr<LogicLevel> CreateEmptyLevel(const LogicLevelData& row, int64_t levelId, std::shared_ptr<LogicLevelListener> listener,
-                                             int32_t seed) {
+std::shared_ptr<LogicLevel> CreateEmptyLevel(const LogicLevelData& row, int64_t levelId,
+                                             std::shared_ptr<LogicLevelListener> listener, int32_t seed) {
     auto level = LogicLevel::Create(levelId, listener ? std::move(listener) : std::make_shared<LogicLevelListener>());
     level->SetLevelDataIndex(row.DataIndex());
     level->TeamBased = row.TeamBased;
@@ -183,7 +183,8 @@ int32_t MatchBuilder::MaxPlayers(const LogicLevelData& row) {
     return row.TotalBattleships - row.MinBotBattleships;
 }
 
-std::shared_ptr<LogicLevel> MatchBuilder::CreateLevel(const MatchSetup& setup, std::shared_ptr<LogicLevelListener> listener) {
+std::shared_ptr<LogicLevel> MatchBuilder::CreateLevel(const MatchSetup& setup,
+                                                      std::shared_ptr<LogicLevelListener> listener) {
     CheckSetup(setup);
     std::shared_ptr<LogicLevel> level = CreateEmptyLevel(*setup.Level, setup.LevelID, std::move(listener), setup.Seed);
     level->Ranked = setup.Ranked;
@@ -211,7 +212,8 @@ std::shared_ptr<LogicLevel> MatchBuilder::CreateLevel(const MatchSetup& setup, s
 }
 
 std::shared_ptr<LogicLevel> MatchBuilder::CreateLevelLayout(const LogicLevelData& row, int64_t levelId,
-                                                            std::shared_ptr<LogicLevelListener> listener, int32_t seed) {
+                                                            std::shared_ptr<LogicLevelListener> listener,
+                                                            int32_t seed) {
     std::shared_ptr<LogicLevel> level = CreateEmptyLevel(row, levelId, std::move(listener), seed);
     LogicRandom rng = level->CreateNewRandom();
     LayOutMap(*level, 1).AddNavPoints(rng);

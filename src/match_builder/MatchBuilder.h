@@ -36,7 +36,8 @@ public:
     static int32_t MaxPlayers(const LogicLevelData& row);
 
     /// The whole match. Throws when the participants do not fit the row or name things that the tables do not have.
-    static std::shared_ptr<LogicLevel> CreateLevel(const MatchSetup& setup, std::shared_ptr<LogicLevelListener> listener = nullptr);
+    static std::shared_ptr<LogicLevel> CreateLevel(const MatchSetup& setup,
+                                                   std::shared_ptr<LogicLevelListener> listener = nullptr);
 
     /// The map with its nav points, hazards, bases and modes, but no participants or battleships.
     static std::shared_ptr<LogicLevel> CreateLevelLayout(const LogicLevelData& row, int64_t levelId,

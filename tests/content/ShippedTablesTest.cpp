@@ -1,5 +1,3 @@
-#include "support/logic/ShippedTables.h"
-
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -11,9 +9,9 @@
 #include "Logic/data/Compression.h"
 #include "Logic/data/csv/CsvTable.h"
 #include "Logic/level/LogicLevel.h"
-
 #include "match_builder/MatchBuilder.h"
 #include "support/logic/RecordedLog.h"
+#include "support/logic/ShippedTables.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "client/home/events/ActivityLogItem.h"
 #include "client/home/modules/ModuleUnlockedOverlay.h"
 #include "client/home/profile/ChangeNameAndPortraitDialog.h"
+#include "client/home/research/ModuleBlueprintsContainer.h"
 #include "client/home/research/ModuleBlueprintsItem.h"
 #include "client/home/research/PageResearch.h"
+#include "client/home/resources/ArtifactRewardsPopup.h"
 #include "client/home/rewards/RPBar.h"
 #include "client/shell/loading/Intro.h"
-#include "client/home/resources/ArtifactRewardsPopup.h"
-#include "client/home/research/ModuleBlueprintsContainer.h"
 #include "client/ui/widgets/GameButton.h"
 #include "client/ui/widgets/GameInputField.h"
 #include "support/client/BattleClient.h"
@@ -205,7 +205,8 @@ TEST_F(Journey, FromTheIntroToTheReplayOfAFirstMatch) {
     const int64_t matchId = LocalPlayer().RecentMatches.back().LevelID;
     CollectResearchReward();
 
-    const auto cards = HomeUI::Instance->ResearchPage->DiscoveredModulesContainer->GetAllInChildren<ModuleBlueprintsItem>();
+    const auto cards =
+        HomeUI::Instance->ResearchPage->DiscoveredModulesContainer->GetAllInChildren<ModuleBlueprintsItem>();
     const auto ready = std::ranges::find_if(cards, [](const auto& card) { return card->UpgradeButton->IsActive(); });
     ASSERT_NE(ready, cards.end()) << "The first reward opens no upgrade";
     const int32_t module = (*ready)->ModuleIdx();

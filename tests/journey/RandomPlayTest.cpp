@@ -50,10 +50,9 @@ protected:
                 }
             }
         } catch (const std::exception& fault) {
-            ADD_FAILURE() << fmt::format("Seed {}, after {} actions, of which the last were:\n{}\nSee {}\n{}",
-                                         stretch.Seed, done, player.Trail(),
-                                         client.Screenshot(fmt::format("random_{}", stretch.Seed)).string(),
-                                         fault.what());
+            ADD_FAILURE() << fmt::format(
+                "Seed {}, after {} actions, of which the last were:\n{}\nSee {}\n{}", stretch.Seed, done,
+                player.Trail(), client.Screenshot(fmt::format("random_{}", stretch.Seed)).string(), fault.what());
         }
         if (stretch.IsCustom) {
             for (const auto& [path, taps] : player.Taps()) {

@@ -28,7 +28,7 @@ constexpr double kSecondsOfSense = 1;
 /// Mostly a slow device's, on which far more happens in a frame.
 constexpr int kFrameRates[] = {4, 6, 6, 8, 8, 10, 10, 15, 30};
 constexpr double kSlowFrameSeconds = 1.0 / 8;
-constexpr glm::ivec2 kScreens[] = {{540, 960}, {540, 960}, {960, 540}, {585, 1266}, {768, 1024},
+constexpr glm::ivec2 kScreens[] = {{540, 960}, {540, 960},  {960, 540}, {585, 1266}, {768, 1024},
                                    {700, 700}, {1280, 360}, {200, 900}, {3, 2}};
 constexpr Key kCommonKeys[] = {Key::Escape, Key::Escape, Key::Return, Key::Backspace, Key::Space,
                                Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4};
@@ -91,14 +91,22 @@ void RandomPlayer::Act() {
         double AtHome;
         double InLevel;
     } kActions[] = {
-        {&RandomPlayer::TapSomething, 66, 22},  {&RandomPlayer::TapAnywhere, 5, 16},
-        {&RandomPlayer::DragSomething, 2, 20},  {&RandomPlayer::DragAnywhere, 6, 5},
-        {&RandomPlayer::MoveSecondFinger, 2, 5}, {&RandomPlayer::Pinch, 0.5, 2},
-        {&RandomPlayer::TurnWheel, 6, 2},       {&RandomPlayer::PressKey, 4, 8},
-        {&RandomPlayer::Type, 1, 0.5},          {&RandomPlayer::Resize, 1, 1},
-        {&RandomPlayer::PlaySensibly, 0, 8}, {&RandomPlayer::ChangeFrameRate, 2, 2},
-{&RandomPlayer::Wait, 4, 8},           {&RandomPlayer::Draw, 0.2, 0.2},
-        {&RandomPlayer::Minimise, 0.1, 0.1},    {&RandomPlayer::Relaunch, 0.05, 0.1},
+        {&RandomPlayer::TapSomething, 66, 22},
+        {&RandomPlayer::TapAnywhere, 5, 16},
+        {&RandomPlayer::DragSomething, 2, 20},
+        {&RandomPlayer::DragAnywhere, 6, 5},
+        {&RandomPlayer::MoveSecondFinger, 2, 5},
+        {&RandomPlayer::Pinch, 0.5, 2},
+        {&RandomPlayer::TurnWheel, 6, 2},
+        {&RandomPlayer::PressKey, 4, 8},
+        {&RandomPlayer::Type, 1, 0.5},
+        {&RandomPlayer::Resize, 1, 1},
+        {&RandomPlayer::PlaySensibly, 0, 8},
+        {&RandomPlayer::ChangeFrameRate, 2, 2},
+        {&RandomPlayer::Wait, 4, 8},
+        {&RandomPlayer::Draw, 0.2, 0.2},
+        {&RandomPlayer::Minimise, 0.1, 0.1},
+        {&RandomPlayer::Relaunch, 0.05, 0.1},
     };
     std::vector<double> weights;
     for (const auto& action : kActions) {
@@ -282,7 +290,8 @@ void RandomPlayer::StepTowardsHome() {
         m_client.SkipIntro();
     } else if (!HasLocalPlayer()) {
         m_client.WaitUntil([] { return HasLocalPlayer() || Intro::Instance || IsDialogOpen(); }, 120);
-    } else if (ChangeNameAndPortraitDialog::Instance && m_client.CanTap(ChangeNameAndPortraitDialog::Instance->InputField)) {
+    } else if (ChangeNameAndPortraitDialog::Instance &&
+               m_client.CanTap(ChangeNameAndPortraitDialog::Instance->InputField)) {
         m_client.Tap(ChangeNameAndPortraitDialog::Instance->InputField);
         ChangeNameAndPortraitDialog::Instance->InputField->SetText("");
         m_client.Type("Vesper");

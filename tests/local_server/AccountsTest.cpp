@@ -80,10 +80,18 @@ TEST_F(ServerAccounts, ASecondLoginSendsTheFirstAway) {
 TEST_F(ServerAccounts, BadBytesCloseThatConnectionAlone) {
     ProtocolPlayer bystander = Join("Ada");
     const std::vector<std::function<void(FrameSocket&)>> offences{
-        [](FrameSocket& peer) { peer.SendBytes(std::vector<uint8_t>{3, 0, 1, 2, 3}); },
-        [](FrameSocket& peer) { peer.SendBytes(std::vector<uint8_t>{0xff, 0xff, 0}); },
-        [](FrameSocket& peer) { peer.SendPlainBody(std::vector<uint8_t>{1, 0}); },
-        [](FrameSocket& peer) { peer.SendPlainBody(std::vector<uint8_t>{0x11, 0x27, 4}); }, // A login cut short.
+        [](FrameSocket& peer) {
+            peer.SendBytes(std::vector<uint8_t>{3, 0, 1, 2, 3});
+        },
+        [](FrameSocket& peer) {
+            peer.SendBytes(std::vector<uint8_t>{0xff, 0xff, 0});
+        },
+        [](FrameSocket& peer) {
+            peer.SendPlainBody(std::vector<uint8_t>{1, 0});
+        },
+        [](FrameSocket& peer) {
+            peer.SendPlainBody(std::vector<uint8_t>{0x11, 0x27, 4});
+        }, // A login cut short.
         [](FrameSocket& peer) { peer.Send(LogicMessageCheckpoint()); },
         [](FrameSocket& peer) { peer.Send(LogicMessageRequestHandshake()); },
     };
@@ -122,13 +130,16 @@ TEST_F(ServerAccounts, ALinkCodeServesOnceAndExpires) {
     EXPECT_EQ(found.OtherAccountName, "Ada");
     EXPECT_EQ(InfoAfter(newDevice, link), SimpleInfoType::DeviceLinkCodeNotFound);
 
-    EXPECT_EQ(AnswerTo(LoginRequest({found.OtherAccountInfo->m_Id, found.OtherAccountInfo->m_password})), Result::kSuccess);
+    EXPECT_EQ(AnswerTo(LoginRequest({found.OtherAccountInfo->m_Id, found.OtherAccountInfo->m_password})),
+              Result::kSuccess);
     EXPECT_EQ(AnswerTo(LoginRequest(account)), Result::kSuccess);
 }
 
 TEST_F(ServerAccounts, RunsByItsOwnClockStopsOnASignalAndSharesNoPort) {
     const TempFolder folder;
-    EXPECT_EQ(ChildProcess("tessaryn-server", {"--data-dir", folder.Path(), "--port", std::to_string(Server.Port())}).Finish(), 3);
+    EXPECT_EQ(ChildProcess("tessaryn-server", {"--data-dir", folder.Path(), "--port", std::to_string(Server.Port())})
+                  .Finish(),
+              3);
 
     EnsureTablesAreLoaded();
     ChildProcess server("tessaryn-server", {"--data-dir", folder.Path(), "--port", "0"});

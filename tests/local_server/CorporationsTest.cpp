@@ -21,7 +21,8 @@ constexpr const char* kRoleTooLow = "TID_SERVER_ROLE_TOO_LOW";
 
 class ServerCorporations : public ServerFixture {
 protected:
-    static int64_t Found(ProtocolPlayer& founder, const std::string& name, AllianceJoinType type, int32_t minInfluence = 0) {
+    static int64_t Found(ProtocolPlayer& founder, const std::string& name, AllianceJoinType type,
+                         int32_t minInfluence = 0) {
         LogicAllianceHeader header;
         header.m_allianceName = name;
         header.m_allianceId = 777;

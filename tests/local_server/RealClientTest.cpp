@@ -62,7 +62,9 @@ protected:
             for (Device* device : devices) {
                 device->Order("play");
             }
-            if (std::ranges::all_of(devices, [](Device* each) { return (*each)["lastMatch"] == (*each)["level"] && (*each)["ended"]; }) ||
+            if (std::ranges::all_of(
+                    devices,
+                    [](Device* each) { return (*each)["lastMatch"] == (*each)["level"] && (*each)["ended"]; }) ||
                 std::ranges::any_of(devices, [](Device* each) { return (*each)["lost"] != 0; })) {
                 return;
             }

@@ -209,7 +209,7 @@ public:
                                int32_t damageAmountToUnstealthed, int32_t damageAmountToStealthed, int32_t maxRange,
                                int32_t stunAmtTicks);
     bool ShouldApplyAOEDamage(const LogicGameObject& damageDealer, LogicVector2 damageDealerPos,
-                                     const LogicShipBase& ship, int32_t maxRangeSq) const;
+                              const LogicShipBase& ship, int32_t maxRangeSq) const;
     /// The closest enemy that a fighter of this row could attack. A tie goes to the battleship.
     LogicGameObject* GetClosestCombatTarget(LogicVector2 position, int64_t fighterOwnerPlayerId,
                                             const LogicFighterData& fd, int32_t fighterTeamId,

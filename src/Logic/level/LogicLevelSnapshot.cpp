@@ -22,7 +22,8 @@ auto SaveIfAny(FlatBufferBuilder& fbb, const std::vector<const Object*>& objects
 }
 
 template <class Object>
-auto SaveSectorObjects(FlatBufferBuilder& fbb, const LogicHexGridMap& map, SortedObjectList<Object> LogicSector::*list) {
+auto SaveSectorObjects(FlatBufferBuilder& fbb, const LogicHexGridMap& map,
+                       SortedObjectList<Object> LogicSector::*list) {
     std::vector<const Object*> objects;
     for (const LogicSector& sector : map.Sectors) {
         for (const Object* object : sector.*list) {
@@ -101,7 +102,8 @@ void LoadBehaviors(LogicLevel& level, const LogicLevelSaveData& record) {
     if (const LevelBehaviorCampaignScriptSaveData* script = record.ScriptBehavior()) {
         level.CustomBehavior = LevelBehaviorCampaignScript::CreateFromScript(script->ScriptType());
         if (!level.CustomBehavior) {
-            throw SaveRecordError(fmt::format("Save record names the unknown campaign script {}", script->ScriptType()));
+            throw SaveRecordError(
+                fmt::format("Save record names the unknown campaign script {}", script->ScriptType()));
         }
         level.CustomBehavior->LoadFromFB(*script);
     }

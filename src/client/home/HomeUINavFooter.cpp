@@ -3,12 +3,12 @@
 #include "Logic/player/LogicHumanPlayer.h"
 #include "client/home/HomeUI.h"
 #include "client/home/HomeUINavButton.h"
+#include "client/home/corporation/chat/CorporationChat.h"
 #include "client/home/resources/PageResources.h"
 #include "client/shell/Shortcuts.h"
 #include "client/shell/audio/SFXManager.h"
 #include "client/ui/GameUI.h"
 #include "engine/Prelude.h"
-#include "client/home/corporation/chat/CorporationChat.h"
 
 ENGINE_COMPONENT(HomeUINavFooter, NavButtons, NavHighlighter, ButtonsStripArea, ResearchNotification,
                  CorporationsNotification, ResourcesNotification, OnPageClicked, PlayNavTabClickSound);
@@ -32,7 +32,8 @@ void HomeUINavFooter::Update() {
     }
     UpdateNavHighlighter();
     ResourcesNotification->SetActive(HomeUI::Instance->ResourcesPage->IsFreeItemAvailable);
-    CorporationsNotification->SetActive(HomeUI::Instance->SelectedIdx() != HomeUI::kCorporationsPage && CorporationChat::Instance && CorporationChat::Instance->HasUnreadMessages());
+    CorporationsNotification->SetActive(HomeUI::Instance->SelectedIdx() != HomeUI::kCorporationsPage &&
+                                        CorporationChat::Instance && CorporationChat::Instance->HasUnreadMessages());
 }
 
 void HomeUINavFooter::OnLocalPlayerRefreshed() {

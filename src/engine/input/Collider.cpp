@@ -29,9 +29,9 @@ ENGINE_COMPONENT(Collider, Center, Radius, Box, Points);
 bool Collider::Contains(Vec2 worldPoint) const {
     const Vec2 scale = GetNode().WorldScale();
     const Vec2 point = GetNode().WorldToLocal(worldPoint) - Center;
-    return scale.x * scale.y != 0 && (glm::length(point) < Radius ||
-                                      Rect::FromCorners(-Box / 2.0f, Box / 2.0f).Contains(point) ||
-                                      IsInside(point, Points));
+    return scale.x * scale.y != 0 &&
+           (glm::length(point) < Radius || Rect::FromCorners(-Box / 2.0f, Box / 2.0f).Contains(point) ||
+            IsInside(point, Points));
 }
 
 Handle<Collider> Collider::At(Vec2 worldPoint) {

@@ -55,7 +55,8 @@ struct FieldCodec {
         if constexpr (requires { ParseField(text, value, context); }) {
             ParseField(text, value, context);
         } else {
-            static_assert(requires { ParseField(text, value); }, "This type cannot be a template field");
+            static_assert(
+                requires { ParseField(text, value); }, "This type cannot be a template field");
             ParseField(text, value);
         }
     }
@@ -197,6 +198,6 @@ bool RegisterComponent(std::string_view name, std::vector<Member> members) {
 /// Registers a component class under its name, with the public data members that templates may set and the public
 /// member functions (of at most one parameter) that they may bind. Goes in the class's source file. What a registered
 /// base class lists is inherited.
-#define ENGINE_COMPONENT(Class, ...)                            \
-    [[maybe_unused]] static const bool kIsRegistered##Class =   \
+#define ENGINE_COMPONENT(Class, ...)                          \
+    [[maybe_unused]] static const bool kIsRegistered##Class = \
         ::engine::detail::RegisterComponent<Class>(#Class, {ENGINE_FOR_EACH(ENGINE_MEMBER, Class, __VA_ARGS__)})

@@ -257,7 +257,8 @@ void Grid::Arrange(int axis) const {
     const float extent = CellExtent(axis);
     for (int i = 0; i < count; ++i) {
         const int cell = axis == 0 ? i % columns : i / columns;
-        Place(*items[static_cast<size_t>(i)], axis, start + static_cast<float>(cell) * (extent + Spacing[axis]), extent);
+        Place(*items[static_cast<size_t>(i)], axis, start + static_cast<float>(cell) * (extent + Spacing[axis]),
+              extent);
     }
 }
 

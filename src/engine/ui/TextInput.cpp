@@ -1,9 +1,9 @@
 #include "engine/ui/TextInput.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numeric>
-#include <cmath>
 
 #include "engine/platform/System.h"
 #include "engine/scene/Time.h"

@@ -113,7 +113,8 @@ LogicReward MakeConcrete(Player& player, const LogicReward& reward) {
             return LogicReward{RewardType::Credits, reward.RewardAmount * kCreditsPerBlueprint};
         }
         LogicRandom rng = player.NewRandom();
-        return LogicReward{RewardType::Module, reward.RewardAmount, &tables.m_lstModuleData[Chance::OneOf(modules, rng)]};
+        return LogicReward{RewardType::Module, reward.RewardAmount,
+                           &tables.m_lstModuleData[Chance::OneOf(modules, rng)]};
     };
     switch (reward.RewardType) {
         case RewardType::CZArtifactSmall: return artifact(ArtifactKind::Small);

@@ -48,7 +48,8 @@ void ConsumeMaterials(Player& player, const LogicMessageUpgradeTurret& request, 
     for (size_t i = 0; i < qualities.size(); ++i) {
         const int32_t index = request.FusionTurretsIndices[i];
         TurretPlace& material = ElementOrRefuse(StorageOf(player), index);
-        RefuseUnless(material && index != request.TurretIndexOnPlayerInventory && material->Quality + 1 >= qualities[i]);
+        RefuseUnless(material && index != request.TurretIndexOnPlayerInventory &&
+                     material->Quality + 1 >= qualities[i]);
         material.reset();
     }
 }
@@ -56,7 +57,8 @@ void ConsumeMaterials(Player& player, const LogicMessageUpgradeTurret& request, 
 } // namespace
 
 bool Turrets::IsEmptySlot(const TurretRecord& slot) {
-    return !slot.Stats || slot.Stats->MaxFiringRange <= 0 || FromRecord<LogicTurretValues>(*slot.Stats).IsDefaultWeakTurret();
+    return !slot.Stats || slot.Stats->MaxFiringRange <= 0 ||
+           FromRecord<LogicTurretValues>(*slot.Stats).IsDefaultWeakTurret();
 }
 
 bool Turrets::AddToStorage(Player& player, const LogicOwnedTurretInfo& turret) {
@@ -121,7 +123,8 @@ void Turrets::ApplyBoost(Player& player, const LogicMessageApplyTurretBoost& req
 }
 
 void Turrets::Fuse(Player& player, const LogicMessageUpgradeTurret& request) {
-    TurretPlace& place = OwnedTurret(player, request.TurretIndexOnPlayerInventory, request.ShipDataIdx, request.ShipSlot);
+    TurretPlace& place =
+        OwnedTurret(player, request.TurretIndexOnPlayerInventory, request.ShipDataIdx, request.ShipSlot);
     auto turret = FromRecord<LogicOwnedTurretInfo>(*place);
     RefuseUnless(turret.FusionLevel + 1 < TurretWorkshop::kMaxFusions, "TID_SERVER_TURRET_AT_MAX");
     ConsumeMaterials(player, request, turret.NextFusionUpgradeQualityReq);

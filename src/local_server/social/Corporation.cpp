@@ -108,8 +108,9 @@ std::vector<uint8_t> Corporation::Describe() const {
         const Player& player = m_services->players.Get(member->Player->Id);
         member->Player = ToRecord<LogicPlayerInfoSaveDataT>(player.Card());
         member->Role = player.Record.AllianceRole;
-        member->ActiveWithinTolerancePeriod = m_services->sessions.IsOnline(player.Id) ||
-                                              LogicTime::GetSecondsSinceTimestamp(member->LastLoginTimestamp) <= tolerance;
+        member->ActiveWithinTolerancePeriod =
+            m_services->sessions.IsOnline(player.Id) ||
+            LogicTime::GetSecondsSinceTimestamp(member->LastLoginTimestamp) <= tolerance;
     }
     std::ranges::stable_sort(record.Members, {}, [](const auto& member) {
         return std::tuple(member->ScoreContributed, member->Player->InfluenceScore, -member->Role);

@@ -117,7 +117,8 @@ void Store::SaveLinkCode(int64_t playerId, std::string_view code, int32_t expiry
 }
 
 std::optional<int64_t> Store::FindLinkCodeOwner(std::string_view code, int32_t now) {
-    for (const auto& row : m_database.Run("SELECT salt, hash, player FROM link_codes WHERE expiry > ?", {int64_t{now}})) {
+    for (const auto& row :
+         m_database.Run("SELECT salt, hash, player FROM link_codes WHERE expiry > ?", {int64_t{now}})) {
         if (IsHashOf(row, AsBytes(code))) {
             return row[2].Number;
         }

@@ -2,6 +2,7 @@
 
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/level/LogicLevel.h"
+#include "Logic/level/commands/LogicReplay.h"
 #include "Logic/messages/AllianceMessages.h"
 #include "Logic/messages/ChatMessages.h"
 #include "Logic/messages/MatchMessages.h"
@@ -11,28 +12,28 @@
 #include "client/home/corporation/PageCorporations.h"
 #include "client/home/corporation/chat/ChatCache.h"
 #include "client/home/corporation/chat/CorporationChat.h"
+#include "client/home/corporation/chat/Reactions.h"
 #include "client/home/corporation/chat/StreamEntries.h"
 #include "client/home/corporation/settings/EditBadgePage.h"
 #include "client/home/hangar/HomeUI3DWorld.h"
+#include "client/home/header/HomeUIHeader.h"
 #include "client/shell/Game.h"
 #include "client/ui/Fader.h"
 #include "client/ui/GameUI.h"
+#include "client/ui/dialogs/DialogFrame.h"
 #include "client/ui/scroll/GameScrollArea.h"
+#include "client/ui/widgets/GameButton.h"
 #include "client_lib/ClientApplication.h"
 #include "engine/Prelude.h"
 #include "support/client/TestClient.h"
-#include "client/home/header/HomeUIHeader.h"
-#include "client/ui/dialogs/DialogFrame.h"
-#include "client/ui/widgets/GameButton.h"
-#include "Logic/level/commands/LogicReplay.h"
-#include "client/home/corporation/chat/Reactions.h"
 
 namespace {
 
 class Corporation : public testing::Test {
 protected:
     void OpenPage() {
-        Client.Tap(HomeUI::Instance->Footer->GetNode().GetAllInChildren<engine::Button>().at(HomeUI::kCorporationsPage));
+        Client.Tap(
+            HomeUI::Instance->Footer->GetNode().GetAllInChildren<engine::Button>().at(HomeUI::kCorporationsPage));
         Client.Settle();
     }
 
@@ -56,7 +57,8 @@ protected:
         Other = Client.AddOtherPlayer("Korrin");
         LogicAllianceHeader header;
         header.m_allianceName = "Void Runners";
-        Other->Request(LogicMessageCreateAlliance(header, "We fly at dawn.", joinType, 1, 0, InactivityToleranceType::Tolerate7d));
+        Other->Request(
+            LogicMessageCreateAlliance(header, "We fly at dawn.", joinType, 1, 0, InactivityToleranceType::Tolerate7d));
     }
 
     void StartAsMember() {

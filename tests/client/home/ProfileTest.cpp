@@ -21,6 +21,7 @@
 #include "client/home/profile/PortraitItem.h"
 #include "client/home/profile/PortraitPalette.h"
 #include "client/shell/Game.h"
+#include "client/shell/settings/WebLinks.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/UIAssets.h"
 #include "client/ui/dialogs/DialogFrame.h"
@@ -28,7 +29,6 @@
 #include "client/ui/widgets/GameInputField.h"
 #include "client_lib/ClientApplication.h"
 #include "client_lib/ClientUtils.h"
-#include "client/shell/settings/WebLinks.h"
 #include "support/client/TestClient.h"
 
 namespace {

@@ -106,7 +106,8 @@ TEST_F(PointerRouterTest, FingersAreFollowedApart) {
 
 TEST_F(PointerRouterTest, HoversReachAncestorsAndCollidersBehindInvisibleAreas) {
     Node::Create("camera").Add<Camera>();
-    Scene::Current().Templates().Define("ship", R"(<HoverSpy scale="2"><Collider points="-1 -1; 1 -1; 0 1"/></HoverSpy>)");
+    Scene::Current().Templates().Define("ship",
+                                        R"(<HoverSpy scale="2"><Collider points="-1 -1; 1 -1; 0 1"/></HoverSpy>)");
     Instantiate("ship");
     EXPECT_TRUE(Collider::At({0, 1.9f}));
     EXPECT_FALSE(Collider::At({1, 1.9f}));

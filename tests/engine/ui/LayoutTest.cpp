@@ -29,7 +29,8 @@ TEST_F(LayoutTest, PlacementAttributes) {
 }
 
 TEST_F(LayoutTest, TheCanvasHoldsTheReferenceSizeInBothOrientations) {
-    Node& node = driver.ShowXml(R"(<Node anchor="fill-top" height="100" landscape.anchor="top" landscape.width="600"/>)");
+    Node& node =
+        driver.ShowXml(R"(<Node anchor="fill-top" height="100" landscape.anchor="top" landscape.width="600"/>)");
     driver.Resize({540, 1200});
     EXPECT_THAT(node.Parent()->Size(), IsAt(1080, 2400));
     EXPECT_THAT(node.WorldRect(), IsRect(0, 1150, 540, 50));

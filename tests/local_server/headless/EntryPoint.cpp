@@ -135,7 +135,9 @@ private:
     void onServerConnectionLost(int32_t reason) override { m_facts.emplace("lost", reason); }
     void ReloadGame() override { m_mustReload = true; }
     void LogError(const std::string& msg) override { std::cerr << "headless-client: " << msg << '\n'; }
-    std::unique_ptr<LogicLevelListener> CreateLevelListener() override { return std::make_unique<LogicLevelListener>(); }
+    std::unique_ptr<LogicLevelListener> CreateLevelListener() override {
+        return std::make_unique<LogicLevelListener>();
+    }
 
     void SaveCSVFile(const std::string& fileName, const std::string& data) override {
         Files::WriteAtomically(m_folder / "LogicData/csv" / fileName, data);

@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "Logic/data/LogicDataTables.h"
+#include "Logic/level/campaign/LevelBehaviorCampaignScript.h"
 #include "Logic/level/commands/LogicCommandActivateModule.h"
 #include "Logic/level/commands/LogicCommandMoveBattleship.h"
 #include "Logic/level/objects/LogicBattleship.h"
 #include "Logic/level/objects/LogicNavPoint.h"
 #include "Logic/messages/MatchMessages.h"
 #include "client/battle/camera/GameCamera.h"
+#include "client/battle/hud/TutorialFingerIndicator.h"
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
 #include "client/battle/hud/actions/MoveButton.h"
 #include "client/battle/input/MapPointer.h"
@@ -16,8 +18,6 @@
 #include "client/home/HomeUI.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/popups/GenericUIHighlight.h"
-#include "client/battle/hud/TutorialFingerIndicator.h"
-#include "Logic/level/campaign/LevelBehaviorCampaignScript.h"
 #include "support/logic/ScriptedPlayer.h"
 #include "support/network/Requests.h"
 

@@ -32,7 +32,8 @@ public:
     void WaitUntilOrdersAreCarriedOut();
     /// Drags out what a sensible player would order, and skips the time in between, until the own match is over.
     void PlayByHand(double seconds = 900);
-    /// Does only what the screen shows: drags the highlighted button to where the hand points, until the prompt changes.
+    /// Does only what the screen shows: drags the highlighted button to where the hand points, until the prompt
+    /// changes.
     void FollowLesson(const std::string& prompt, int expectedDrags);
     /// Once the own match is over. Leaves early if the others play on.
     void OpenResults();

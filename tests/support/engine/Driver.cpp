@@ -88,7 +88,8 @@ Node* FindBest(const std::function<bool(const Node&)>& matches) {
             found.push_back(&node);
         }
     });
-    const auto reachable = std::ranges::find_if(found, [](Node* node) { return FindReachablePoint(*node).has_value(); });
+    const auto reachable =
+        std::ranges::find_if(found, [](Node* node) { return FindReachablePoint(*node).has_value(); });
     return reachable != found.end() ? *reachable : found.empty() ? nullptr : found.front();
 }
 
@@ -231,9 +232,8 @@ bool Driver::CanTap(const Target& target) const {
 
 std::string Driver::Dump() const {
     std::string dump;
-    VisitVisible(Scene::Current().Root(), [&dump](Node& node, int depth) {
-        dump += fmt::format("{:{}}{}\n", "", depth * 2, Describe(node));
-    });
+    VisitVisible(Scene::Current().Root(),
+                 [&dump](Node& node, int depth) { dump += fmt::format("{:{}}{}\n", "", depth * 2, Describe(node)); });
     return dump;
 }
 

@@ -118,7 +118,8 @@ LogicBattleship& LevelFixture::AddShip(int64_t owner, LogicVector2 position, int
     ship->UpdateBounds(position, 0);
     Level->AddObjectToScene(ship);
     if (owner != 0) {
-        LogicLevelParticipant& player = Level->FindParticipant(owner) ? Level->GetParticipant(owner) : AddPlayer(owner, team);
+        LogicLevelParticipant& player =
+            Level->FindParticipant(owner) ? Level->GetParticipant(owner) : AddPlayer(owner, team);
         player.ShipDataIndex = data.DataIndex();
         player.ShipInLevelObjectID = ship->ObjectID;
     }

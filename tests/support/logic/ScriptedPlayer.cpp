@@ -112,8 +112,8 @@ std::shared_ptr<LogicCommand> ScriptedPlayer::NextCommand(LogicLevel& level) {
 
 std::shared_ptr<LogicCommand> ScriptedPlayer::Decide(const LogicLevel& level, const LogicBattleship& ship) const {
     const auto* script = level.CustomBehavior.get();
-    if (script &&
-        script->Client_GetVisibleModuleButtonsForCurrentStage(&ship) != LevelBehaviorCampaignScript::kAllModuleButtons) {
+    if (script && script->Client_GetVisibleModuleButtonsForCurrentStage(&ship) !=
+                      LevelBehaviorCampaignScript::kAllModuleButtons) {
         return FollowPrompt(level, ship);
     }
     if (const LogicNavPoint* refuge = FindRefuge(level, ship)) {

@@ -8,6 +8,7 @@
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/level/ChecksumDebugger.h"
 #include "Logic/level/LogicLevel.h"
+#include "Logic/level/SavedPace.h"
 #include "Logic/level/combat/ILogicTurretListener.h"
 #include "Logic/level/movement/fighters/LogicMovementScriptRocket.h"
 #include "Logic/level/objects/ILogicGameObjectListener.h"
@@ -17,7 +18,6 @@
 #include "Logic/math/LogicMath.h"
 #include "Logic/math/LogicTime.h"
 #include "Logic/save/FlatBufferHelper.h"
-#include "Logic/level/SavedPace.h"
 
 namespace {
 /// A chance is not rolled but saved up, and pays out whenever the savings reach one hundred percent.

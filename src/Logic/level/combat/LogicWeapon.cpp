@@ -5,12 +5,12 @@
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/level/ChecksumDebugger.h"
 #include "Logic/level/LogicLevel.h"
+#include "Logic/level/SavedPace.h"
 #include "Logic/level/objects/ILogicGameObjectListener.h"
 #include "Logic/level/objects/LogicFighter.h"
 #include "Logic/level/objects/LogicProjectile.h"
 #include "Logic/math/LogicMath.h"
 #include "Logic/save/FlatBufferHelper.h"
-#include "Logic/level/SavedPace.h"
 
 LogicWeapon::LogicWeapon(LogicShipBase& flt, const LogicWeaponData& weaponData, bool fromLoad, bool isPrimary)
     : OwnerShip(flt), IsPrimaryWeapon(isPrimary), m_weaponData(&weaponData), m_targetComponent(flt) {

@@ -11,7 +11,8 @@ std::shared_ptr<LogicCommand> LogicCommandGenerator::GenerateCommandFromType(int
     switch (type) {
         case LogicCommandMoveBattleship::kType: return std::make_shared<LogicCommandMoveBattleship>();
         case LogicCommandActivateModule::kType: return std::make_shared<LogicCommandActivateModule>();
-        case LogicCommandQuitSinglePlayerCampaign::kType: return std::make_shared<LogicCommandQuitSinglePlayerCampaign>();
+        case LogicCommandQuitSinglePlayerCampaign::kType:
+            return std::make_shared<LogicCommandQuitSinglePlayerCampaign>();
         case LogicCommandDebugCommand::kType: return std::make_shared<LogicCommandDebugCommand>();
         default: return nullptr;
     }

@@ -55,7 +55,8 @@ void LogicSectorCapture::CalculateChecksumDebugInfo(ChecksumDebugger& h, int32_t
     h.addParam(fmt::format("LHB_{}_pc1", sectorNumber), percentCaptureTeam1);
 }
 
-flatbuffers::Offset<LogicSectorCaptureSaveData> LogicSectorCapture::SaveToFB(flatbuffers::FlatBufferBuilder& fbb) const {
+flatbuffers::Offset<LogicSectorCaptureSaveData> LogicSectorCapture::SaveToFB(
+    flatbuffers::FlatBufferBuilder& fbb) const {
     return CreateLogicSectorCaptureSaveData(fbb, CaptureIncreasePerTickFp, percentCaptureTeam0, percentCaptureTeam1);
 }
 

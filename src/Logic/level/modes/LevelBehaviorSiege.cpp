@@ -97,7 +97,8 @@ void LevelBehaviorSiege::CalculateChecksumDebugInfo(ChecksumDebugger& h) const {
     h.addParam("LBS_SPAWNIDX", m_spawnIdx);
 }
 
-flatbuffers::Offset<LogicBehaviorSiegeSaveData> LevelBehaviorSiege::SaveToFB(flatbuffers::FlatBufferBuilder& fbb) const {
+flatbuffers::Offset<LogicBehaviorSiegeSaveData> LevelBehaviorSiege::SaveToFB(
+    flatbuffers::FlatBufferBuilder& fbb) const {
     return CreateLogicBehaviorSiegeSaveData(fbb, team0Score, team1Score, m_spawnIdx);
 }
 

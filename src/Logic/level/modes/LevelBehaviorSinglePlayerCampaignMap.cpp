@@ -20,7 +20,8 @@ bool IsGoalReached(LogicCampaignData::SPMapGoalType goal, const LogicLevel& leve
     switch (goal) {
         case LogicCampaignData::SPMapGoalType::DestroyEnemyBattleships: return level.CountBattleships() < 2;
         case LogicCampaignData::SPMapGoalType::DestroyEnemyFighters:
-            return !level.IterateThroughAllFighters([](const LogicFighter& fighter) { return !BelongsToHuman(fighter); });
+            return !level.IterateThroughAllFighters(
+                [](const LogicFighter& fighter) { return !BelongsToHuman(fighter); });
         default: return false;
     }
 }

@@ -8,6 +8,7 @@
 #include "Logic/io/BinaryReader.h"
 #include "Logic/io/BinaryWriter.h"
 #include "Logic/level/ChecksumDebugger.h"
+#include "Logic/level/SavedPace.h"
 #include "Logic/level/movement/LogicMovementScriptBattleship.h"
 #include "Logic/level/movement/fighters/LogicMovementScriptDart.h"
 #include "Logic/level/movement/fighters/LogicMovementScriptFighterAttackClosest.h"
@@ -17,7 +18,6 @@
 #include "Logic/level/objects/LogicBattleship.h"
 #include "Logic/level/objects/LogicFighter.h"
 #include "Logic/math/LogicMath.h"
-#include "Logic/level/SavedPace.h"
 
 namespace {
 

@@ -15,7 +15,6 @@ public:
     void OnGoHomeClicked();
 
 protected:
-
     engine::Handle<ClientLevel> m_level;
     engine::Handle<Fader> LevelFader;
 };

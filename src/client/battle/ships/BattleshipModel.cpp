@@ -213,7 +213,8 @@ void BattleshipModel::Update() {
         UpdateShieldRegenFx();
     } else if (!m_isGhost) {
         // Whoever fades the model owns its opacity.
-        const engine::Color color = m_showMouseoverHighlight ? UIAssets::Sprite_Highlight_Color() : engine::Color::White();
+        const engine::Color color =
+            m_showMouseoverHighlight ? UIAssets::Sprite_Highlight_Color() : engine::Color::White();
         ShipSprite->Color = color.WithAlpha(ShipSprite->Color.a);
     }
 }

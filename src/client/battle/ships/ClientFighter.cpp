@@ -103,7 +103,8 @@ void ClientFighter::OnHealthChanged(int32_t damage) {
 
 void ClientFighter::UpdateDirectWeaponDamage(int32_t amount, LogicVector2 target, int32_t mode, bool isPrimary) {
     if (DirectDamageModel* beam = isPrimary ? m_primaryWeaponModel : m_secondaryWeaponModel) {
-        beam->UpdateVisuals(amount, m_ship->TransformVectorToShipCoords(m_ship->GetFiringPositionLocal(0)), target, mode);
+        beam->UpdateVisuals(amount, m_ship->TransformVectorToShipCoords(m_ship->GetFiringPositionLocal(0)), target,
+                            mode);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "client/home/combat/EquippedModulesArea.h"
 #include "client/home/combat/EquippedTurretsArea.h"
 #include "client/home/combat/ShipCommanderPortrait.h"
+#include "client/home/corporation/chat/ChatCache.h"
 #include "client/home/hangar/HomeUI3DWorld.h"
 #include "client/home/header/HomeUIHeader.h"
 #include "client/home/influence/ZoneProgressionScreen.h"
@@ -25,7 +26,6 @@
 #include "client/ui/widgets/GameButton.h"
 #include "client_lib/ClientUtils.h"
 #include "engine/Prelude.h"
-#include "client/home/corporation/chat/ChatCache.h"
 
 ENGINE_COMPONENT(PageCombat, HomeWorldPrefab, BattleshipName, BattleshipNameAnimation, CurrentShipInfo,
                  ShipCommanderPortrait, EquipModulesArea, EquipTurretsContainer, ShipButtons, ShipButtonPosLandscape,

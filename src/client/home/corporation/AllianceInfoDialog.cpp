@@ -1,6 +1,7 @@
 #include "client/home/corporation/AllianceInfoDialog.h"
 
 #include <algorithm>
+
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/messages/AllianceMessages.h"
 #include "Logic/player/LogicHumanPlayer.h"
@@ -16,7 +17,12 @@
 #include "client/ui/dialogs/DialogFrame.h"
 #include "engine/Prelude.h"
 
-ENGINE_COMPONENT(AllianceInfoDialog, AllianceName, AllianceDescription, AllianceRegion, AllianceJoinType, InactivityTolerance, NumMembers, BadgePlaceholder, MembersListAreaContainer, LeaveAllianceButton, JoinButton, EditButton, SendMessageButton, ActionButtonsArea, SeparatorBeforeActionButtons, LoadingIndicator, FadeGroup, AllianceMemberItemPrefab, EditDialogPrefab, FadeInSpeed, OnJoinButtonPressed, OnLeaveAllianceButtonPressed, OnEditButtonPreseed, OnSendAllianceMessageButtonPressed);
+ENGINE_COMPONENT(AllianceInfoDialog, AllianceName, AllianceDescription, AllianceRegion, AllianceJoinType,
+                 InactivityTolerance, NumMembers, BadgePlaceholder, MembersListAreaContainer, LeaveAllianceButton,
+                 JoinButton, EditButton, SendMessageButton, ActionButtonsArea, SeparatorBeforeActionButtons,
+                 LoadingIndicator, FadeGroup, AllianceMemberItemPrefab, EditDialogPrefab, FadeInSpeed,
+                 OnJoinButtonPressed, OnLeaveAllianceButtonPressed, OnEditButtonPreseed,
+                 OnSendAllianceMessageButtonPressed);
 
 void GameUI::ShowAllianceInfoDialog(int64_t allianceID) {
     DialogContent::CancelIfOpen(AllianceInfoDialog::Instance);
@@ -77,7 +83,8 @@ void AllianceInfoDialog::ShowSettings() {
     InactivityTolerance->SetActive(days != 0);
     InactivityTolerance->SetText(Loc("TID_INACTIVITY_TOLERANCE_DESCR", days));
     AllianceJoinType->SetText(CreateOrEditAlliancePage::GetAllianceJoinTypeDescription(m_alliance->JoinType));
-    NumMembers->SetText(Loc("TID_ALLIANCE_ITEM_MEMBERS_COUNT", CorporationTexts::MemberCount(m_alliance->m_lstMembers.size())));
+    NumMembers->SetText(
+        Loc("TID_ALLIANCE_ITEM_MEMBERS_COUNT", CorporationTexts::MemberCount(m_alliance->m_lstMembers.size())));
 
     const auto& regions = Tables().m_lstRegions;
     const LogicRegionData* region = regions.Find(m_alliance->AllianceRegion);

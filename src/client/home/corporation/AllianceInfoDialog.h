@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+
 #include "Logic/player/alliance/LogicAlliance.h"
 #include "client/ui/dialogs/DialogContent.h"
 #include "engine/scene/Template.h"

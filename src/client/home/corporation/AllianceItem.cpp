@@ -9,10 +9,12 @@
 #include "client/ui/popups/ActionsPopup.h"
 #include "engine/Prelude.h"
 
-ENGINE_COMPONENT(AllianceItem, Name, Members, IndexText, MyAllianceHighlight, BadgeContainer, BadgeScale, OnViewAllianceClicked);
+ENGINE_COMPONENT(AllianceItem, Name, Members, IndexText, MyAllianceHighlight, BadgeContainer, BadgeScale,
+                 OnViewAllianceClicked);
 ENGINE_COMPONENT(AllianceLeaderboardItem, RelicScore, PopupRoot, OnItemClicked);
 
-void AllianceItem::FillList(engine::Node& list, std::string_view itemTemplate, const std::vector<LogicAllianceHeader>& corporations, int firstIndex) {
+void AllianceItem::FillList(engine::Node& list, std::string_view itemTemplate,
+                            const std::vector<LogicAllianceHeader>& corporations, int firstIndex) {
     list.DestroyChildren();
     for (const LogicAllianceHeader& header : corporations) {
         engine::Instantiate<AllianceItem>(itemTemplate, &list)->SetElement(firstIndex++, header);
@@ -40,5 +42,6 @@ void AllianceItem::OnViewAllianceClicked() {
 }
 
 void AllianceLeaderboardItem::OnItemClicked() {
-    ActionsPopup::Toggle(m_popup, *PopupRoot, [this](ActionsPopup& popup) { GameUI::CreateAlliancePopupOptions(m_entry, popup); });
+    ActionsPopup::Toggle(m_popup, *PopupRoot,
+                         [this](ActionsPopup& popup) { GameUI::CreateAlliancePopupOptions(m_entry, popup); });
 }

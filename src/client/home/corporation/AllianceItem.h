@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <vector>
+
 #include "Logic/player/alliance/LogicAllianceHeader.h"
 #include "engine/scene/Component.h"
 
@@ -24,7 +25,8 @@ public:
     float BadgeScale = 0.36f;
 
     /// Makes the list hold one item for each corporation, numbered from `firstIndex`.
-    static void FillList(engine::Node& list, std::string_view itemTemplate, const std::vector<LogicAllianceHeader>& corporations, int firstIndex);
+    static void FillList(engine::Node& list, std::string_view itemTemplate,
+                         const std::vector<LogicAllianceHeader>& corporations, int firstIndex);
 
     void SetElement(int index, const LogicAllianceHeader& header);
     void OnViewAllianceClicked();

@@ -8,7 +8,8 @@
 #include "client/ui/popups/ActionsPopup.h"
 #include "engine/Prelude.h"
 
-ENGINE_COMPONENT(AllianceMemberItem, PositionText, Name, Highlight, RoleImage, RelicsContributed, RelicsFillbar, PopupRoot, Badge, ActivityIndicator, OnItemClicked);
+ENGINE_COMPONENT(AllianceMemberItem, PositionText, Name, Highlight, RoleImage, RelicsContributed, RelicsFillbar,
+                 PopupRoot, Badge, ActivityIndicator, OnItemClicked);
 
 std::string AllianceMemberItem::GetAllianceRoleDescription(AllianceMemberRole role) {
     switch (role) {
@@ -40,14 +41,17 @@ void AllianceMemberItem::SetElement(int index, const LogicAllianceMember& member
     RoleImage->SetEnabled(RoleImage->Picture != nullptr);
     Highlight->SetActive(member.PlayerInfo.PlayerID == LocalPlayer().Id());
     ActivityIndicator->SetEnabled(showActivityIndicator);
-    ActivityIndicator->Color = member.ActiveWithinInactivityTolerancePeriod ? Main::Instance->BluePreset_Light : Main::Instance->RedPreset_Light;
+    ActivityIndicator->Color = member.ActiveWithinInactivityTolerancePeriod ? Main::Instance->BluePreset_Light
+                                                                            : Main::Instance->RedPreset_Light;
     Badge->RefreshFromPlayerInfo(member.PlayerInfo);
     RelicsContributed->SetText(std::to_string(member.m_leaderboardScoreContributed));
-    RelicsFillbar->FillAmount = engine::Clamp01(static_cast<float>(member.m_leaderboardScoreContributed) / kRelicsThatFillTheBar);
+    RelicsFillbar->FillAmount =
+        engine::Clamp01(static_cast<float>(member.m_leaderboardScoreContributed) / kRelicsThatFillTheBar);
 }
 
 void AllianceMemberItem::OnItemClicked() {
     ActionsPopup::Toggle(m_popup, *PopupRoot, [this](ActionsPopup& popup) {
-        GameUI::CreatePlayerPopupOptions(m_entry.PlayerInfo, popup, /*isAllianceChatPopup=*/false, /*skipAlliance=*/false);
+        GameUI::CreatePlayerPopupOptions(m_entry.PlayerInfo, popup, /*isAllianceChatPopup=*/false,
+                                         /*skipAlliance=*/false);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "Logic/player/alliance/LogicAllianceMember.h"
 #include "engine/scene/Component.h"
 

@@ -1,6 +1,7 @@
 #include "client/home/corporation/CorpRecommendations.h"
 
 #include <algorithm>
+
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/messages/AllianceMessages.h"
 #include "client/home/corporation/AllianceItem.h"
@@ -12,7 +13,8 @@
 #include "engine/Prelude.h"
 
 ENGINE_COMPONENT(CorpRecommendations, CorporationsContainer, LoadingIndicator);
-ENGINE_COMPONENT(RecommendedAlliancesPage, ResultsArea, AllianceItemPrefab, RegionValue, NoResultsFound, LoadingIndicator, OnRegionPressed);
+ENGINE_COMPONENT(RecommendedAlliancesPage, ResultsArea, AllianceItemPrefab, RegionValue, NoResultsFound,
+                 LoadingIndicator, OnRegionPressed);
 
 void CorpRecommendations::OnPageActivated() {
     CorporationsContainer->DestroyChildren();
@@ -45,7 +47,8 @@ void RecommendedAlliancesPage::AskForRecommendedAllianges(int region) {
 }
 
 void RecommendedAlliancesPage::OnRegionPressed() {
-    GameUI::Instance->ShowSelectRegionLanguageDialog(Bind(&RecommendedAlliancesPage::AskForRecommendedAllianges), /*showAnyOption=*/false);
+    GameUI::Instance->ShowSelectRegionLanguageDialog(Bind(&RecommendedAlliancesPage::AskForRecommendedAllianges),
+                                                     /*showAnyOption=*/false);
 }
 
 void RecommendedAlliancesPage::OnRecommendedAlliancesRetrieved(const std::vector<LogicAllianceHeader>& corporations) {

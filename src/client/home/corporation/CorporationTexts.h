@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <string>
-#include "Logic/player/PlayerEnums.h"
 
+#include "Logic/player/PlayerEnums.h"
 
 /// How the screens of corporations word what they have in common. The values come from other players, and may be
 /// out of range.

@@ -9,7 +9,10 @@
 #include "client/ui/widgets/GameInputField.h"
 #include "engine/Prelude.h"
 
-ENGINE_COMPONENT(SearchAlliances, SearchTerm, SearchButton, CancelSearchButton, AdvancedOptionsArea, AdvancedToggleButtonText, PageToShowWhenSearchActive, PageToShowWhenSearchInactive, LoadingIndicator, NoResultsFound, ResultsArea, AllianceItemPrefab, OnSearchClicked, OnCancelSearchButtonPressed, OnRegionButtonPressed, OnToggleAdvancedSearchClicked);
+ENGINE_COMPONENT(SearchAlliances, SearchTerm, SearchButton, CancelSearchButton, AdvancedOptionsArea,
+                 AdvancedToggleButtonText, PageToShowWhenSearchActive, PageToShowWhenSearchInactive, LoadingIndicator,
+                 NoResultsFound, ResultsArea, AllianceItemPrefab, OnSearchClicked, OnCancelSearchButtonPressed,
+                 OnRegionButtonPressed, OnToggleAdvancedSearchClicked);
 
 void SearchAlliances::OnStarted() {
     Instance = this;
@@ -81,5 +84,6 @@ void SearchAlliances::OnToggleAdvancedSearchClicked() {
 }
 
 void SearchAlliances::UpdateAdvancedButtonText() {
-    AdvancedToggleButtonText->SetText(Loc(AdvancedOptionsArea->IsActive() ? "TID_HIDE_ADVANCED_SEARCH" : "TID_SHOW_ADVANCED_SEARCH"));
+    AdvancedToggleButtonText->SetText(
+        Loc(AdvancedOptionsArea->IsActive() ? "TID_HIDE_ADVANCED_SEARCH" : "TID_SHOW_ADVANCED_SEARCH"));
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <vector>
+
+#include "client/home/corporation/SelectRegionDialog.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
-#include "client/home/corporation/SelectRegionDialog.h"
 
 namespace engine {
 class Button;

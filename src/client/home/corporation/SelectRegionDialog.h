@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+
 #include "client/ui/dialogs/DialogContent.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/Template.h"

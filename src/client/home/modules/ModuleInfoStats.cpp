@@ -199,28 +199,27 @@ void StatLines::AddCustomEffect(const LogicEffectAreaData& effect) const {
     };
 
     switch (effect.CustomEffectType) {
-    case Disable:
-        Add("TID_MODULE_STAT_DISABLE_TIME", ShellUtils::GetUpgradedTicksDisplayTime(
-                                                m_showUpgrade, ticksOf(Current(strength)), ticksOf(Next(strength))));
-        break;
-    case DecreaseFiringTime:
-        Add("TID_MODULE_STAT_FIRE_BOOST", "x" + ShellUtils::GetFPAmtDisplay(Current(strength)));
-        break;
-    case AreaShield:
-        Add("TID_MODULE_STAT_DAMAGE_ABSORBED", Compared(strength));
-        break;
-    case Decay:
-        Add("TID_MODULE_STAT_FIRE_SLOW",
-            "x" + ShellUtils::GetUpgradedFloatValueDisplay(m_showUpgrade, FromFixedPoint(Current(strength)),
-                                                           FromFixedPoint(Next(strength)), {}, {}, true));
-        break;
-    case Slowdown:
-        Add("TID_MODULE_STAT_SLOWDOWN",
-            ShellUtils::GetUpgradedPercent(m_showUpgrade, percentLost(Current(strength)), percentLost(Next(strength))));
-        break;
-    case None:
-    case PullToCenter:
-        break;
+        case Disable:
+            Add("TID_MODULE_STAT_DISABLE_TIME",
+                ShellUtils::GetUpgradedTicksDisplayTime(m_showUpgrade, ticksOf(Current(strength)),
+                                                        ticksOf(Next(strength))));
+            break;
+        case DecreaseFiringTime:
+            Add("TID_MODULE_STAT_FIRE_BOOST", "x" + ShellUtils::GetFPAmtDisplay(Current(strength)));
+            break;
+        case AreaShield: Add("TID_MODULE_STAT_DAMAGE_ABSORBED", Compared(strength)); break;
+        case Decay:
+            Add("TID_MODULE_STAT_FIRE_SLOW",
+                "x" + ShellUtils::GetUpgradedFloatValueDisplay(m_showUpgrade, FromFixedPoint(Current(strength)),
+                                                               FromFixedPoint(Next(strength)), {}, {}, true));
+            break;
+        case Slowdown:
+            Add("TID_MODULE_STAT_SLOWDOWN",
+                ShellUtils::GetUpgradedPercent(m_showUpgrade, percentLost(Current(strength)),
+                                               percentLost(Next(strength))));
+            break;
+        case None:
+        case PullToCenter: break;
     }
 }
 

@@ -18,20 +18,17 @@ std::string DescribeObjective(const LogicObjective& objective) {
     const std::string target = ShellUtils::FormatPriceForDisplay(objective.TargetProgress);
     const int32_t row = objective.RefObjectDataIdx;
     switch (objective.ObjectiveType) {
-    case GetWinsWithBattleship:
-        return Loc("TID_OBJ_WIN_COMBAT_WITH_SHIP", target, Loc(Tables().m_lstBattleshipData[row].TID));
-    case GetWinsWithModule:
-        return Loc("TID_OBJ_WIN_COMBAT_WITH_MODULE", target, Loc(Tables().m_lstModuleData[row].TID));
-    case PlayWithModule:
-        return Loc("TID_OBJ_PLAY_COMBAT_WITH_MODULE", target, Loc(Tables().m_lstModuleData[row].TID));
-    case GetWins:
-        return Loc("TID_OBJ_WIN_ANY", target);
-    case GetWinsInSpecificGameMode:
-        return Loc("TID_OBJ_WIN_IN_GAME_MODE", target, Loc(Tables().m_lstLevels[row].TextHeader));
-    case GetWinsWithTeammate:
-        return Loc("TID_OBJ_WIN_WITH_TEAMMATE", target);
-    default:
-        return {};
+        case GetWinsWithBattleship:
+            return Loc("TID_OBJ_WIN_COMBAT_WITH_SHIP", target, Loc(Tables().m_lstBattleshipData[row].TID));
+        case GetWinsWithModule:
+            return Loc("TID_OBJ_WIN_COMBAT_WITH_MODULE", target, Loc(Tables().m_lstModuleData[row].TID));
+        case PlayWithModule:
+            return Loc("TID_OBJ_PLAY_COMBAT_WITH_MODULE", target, Loc(Tables().m_lstModuleData[row].TID));
+        case GetWins: return Loc("TID_OBJ_WIN_ANY", target);
+        case GetWinsInSpecificGameMode:
+            return Loc("TID_OBJ_WIN_IN_GAME_MODE", target, Loc(Tables().m_lstLevels[row].TextHeader));
+        case GetWinsWithTeammate: return Loc("TID_OBJ_WIN_WITH_TEAMMATE", target);
+        default: return {};
     }
 }
 

@@ -43,27 +43,23 @@ void RewardDisplay::SetReward(const LogicReward& reward, bool addMaskingSupport)
     using Type = LogicReward::_RewardType;
     const int32_t amount = reward.RewardAmount;
     switch (reward.RewardType) {
-    case Type::ZoneUnlock:
-        return Create<SharedRewardItem_Zone>(ZoneItem).SetZone(amount, RowOf<LogicModuleData>(reward));
-    case Type::Credits:
-        return Create<SharedRewardItem_Credits>(CreditsItem).SetAmount(amount, addMaskingSupport);
-    case Type::Crystals:
-        return Create<SharedRewardItem_Crystals>(CrystalsItem).AmountDisplay->SetText(std::to_string(amount));
-    case Type::Artifact:
-        return ShowArtifact(RowOf<LogicArtifactData>(reward), addMaskingSupport);
-    case Type::ShipXP:
-        return Create<SharedRewardItem_ShipXP>(ShipXPItem).SetShipXP(amount);
-    case Type::Battleship:
-        return Create<SharedRewardItem_Battleship>(BattleshipItem)
-            .SetBattleship(RowOf<LogicBattleshipData>(reward), addMaskingSupport);
-    case Type::Module:
-        return Create<SharedRewardItem_Module>(ModuleItem).SetModuleDetails(RowOf<LogicModuleData>(reward), amount);
-    case Type::CZArtifactSmall:
-        return ShowArtifact(Tables().m_lstArtifacts.Find(kSmallArtifactRow), addMaskingSupport);
-    case Type::CZArtifactRegular:
-        return ShowArtifact(Tables().m_lstArtifacts.Find(kRegularArtifactRow), addMaskingSupport);
-    default:
-        return;
+        case Type::ZoneUnlock:
+            return Create<SharedRewardItem_Zone>(ZoneItem).SetZone(amount, RowOf<LogicModuleData>(reward));
+        case Type::Credits: return Create<SharedRewardItem_Credits>(CreditsItem).SetAmount(amount, addMaskingSupport);
+        case Type::Crystals:
+            return Create<SharedRewardItem_Crystals>(CrystalsItem).AmountDisplay->SetText(std::to_string(amount));
+        case Type::Artifact: return ShowArtifact(RowOf<LogicArtifactData>(reward), addMaskingSupport);
+        case Type::ShipXP: return Create<SharedRewardItem_ShipXP>(ShipXPItem).SetShipXP(amount);
+        case Type::Battleship:
+            return Create<SharedRewardItem_Battleship>(BattleshipItem)
+                .SetBattleship(RowOf<LogicBattleshipData>(reward), addMaskingSupport);
+        case Type::Module:
+            return Create<SharedRewardItem_Module>(ModuleItem).SetModuleDetails(RowOf<LogicModuleData>(reward), amount);
+        case Type::CZArtifactSmall:
+            return ShowArtifact(Tables().m_lstArtifacts.Find(kSmallArtifactRow), addMaskingSupport);
+        case Type::CZArtifactRegular:
+            return ShowArtifact(Tables().m_lstArtifacts.Find(kRegularArtifactRow), addMaskingSupport);
+        default: return;
     }
 }
 

@@ -8,6 +8,6 @@
 WebLinks WebLinks::Load() {
     const auto record = nlohmann::ordered_json::parse(Files::Read(engine::Resources::Root() / "links.json"));
     const auto address = [&record](const char* name) { return record.value(name, std::string()); };
-    return {address("store"),   address("discord"), address("facebook"),
-            address("twitter"), address("twitch"),  address("newsletter"), address("velkoris")};
+    return {address("store"),  address("discord"),    address("facebook"), address("twitter"),
+            address("twitch"), address("newsletter"), address("velkoris")};
 }

@@ -7,7 +7,8 @@
 
 ENGINE_COMPONENT(ActionsPopup, ActionPrefab, Container);
 
-void ActionsPopup::Toggle(engine::Handle<ActionsPopup>& popup, engine::Node& anchor, const std::function<void(ActionsPopup&)>& fill) {
+void ActionsPopup::Toggle(engine::Handle<ActionsPopup>& popup, engine::Node& anchor,
+                          const std::function<void(ActionsPopup&)>& fill) {
     if (popup) {
         std::exchange(popup, nullptr)->ClosePopup();
         return;

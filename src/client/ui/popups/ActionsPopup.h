@@ -15,7 +15,8 @@ public:
     engine::Handle<engine::Node> Container;
 
     /// Closes the menu that `popup` refers to, or else opens one at the anchor with the actions that `fill` adds.
-    static void Toggle(engine::Handle<ActionsPopup>& popup, engine::Node& anchor, const std::function<void(ActionsPopup&)>& fill);
+    static void Toggle(engine::Handle<ActionsPopup>& popup, engine::Node& anchor,
+                       const std::function<void(ActionsPopup&)>& fill);
 
     void AddAction(const std::string& text, std::function<void()> cb);
     /// Adds the row of reactions to a chat entry. Defined with the chat.

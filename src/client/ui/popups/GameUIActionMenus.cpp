@@ -3,10 +3,10 @@
 #include "Logic/player/LogicHumanPlayer.h"
 #include "Logic/player/alliance/LogicAllianceHeader.h"
 #include "Logic/player/alliance/LogicAllianceMember.h"
+#include "client/home/corporation/AllianceInfoDialog.h"
 #include "client/shell/Shortcuts.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/popups/ActionsPopup.h"
-#include "client/home/corporation/AllianceInfoDialog.h"
 
 namespace {
 

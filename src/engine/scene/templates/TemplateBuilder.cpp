@@ -27,8 +27,8 @@ bool IsStructural(std::string_view tag, std::string_view attribute) {
 
 /// These are written so often that they bring their LayoutElement with them.
 bool IsLayoutHint(std::string_view attribute) {
-    constexpr std::string_view kHints[] = {"grow",      "ignoreLayout",   "minWidth",       "minHeight", "maxWidth",
-                                           "maxHeight", "preferredWidth", "preferredHeight"};
+    constexpr std::string_view kHints[] = {"grow",     "ignoreLayout", "minWidth",       "minHeight",
+                                           "maxWidth", "maxHeight",    "preferredWidth", "preferredHeight"};
     return std::ranges::find(kHints, attribute) != std::end(kHints);
 }
 
@@ -144,8 +144,8 @@ void TemplateBuilder::BuildChild(pugi::xml_node element, const Target& parent, S
 
 void TemplateBuilder::BuildAttachment(pugi::xml_node element, Node& node, const Scope& scope) {
     if (element.first_child() || element.attribute("id")) {
-        throw FieldError(fmt::format("joins the enclosing node; for a node of its own write <Node with=\"{}\">",
-                                     element.name()));
+        throw FieldError(
+            fmt::format("joins the enclosing node; for a node of its own write <Node with=\"{}\">", element.name()));
     }
     Component& component = Require(node, element.name());
     for (const pugi::xml_attribute attribute : element.attributes()) {
@@ -259,8 +259,8 @@ void TemplateBuilder::Assign(const Assignment& assignment) {
         }
         searched.push_back(DescribeFields(*component));
     }
-    throw FieldError(fmt::format("no such field on '{}', which has: {}", assignment.node->Name,
-                                 fmt::join(searched, ", ")));
+    throw FieldError(
+        fmt::format("no such field on '{}', which has: {}", assignment.node->Name, fmt::join(searched, ", ")));
 }
 
 void TemplateBuilder::Place(Node& node, const NodePlan& plan) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "support/client/BattleClient.h"
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
 #include "client/battle/hud/actions/MoveButton.h"
 #include "client/battle/input/MapPointer.h"
@@ -8,6 +7,7 @@
 #include "client/home/rewards/RPBar.h"
 #include "client/ui/Fader.h"
 #include "client/ui/dialogs/DialogFrame.h"
+#include "support/client/BattleClient.h"
 
 TEST(CampaignHud, ANewcomerWinsTheFirstLevelByFollowingItsPrompts) {
     BattleClient client;

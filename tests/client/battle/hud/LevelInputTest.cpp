@@ -6,7 +6,6 @@
 #include "Logic/save/SaveRecordObjects_generated.h"
 #include "client/battle/camera/GameCamera.h"
 #include "client/battle/effects/LogicUnitsScaleHelper.h"
-#include "support/client/BattleClient.h"
 #include "client/battle/hud/HydrogenBar.h"
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
 #include "client/battle/hud/actions/ModulePlacementGhost.h"
@@ -17,6 +16,7 @@
 #include "client/battle/ships/FighterModel.h"
 #include "client/battle/view/ClientLevel.h"
 #include "client/battle/view/ViewUtils.h"
+#include "support/client/BattleClient.h"
 
 namespace {
 

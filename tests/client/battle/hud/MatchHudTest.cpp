@@ -6,7 +6,6 @@
 #include "Logic/level/objects/LogicNavPoint.h"
 #include "Logic/messages/MatchMessages.h"
 #include "client/battle/camera/GameCamera.h"
-#include "support/client/BattleClient.h"
 #include "client/battle/hud/PingTeammate.h"
 #include "client/battle/hud/ReplayControls.h"
 #include "client/battle/hud/SiegeUI.h"
@@ -17,6 +16,7 @@
 #include "client/battle/results/CombatResultsScreen.h"
 #include "client/battle/results/CombatStatsScreen.h"
 #include "client/battle/view/ViewUtils.h"
+#include "support/client/BattleClient.h"
 #include "support/network/Requests.h"
 
 namespace {

@@ -11,13 +11,13 @@
 #include "Logic/math/LogicMath.h"
 #include "client/battle/hud/LevelUI.h"
 #include "client/battle/hud/TutorialFingerIndicator.h"
+#include "client/battle/input/MapPointer.h"
 #include "client/battle/view/ViewUtils.h"
 #include "client/home/combat/ShipCommanderPortrait.h"
 #include "client/home/modules/ModuleButton.h"
 #include "client/shell/Shortcuts.h"
 #include "client/ui/GameUI.h"
 #include "client_lib/ClientApplication.h"
-#include "client/battle/input/MapPointer.h"
 #include "engine/Prelude.h"
 
 ENGINE_COMPONENT(ModuleButtonInGame, m_button, m_backgroundButton, CommanderAbility, CommanderAbilityGray,

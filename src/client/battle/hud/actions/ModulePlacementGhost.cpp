@@ -10,6 +10,7 @@
 #include "Logic/player/LogicHumanPlayer.h"
 #include "client/battle/effects/LogicUnitsScaleHelper.h"
 #include "client/battle/hud/LevelUI.h"
+#include "client/battle/input/MapPointer.h"
 #include "client/battle/map/ClientSector.h"
 #include "client/battle/ships/FighterModel.h"
 #include "client/battle/view/LevelAssets.h"
@@ -17,7 +18,6 @@
 #include "client/shell/Main.h"
 #include "client/shell/ShellUtils.h"
 #include "client/shell/Shortcuts.h"
-#include "client/battle/input/MapPointer.h"
 #include "engine/Prelude.h"
 
 ENGINE_COMPONENT(ModulePlacementGhost);

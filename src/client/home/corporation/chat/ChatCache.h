@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include "Logic/player/alliance/LogicStreamEntry.h"
 
+#include "Logic/player/alliance/LogicStreamEntry.h"
 
 /// The latest entries of the corporation's stream. They arrive whether or not the chat is there to show them.
 class ChatCache {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 

@@ -1,6 +1,7 @@
 #include "client/home/corporation/chat/Reactions.h"
 
 #include <algorithm>
+
 #include "Logic/messages/ChatMessages.h"
 #include "Logic/player/LogicHumanPlayer.h"
 #include "client/home/corporation/chat/StreamEntryBase.h"

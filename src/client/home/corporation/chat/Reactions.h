@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <vector>
+
 #include "Logic/OrderedMap.h"
 #include "engine/scene/Component.h"
 

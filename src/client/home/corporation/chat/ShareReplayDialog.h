@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "client/ui/dialogs/DialogContent.h"
 
 class GameInputField;

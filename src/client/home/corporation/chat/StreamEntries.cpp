@@ -17,7 +17,8 @@
 ENGINE_COMPONENT(StreamEntryChatLine, ChatLineText);
 ENGINE_COMPONENT(StreamEntryInfo, InfoLabel, BackgroundColor);
 ENGINE_COMPONENT(StreamEntryRequestJoin, JoinRequestStatus, AcceptRejectButtonsArea, OnJoinResponsePressed);
-ENGINE_COMPONENT(StreamEntryRequestTeammate, JoinButton, CancelButton, LevelLabel, ZoneLabel, OnJoinButtonClicked, OnCancelButtonClicked);
+ENGINE_COMPONENT(StreamEntryRequestTeammate, JoinButton, CancelButton, LevelLabel, ZoneLabel, OnJoinButtonClicked,
+                 OnCancelButtonClicked);
 ENGINE_COMPONENT(StreamEntryShareReplay, ViewReplayButton, Message, OnViewSharedReplayClicked);
 
 void StreamEntryChatLine::SetEntry(const LogicStreamEntry& entry) {
@@ -38,10 +39,9 @@ void StreamEntryInfo::SetEntry(const LogicStreamEntry& entry) {
         case AllianceMemberPromoted: return show("TID_CHAT_ENTRY_PROMOTED", UIAssets::InfoStream_Promoted());
         case AllianceMemberDemoted: return show("TID_CHAT_ENTRY_DEMOTED", UIAssets::InfoStream_Demoted());
         case AllianceMemberKicked: return show("TID_CHAT_ENTRY_KICK", UIAssets::InfoStream_Kicked());
-        case AllianceSettingsChanged: return show("TID_CHAT_ENTRY_CORP_SETTINGS_CHANGED", UIAssets::InfoStream_SettingsChanged());
-        default:
-            InfoLabel->SetText("<STREAM_DNF>");
-            BackgroundColor->Color = Main::Instance->BluePreset_Dark;
+        case AllianceSettingsChanged:
+            return show("TID_CHAT_ENTRY_CORP_SETTINGS_CHANGED", UIAssets::InfoStream_SettingsChanged());
+        default: InfoLabel->SetText("<STREAM_DNF>"); BackgroundColor->Color = Main::Instance->BluePreset_Dark;
     }
 }
 

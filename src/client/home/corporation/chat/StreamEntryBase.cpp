@@ -49,7 +49,10 @@ void StreamEntryBase::RefreshTimestamp() {
     constexpr int32_t kLeastAgeShown = 60;
     if (Timestamp) {
         const int32_t age = LogicTime::GetSecondsSinceTimestamp(m_entry.Timestamp);
-        Timestamp->SetText(age < kLeastAgeShown ? "" : ClientUtils::getFormattedTime(age, /*showSeconds=*/false, /*condenseLongStrings=*/true, /*showEntireThing=*/false));
+        Timestamp->SetText(age < kLeastAgeShown
+                               ? ""
+                               : ClientUtils::getFormattedTime(age, /*showSeconds=*/false, /*condenseLongStrings=*/true,
+                                                               /*showEntireThing=*/false));
     }
 }
 

@@ -12,7 +12,9 @@
 #include "client/ui/widgets/GameInputField.h"
 #include "engine/Prelude.h"
 
-ENGINE_COMPONENT(CorporationSettings, NameInput, FixedName, DescriptionInput, RegionValue, InactivityToleranceValue, ButtonToggleJoinType, CorpBadgePlaceholder, OnJoinTypeClicked, OnRegionClicked, OnInactivityToleranceClicked, OnEmblemClicked);
+ENGINE_COMPONENT(CorporationSettings, NameInput, FixedName, DescriptionInput, RegionValue, InactivityToleranceValue,
+                 ButtonToggleJoinType, CorpBadgePlaceholder, OnJoinTypeClicked, OnRegionClicked,
+                 OnInactivityToleranceClicked, OnEmblemClicked);
 ENGINE_COMPONENT(CreateOrEditAlliancePage, SettingsPage, CreatePriceText, ForNewAlliance, OnCreateOrEditClicked);
 ENGINE_COMPONENT(EditAllianceDialog, EditPage);
 
@@ -111,7 +113,8 @@ void CreateOrEditAlliancePage::RefreshRegion() {
 
 void CreateOrEditAlliancePage::RefreshInactivityTolerance() {
     const int32_t days = CorporationTexts::ToleranceInDays(m_inactivityTolerance);
-    SettingsPage->InactivityToleranceValue->SetText(days == 0 ? Loc("TID_INACTIVITY_TOLERANCE_NONE") : std::to_string(days) + Loc("TID_DAY_ABBREVIATION"));
+    SettingsPage->InactivityToleranceValue->SetText(days == 0 ? Loc("TID_INACTIVITY_TOLERANCE_NONE")
+                                                              : std::to_string(days) + Loc("TID_DAY_ABBREVIATION"));
 }
 
 void CreateOrEditAlliancePage::OnToggleJoinTypeClicked() {
@@ -157,7 +160,8 @@ void CreateOrEditAlliancePage::ConfirmCreation(const std::string& name, const st
     header.m_allianceName = name;
     header.m_badge = CurrentBadge->BadgeToDisplay;
     const auto send = [this, header, description] {
-        SendToServer(LogicMessageCreateAlliance(header, description, m_joinType, m_region, m_minInfluence, m_inactivityTolerance));
+        SendToServer(LogicMessageCreateAlliance(header, description, m_joinType, m_region, m_minInfluence,
+                                                m_inactivityTolerance));
     };
     GameUI::Instance->ConfirmCreditsSpend(Tables().Globals.CorporationCreationCost, Bind(send));
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "Logic/player/alliance/LogicAlliance.h"
 #include "client/ui/dialogs/DialogContent.h"
 

@@ -1,6 +1,7 @@
 #include "client/home/corporation/settings/EditBadgePage.h"
 
 #include <algorithm>
+
 #include "Logic/data/LogicDataTables.h"
 #include "client/home/corporation/CorporationBadge.h"
 #include "client/home/corporation/settings/CreateOrEditAlliancePage.h"
@@ -14,7 +15,8 @@
 
 ENGINE_COMPONENT(BadgeIcon, Image, OnButtonClicked);
 ENGINE_COMPONENT(BadgeColor, Selection, OnButtonClicked);
-ENGINE_COMPONENT(EditBadgePage, EditBadgePlaceholder, IconPrefab, ColorPrefab, SymbolsContainer, BordersContainer, Color1Container, Color2Container);
+ENGINE_COMPONENT(EditBadgePage, EditBadgePlaceholder, IconPrefab, ColorPrefab, SymbolsContainer, BordersContainer,
+                 Color1Container, Color2Container);
 
 namespace {
 
@@ -88,14 +90,16 @@ void EditBadgePage::OnStarted() {
 void EditBadgePage::Populate() {
     const LogicBadge initial = CurrentBadge().BadgeToDisplay;
     for (const LogicBadgeIconData& row : Tables().m_lstBadgeIconData) {
-        const auto icon = engine::Instantiate<BadgeIcon>(IconPrefab, (IsForBorder(row) ? BordersContainer : SymbolsContainer)->Container);
+        const auto icon = engine::Instantiate<BadgeIcon>(
+            IconPrefab, (IsForBorder(row) ? BordersContainer : SymbolsContainer)->Container);
         icon->SetData(row);
         if (row.DataIndex() == (IsForBorder(row) ? initial.BorderIdx : initial.SymbolIdx)) {
             OnBadgeIconClicked(*icon);
         }
     }
     for (const LogicBadgeColorData& row : Tables().m_lstBadgeColorData) {
-        const auto color = engine::Instantiate<BadgeColor>(ColorPrefab, IsForBorder(row) ? Color2Container : Color1Container);
+        const auto color =
+            engine::Instantiate<BadgeColor>(ColorPrefab, IsForBorder(row) ? Color2Container : Color1Container);
         color->SetData(row);
         if (row.DataIndex() == (IsForBorder(row) ? initial.Color2Idx : initial.Color1Idx)) {
             OnBadgeColorClicked(*color);
