@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "Logic/LogicLevelListener.h"
 #include "Logic/level/LogicLevel.h"
 #include "Logic/math/LogicTime.h"
 #include "support/logic/BotMatch.h"
@@ -25,18 +26,29 @@ void Tick(LogicLevel& level) {
     level.NextTick();
 }
 
-/// Prints a line a match with a digest of all its turns' checksums. Every build must print the same.
-void PrintChecksums(int32_t seeds) {
+std::shared_ptr<LogicLevel> SavedAndLoaded(const LogicLevel& level) {
+    auto copy = LogicLevel::Create(level.LevelID, std::make_shared<LogicLevelListener>());
+    copy->LoadFromFB(level.SaveSnapshot());
+    copy->CurrentTick = level.CurrentTick;
+    return copy;
+}
+
+/// Prints a line a match with a digest of all its turns' checksums. Every build must print the same, whether or not it
+/// goes on from a snapshot every so many ticks.
+void PrintChecksums(int32_t seeds, int32_t reloadTicks) {
     const int32_t zones = LogicDataTables::Instance->m_lstZones.Count();
     for (const std::string& name : MultiplayerLevelNames()) {
         for (int32_t seed = 1; seed <= seeds; ++seed) {
             const int32_t zone = zones - (seed - 1) % zones;
-            const auto level = CreateBotMatch(name, seed, zone);
+            auto level = CreateBotMatch(name, seed, zone);
             uint32_t digest = 0;
             while (!level->MatchEnded()) {
                 Tick(*level);
                 if (level->CurrentTick % LogicTime::TicksPerTurn == 0 || level->MatchEnded()) {
                     digest = digest * 31 + static_cast<uint32_t>(level->CalculateChecksum());
+                }
+                if (reloadTicks > 0 && level->CurrentTick % reloadTicks == 0 && !level->MatchEnded()) {
+                    level = SavedAndLoaded(*level);
                 }
             }
             fmt::print("{} seed {} zone {}: {} ticks, {:08x}\n", name, seed, zone, level->CurrentTick, digest);
@@ -119,6 +131,7 @@ void PrintBalance(const std::string& levelName, int32_t matches, int32_t zone) {
 
 int main(int argc, char** argv) {
     int32_t seeds = 2;
+    int32_t reloadTicks = 0;
     int32_t matches = 200;
     int32_t zone = 4;
     std::string level = "MP_Collapse";
@@ -128,6 +141,7 @@ int main(int argc, char** argv) {
     app.option_defaults()->always_capture_default();
     CLI::App* checksums = app.add_subcommand("checksums", "Print a digest of matches of every multiplayer level");
     checksums->add_option("--seeds", seeds, "Matches for each level")->check(CLI::PositiveNumber);
+    checksums->add_option("--reload", reloadTicks, "Save and load each match after every so many ticks");
     CLI::App* balance = app.add_subcommand("balance", "Print match lengths, and wins by ship and module");
     balance->add_option("--level", level, "Name of a row of levels.csv");
     balance->add_option("--matches", matches, "Number of matches")->check(CLI::PositiveNumber);
@@ -137,7 +151,7 @@ int main(int argc, char** argv) {
     try {
         LoadShippedTables();
         if (*checksums) {
-            PrintChecksums(seeds);
+            PrintChecksums(seeds, reloadTicks);
         } else {
             PrintBalance(level, matches, zone);
         }

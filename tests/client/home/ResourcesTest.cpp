@@ -166,6 +166,26 @@ TEST_F(Resources, OpensEveryArtifactOnSale) {
     EXPECT_EQ(LocalPlayer().StoredCredits(), credits);
 }
 
+TEST_F(Resources, ItsDialogsOutliveAnUpdateThatReplacesTheShop) {
+    OpenPage(Progress::Veteran);
+    client.TapAndSettle(Page().BuyArtifactsContainer->GetInChildren<BuyArtifactItem>());
+    GameUI::Instance->ConfirmCreditsSpend(
+        1, [] {}, "Really?");
+    EXPECT_FALSE(GameUI::Instance->CheckForPremiumCurrencySpend(LocalPlayer().PremiumCurrency() + 1));
+    client.Settle();
+    ASSERT_EQ(client.CountOf<DialogFrame>(), 3u);
+
+    LogicMessageClaimDailyOffer claim;
+    claim.OfferIdx = kGift;
+    client.Request(claim);
+    EXPECT_FALSE(Page().IsFreeItemAvailable);
+    for (const size_t left : {2, 1, 0}) {
+        client.PressKey(engine::Key::Escape);
+        client.Settle();
+        EXPECT_EQ(client.CountOf<DialogFrame>(), left);
+    }
+}
+
 TEST_F(Resources, ShowsItsOffersAsSoonAsItIsUnlocked) {
     OpenPage(Progress::Graduate, [](LogicHumanPlayerSaveDataT& player) { player.Xp = 0; });
     EXPECT_TRUE(client.Shows(Loc("TID_RESOURCES_LOCKED", Tables().Globals.ResourcePageUnlockLvl)));
