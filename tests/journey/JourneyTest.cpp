@@ -158,6 +158,7 @@ protected:
         TurnTo("researchTab");
         client.WaitForKey("TID_RESEARCH_COLLECT");
         Look("research");
+        const int32_t points = LocalPlayer().TechManager->RP;
         client.Tap(RPBar::Instance->RewardsArea);
         client.WaitUntil([&] { return client.CountOf<ArtifactRewardsPopup>() > 0; });
         while (client.CountOf<ArtifactRewardsPopup>() > 0 && !HasFailure()) {
@@ -168,7 +169,7 @@ protected:
         }
         client.Run(2);
         Look("collected");
-        EXPECT_FALSE(LocalPlayer().TechManager->CanCollectReward());
+        EXPECT_EQ(LocalPlayer().TechManager->RP, points - Tables().Globals.RPCapacity);
     }
 
     void WatchLatestReplay() {
