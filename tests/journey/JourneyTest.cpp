@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Logic/data/LogicDataTables.h"
+#include "Logic/level/LogicLevel.h"
 #include "Logic/player/LogicHumanPlayer.h"
 #include "client/battle/hud/ReplayControls.h"
 #include "client/home/ClientTutorialManager.h"
@@ -16,6 +17,7 @@
 #include "client/home/research/PageResearch.h"
 #include "client/home/resources/ArtifactRewardsPopup.h"
 #include "client/home/rewards/RPBar.h"
+#include "client/shell/Game.h"
 #include "client/shell/loading/Intro.h"
 #include "client/ui/widgets/GameButton.h"
 #include "client/ui/widgets/GameInputField.h"
@@ -54,6 +56,21 @@ protected:
         client.PlayByHand(30);
         Look("level");
         client.PlayByHand();
+    }
+
+    /// The later missions can be lost, depending on the tick on which each order arrives.
+    void WinLevel() {
+        constexpr int kMostRetries = 10;
+        FinishLevel();
+        for (int retry = 0; retry < kMostRetries && !client.Level().client_SPSuccess; ++retry) {
+            const int64_t lostLevel = client.Level().LevelID;
+            client.WaitForKey("TID_RESULT_RETRY");
+            client.Run(2);
+            client.TapKey("TID_RESULT_RETRY");
+            client.WaitUntil([&] { return Game::CurrentLevel() && Game::CurrentLevel()->LevelID != lostLevel; });
+            client.Settle();
+            FinishLevel();
+        }
     }
 
     void CollectCampaignReward() {
@@ -116,7 +133,7 @@ protected:
 
         while (!ClientTutorialManager::IsCombatUnlocked() && !HasFatalFailure()) {
             StartNextCampaignLevel();
-            FinishLevel();
+            WinLevel();
             CollectCampaignReward();
         }
     }
