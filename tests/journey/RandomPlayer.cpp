@@ -10,9 +10,12 @@
 #include "client/shell/loading/Intro.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/dialogs/DialogFrame.h"
+#include "client/ui/popups/GenericInfoPopup.h"
 #include "client/ui/widgets/GameInputField.h"
 #include "client_lib/ClientApplication.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Text.h"
 
 using engine::Key;
 using engine::Node;
@@ -312,6 +315,12 @@ void RandomPlayer::StepOutOfLevel() {
         if (TapIfReachable(exit)) {
             return;
         }
+    }
+    // A hint on the end screen can lie over its buttons, and goes with a tap.
+    if (const auto hint = engine::Scene::Current().Root().GetInChildren<GenericInfoPopup>()) {
+        Note("tap a hint");
+        m_client.TapAt(m_client.PointOf(hint->Text));
+        return;
     }
     const LevelUI& hud = BattleClient::Hud();
     if (hud.ExitGameEarlyUI->IsActiveInHierarchy()) {
