@@ -6,6 +6,7 @@
 
 #include "Logic/level/LevelContents.h"
 #include "Logic/level/LogicLevel.h"
+#include "Logic/level/commands/LogicCommandDebugCommand.h"
 #include "Logic/level/objects/ILogicGameObjectListener.h"
 #include "support/logic/LevelFixture.h"
 
@@ -23,6 +24,22 @@ struct Probe : LogicNavPoint {
         Ticked->push_back(ObjectID);
         OnTick();
     }
+};
+
+/// A campaign script that holds the level for as long as the test wants, and counts its own ticks.
+struct HoldingScript : LevelBehaviorCampaignScript {
+    bool Holding = true;
+    int32_t Ticks = 0;
+
+    void OnTick(LogicLevel&) override { ++Ticks; }
+    bool ShouldBePaused(const LogicLevel&) const override { return Holding; }
+    uint8_t GetScriptType() const override { return 0; }
+    int32_t GetCurrentStage() const override { return 0; }
+    void OnModulePlaced(int32_t, LogicLevel&) override {}
+    void CalculateChecksumDebugInfo(ChecksumDebugger&) const override {}
+    void CalculateChecksum(int32_t&) const override {}
+    void LoadFromBinary(BinaryReader&) override {}
+    void SaveToBinary(BinaryWriter&) const override {}
 };
 
 class LogicLevelTest : public LevelFixture {
@@ -142,6 +159,39 @@ TEST_F(LogicLevelTest, TheTickOfTheTimeLimitRunsNothingElse) {
     EXPECT_THAT(TickOrder(), IsEmpty());
     EXPECT_THAT(TickOrder(), ElementsAre(0));
     EXPECT_EQ(Level->CurrentTick, 3);
+}
+
+TEST_F(LogicLevelTest, AHeldCampaignKeepsItsTickAndCommandsButStillSeesItsEnd) {
+    Tables.Row("campaign", "Arena GoalType=Survive");
+    Start();
+    Level->SetSinglePlayerCampaignMapIndex(0);
+    auto script = std::make_unique<HoldingScript>();
+    HoldingScript& holder = *script;
+    Level->CustomBehavior = std::move(script);
+    AddProbe({0, 0});
+    LogicBattleship& ship = AddShip(1, {0, 0});
+    Level->CommandManager.ScheduleCommand(std::make_shared<LogicCommandDebugCommand>(), 1);
+
+    EXPECT_THAT(TickOrder(), IsEmpty());
+    EXPECT_THAT(TickOrder(), IsEmpty());
+    EXPECT_EQ(Level->CurrentTick, 0);
+    EXPECT_EQ(holder.Ticks, 0);
+    EXPECT_THAT(Listener.Events, IsEmpty());
+
+    holder.Holding = false;
+    EXPECT_THAT(TickOrder(), ElementsAre(0));
+    EXPECT_EQ(Level->CurrentTick, 1);
+    EXPECT_EQ(holder.Ticks, 1);
+    EXPECT_THAT(Listener.Events, ElementsAre("PostProcessCommand 9999 false"));
+
+    // Twenty seconds in, a campaign without the player's ship is lost even while it is held.
+    holder.Holding = true;
+    Level->CurrentTick = 200;
+    ship.DestroyObject();
+    EXPECT_THAT(TickOrder(), IsEmpty());
+    EXPECT_EQ(Level->CurrentTick, 200);
+    EXPECT_TRUE(Level->MatchEnded());
+    EXPECT_EQ(Listener.Events.back(), "OnMatchEnded false");
 }
 
 TEST_F(LogicLevelTest, EndingTheMatchFinishesTheTickAndStopsTheLevel) {
