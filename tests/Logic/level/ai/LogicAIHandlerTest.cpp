@@ -219,6 +219,17 @@ TEST_F(BotTest, WaitsForItsChosenModuleButUsesItsAbilityOnCredit) {
     EXPECT_FALSE(bot.EquippedModules[0]->IsOnCooldown());
     EXPECT_EQ(bot.GetStoredHydroFP(), -2000);
     EXPECT_EQ(LastSpawned().GetSector(), bot.GetSector());
+
+    // Nothing drew before the ability aimed: a rhombus of the sector, then a point up to 200 short of its edges.
+    const LogicVector2 axes[] = {{-1000, 0}, {500, 866}, {500, -866}};
+    LogicRandom aim(0);
+    const int32_t rhombus = aim.Next(3);
+    const int32_t alongU = aim.Next(kEdgeSize - 200);
+    const int32_t alongW = aim.Next(kEdgeSize - 200);
+    const LogicVector2 u = axes[rhombus];
+    const LogicVector2 w = axes[(rhombus + 1) % 3];
+    EXPECT_EQ(LastSpawned().GetPosition(),
+              LogicVector2((alongU * u.x + alongW * w.x) / 1000, (alongU * u.y + alongW * w.y) / 1000));
 }
 
 } // namespace
