@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "Logic/level/ai/LogicAIHandler.h"
@@ -108,6 +110,30 @@ TEST_F(CollapseBotTest, StaysWhileSafeAndOtherwiseFleesInwardsForFree) {
     EXPECT_EQ(bot.ClaimedNavPointID, inwards.ObjectID);
     EXPECT_EQ(bot.GetStoredHydroFP(), 10000);
     EXPECT_EQ(HydrogenUsed(), 5);
+}
+
+TEST_F(CollapseBotTest, DrawsItsEscapeByWeightAndShunsACrowdedSector) {
+    // Both nav points lie seven seconds away, just inside the cells that touch the centre, with more than 10000 of
+    // room left when the ship gets there: each weighs the most, 100, but the ship standing in the second cell halves
+    // the weight of the nav point there.
+    // The seeds put the draw on either side of the first weight, and on it.
+    std::set<int32_t> chosen;
+    for (const int32_t seed : {0, 2, 3, 98}) {
+        LogicBattleship& bot = StartInCollapse(1, 1);
+        bot.SetPositionAndRefreshSector({5000, 8660});
+        Level->InitializeRandom(seed);
+        const LogicNavPoint& open = AddNavPoint({2500, 1200});
+        const LogicNavPoint& crowded = AddNavPoint({300, 2800});
+        AddShip(kEnemy, CenterOf(0, 1));
+        ASSERT_EQ(open.GetSector(), Level->HexGrid.GetSector(1, 0));
+        ASSERT_EQ(crowded.GetSector(), Level->HexGrid.GetSector(0, 1));
+
+        Tick();
+        const int32_t drawn = LogicRandom(seed + 1).Next(100 + 50);
+        EXPECT_EQ(bot.ClaimedNavPointID, drawn < 100 ? open.ObjectID : crowded.ObjectID) << "seed " << seed;
+        chosen.insert(bot.ClaimedNavPointID);
+    }
+    EXPECT_EQ(chosen.size(), 2u);
 }
 
 TEST_F(BotTest, CapturesItsOwnSectorAndThenTheNearestThatNoFriendHas) {
