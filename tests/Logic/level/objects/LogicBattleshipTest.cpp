@@ -256,6 +256,8 @@ TEST_F(LogicBattleshipTest, RefusesARecordThatNamesWhatDoesNotExist) {
     EXPECT_ANY_THROW(Edited(ship, [](auto& r) { r.AiHandler->IntParam2 = 1; }));
     EXPECT_ANY_THROW(Edited(ship, [](auto& r) { r.MovementComponent.reset(); }));
     EXPECT_ANY_THROW(Edited(ship, [](auto& r) { r.MovementComponent->Script.pop_back(); }));
+    // The third number of the script state is the slow-down factor: here 65536 thousandths, 65 steps a tick.
+    EXPECT_ANY_THROW(Edited(ship, [](auto& r) { r.MovementComponent->Script[10] = 1; }));
 
     const auto overLevelled = Edited(ship, [](auto& r) { r.EquippedModules[0]->UpgradeLevel = 9; });
     EXPECT_EQ(overLevelled->EquippedModules[0]->FixedUpgradeLevel, 0);
