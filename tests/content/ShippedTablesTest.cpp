@@ -156,6 +156,56 @@ TEST_F(ShippedTablesTest, EveryUpgradeLevelReachesWhatItLaunches) {
     LevelCheck(10).Check(&tables.m_lstFighterData[kSiegeShip]);
 }
 
+/// The lessons, the siege and the screens take these rows by place, so a reordered table breaks them quietly.
+TEST_F(ShippedTablesTest, TheRowsTakenByPlaceAreWhatTheirUsersNeed) {
+    const auto& fighters = tables.m_lstFighterData;
+    EXPECT_EQ(fighters[0].Name, "Wasp");
+    EXPECT_GE(fighters[0].NumLevels(), 2);
+    EXPECT_GE(fighters[7].NumLevels(), 10);
+
+    const auto& modules = tables.m_lstModuleData;
+    const struct {
+        int32_t Module;
+        int32_t MinCost;
+        int32_t MaxCost;
+    } launchers[] = {{0, 10, 20}, {3, 20, 20}, {5, 20, 20}, {24, 50, 50}};
+    for (const auto& [module, minCost, maxCost] : launchers) {
+        SCOPED_TRACE(modules[module].Name);
+        EXPECT_TRUE(modules[module].FighterToSpawn);
+        EXPECT_THAT(modules[module].HydrogenCost, testing::AllOf(testing::Ge(minCost), testing::Le(maxCost)));
+    }
+    EXPECT_EQ(modules[24].FighterToSpawn, &fighters[14]);
+    ASSERT_TRUE(modules[13].EffectArea);
+    EXPECT_GT(modules[13].EffectArea->DamagePerTickFP.at(0), 0);
+
+    const auto& campaign = tables.m_lstCampaigns;
+    ASSERT_GE(campaign.Count(), 5);
+    EXPECT_THAT(campaign[0].FixedBotModules, testing::ElementsAre(5, 24, 0));
+    EXPECT_THAT(campaign[1].FixedBotModules, testing::ElementsAre(0, 24, 3));
+    for (const int32_t lesson : {0, 1, 2}) {
+        EXPECT_EQ(campaign[lesson].BehaviorScript, lesson + 1);
+    }
+    for (const int32_t lesson : {0, 1}) {
+        EXPECT_FALSE(campaign[lesson].Level->TeamBased);
+        EXPECT_GE(campaign[lesson].Level->MaxHydro, 50);
+    }
+    const auto underWay = MatchBuilder::CreateLevel(
+        {.Level = campaign[1].Level, .Campaign = &campaign[1], .Seed = 1, .Participants = {}});
+    for (const auto& [q, r] : {std::pair{0, -1}, {0, 0}}) {
+        const LogicSector* sector = underWay->HexGrid.GetSector(q, r);
+        ASSERT_TRUE(sector) << q << ", " << r;
+        EXPECT_FALSE(sector->SortedNavPoints.empty()) << q << ", " << r;
+    }
+
+    EXPECT_TRUE(tables.m_lstBattleshipData[0].IsPlayerShip);
+    EXPECT_TRUE(tables.m_lstLevels[1].Name.starts_with("MP_"));
+    EXPECT_EQ(tables.m_lstLevels[1].MPMinZone, 1);
+    EXPECT_EQ(tables.m_lstBadgeIconData[0].Layer, 0);
+    EXPECT_EQ(tables.m_lstBadgeIconData[1].Layer, 1);
+    EXPECT_EQ(tables.m_lstBadgeColorData[0].Layer, 0);
+    EXPECT_EQ(tables.m_lstBadgeColorData[6].Layer, 1);
+}
+
 TEST_F(ShippedTablesTest, NumbersStayInsideWhatTheSimulationCanCompute) {
     for (const LogicBattleshipData& ship : tables.m_lstBattleshipData) {
         SCOPED_TRACE(ship.Name);
