@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <optional>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -32,12 +34,13 @@ protected:
 
     void TearDown() override { EXPECT_THAT(log.Errors, IsEmpty()); }
 
+    /// By default the player has installed every module that the levels before gave them.
     std::shared_ptr<LogicLevel> StartCampaign(const LogicCampaignData& row, int32_t seed,
-                                              std::shared_ptr<LogicLevelListener> listener = nullptr) const {
-        return MatchBuilder::CreateLevel({.Level = row.Level,
-                                          .Campaign = &row,
-                                          .Seed = seed,
-                                          .Participants = {ScriptedPlayer::Newcomer(kPlayer, row.DataIndex())}},
+                                              std::shared_ptr<LogicLevelListener> listener = nullptr,
+                                              std::optional<int32_t> awardsInstalled = std::nullopt) const {
+        const LogicLevelParticipant player =
+            ScriptedPlayer::Newcomer(kPlayer, awardsInstalled.value_or(row.DataIndex()));
+        return MatchBuilder::CreateLevel({.Level = row.Level, .Campaign = &row, .Seed = seed, .Participants = {player}},
                                          std::move(listener));
     }
 };
@@ -71,10 +74,14 @@ INSTANTIATE_TEST_SUITE_P(Zones, BotMatchTest, testing::Values(1, 3, 4));
 TEST_F(PlayThroughTest, ANewcomerWinsEveryCampaignLevel) {
     ASSERT_GE(tables.m_lstCampaigns.Count(), tables.Globals.CombatUnlockLevel);
     for (const LogicCampaignData& row : tables.m_lstCampaigns) {
-        for (const int32_t seed : {1, 100'000, 200'000}) {
-            const auto level = StartCampaign(row, seed);
-            EXPECT_TRUE(ScriptedPlayer(kPlayer).PlayToEnd(*level, kMaxSeconds)) << row.Name << ", seed " << seed;
-            EXPECT_TRUE(level->client_SPSuccess) << row.Name << ", seed " << seed;
+        // Also as the account started, for a player who leaves their rewards in storage.
+        for (const std::optional<int32_t> awards : {std::optional<int32_t>(), std::optional<int32_t>(0)}) {
+            for (const int32_t seed : {1, 100'000, 200'000}) {
+                const auto level = StartCampaign(row, seed, nullptr, awards);
+                SCOPED_TRACE(fmt::format("{}, seed {}, {} awards", row.Name, seed, awards ? "no" : "all"));
+                EXPECT_TRUE(ScriptedPlayer(kPlayer).PlayToEnd(*level, kMaxSeconds));
+                EXPECT_TRUE(level->client_SPSuccess);
+            }
         }
     }
 }
