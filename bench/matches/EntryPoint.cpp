@@ -12,6 +12,7 @@
 #include "Logic/level/LogicLevel.h"
 #include "Logic/math/LogicTime.h"
 #include "support/logic/BotMatch.h"
+#include "support/logic/RecordedLog.h"
 #include "support/logic/ShippedTables.h"
 
 namespace {
@@ -148,6 +149,8 @@ int main(int argc, char** argv) {
     balance->add_option("--zone", zone, "Zone whose ships, modules and turrets the bots have");
     CLI11_PARSE(app, argc, argv);
 
+    // A match that logs an error has gone wrong, even when it ends.
+    RecordedLog log;
     try {
         LoadShippedTables();
         if (*checksums) {
@@ -159,5 +162,8 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;
     }
-    return 0;
+    for (const std::string& error : log.Errors) {
+        fmt::print(stderr, "{}\n", error);
+    }
+    return log.Errors.empty() ? 0 : 1;
 }
