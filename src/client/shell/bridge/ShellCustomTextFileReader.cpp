@@ -26,6 +26,7 @@ void ShellCustomTextFileReader::open(const std::string& fileName) {
     }
 }
 
+// Packaged texts are UTF-8 by convention, so this reader detects nothing and refuses the question.
 TextEncoding ShellCustomTextFileReader::getEncoding() const {
-    throw std::logic_error("getEncoding is not implemented");
+    throw std::logic_error("ShellCustomTextFileReader does not support getEncoding");
 }
