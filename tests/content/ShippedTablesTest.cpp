@@ -1,10 +1,13 @@
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "Logic/LogicLevelListener.h"
 #include "Logic/data/Compression.h"
 #include "Logic/data/csv/CsvTable.h"
@@ -141,6 +144,32 @@ TEST_F(ShippedTablesTest, EveryTextKeyHasAText) {
     for (const auto& [file, columns] : keyColumns) {
         for (const std::string& key : Cells(file, columns)) {
             EXPECT_NE(tables.GetLocString(key), "") << file << " names " << key;
+        }
+    }
+}
+
+/// A key without a text shows as nothing, so no screen check notices it.
+TEST_F(ShippedTablesTest, EveryTextKeyOfTheTemplatesAndTheCodeHasAText) {
+    const std::filesystem::path assets = build_paths::kAssets;
+    // The first group holds what makes a match no key: the name of a table's column.
+    const std::pair<std::filesystem::path, std::regex> places[] = {
+        {assets / "templates", std::regex(R"re(()="(TID_\w+)")re")},
+        // A key that ends in "_" is the start of one that the code completes.
+        {assets.parent_path() / "src", std::regex(R"re((GetValueAs\w+\()?"(TID_\w*[A-Za-z0-9])")re")},
+    };
+    for (const auto& [folder, key] : places) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file()) {
+                continue;
+            }
+            std::ifstream file(entry.path());
+            const std::string text(std::istreambuf_iterator<char>(file), {});
+            for (std::sregex_iterator found(text.begin(), text.end(), key), end; found != end; ++found) {
+                if ((*found)[1].length() == 0) {
+                    EXPECT_NE(tables.GetLocString((*found)[2].str()), "")
+                        << entry.path().lexically_relative(folder) << " names " << (*found)[2];
+                }
+            }
         }
     }
 }
