@@ -122,7 +122,9 @@ void HomeUI::OnScreenResolutionChanged() {
 void HomeUI::OnScreenOrientationChanged() {
     CombatPage->OnScreenOrientationChanged();
     Header->OnScreenOrientationChanged();
-    InCorporationPage::Instance->OnScreenOrientationChanged();
+    if (InCorporationPage::Instance) {
+        InCorporationPage::Instance->OnScreenOrientationChanged();
+    }
 }
 
 void HomeUI::OnSafeZoneAdjusted() {
