@@ -253,6 +253,31 @@ TEST_F(Corporation, ABusyStreamKeepsItsLinesItsReadMarkAndTheTeammateRequest) {
     EXPECT_EQ(std::ranges::count(ChatCache::AllChats, reaction.StreamEntryId, &LogicStreamEntry::ID), 0);
 }
 
+TEST_F(Corporation, TheNewestLineStaysInViewWhenTheScreenTurns) {
+    StartAsMember();
+    for (int i = 0; i < 20; ++i) {
+        OtherSays("Line " + std::to_string(i));
+    }
+    OpenPage();
+    const auto list = CorporationChat::Instance->ChatArea;
+    list->ScrollToBottom(0);
+    Client.Settle();
+    const auto offBottom = [&] { return list->GetMaxY() - list->GetScrollPosY(); };
+    for (const glm::ivec2 size : {TestClient::kLandscape, TestClient::kPortrait}) {
+        Client.Resize(size);
+        Client.Settle();
+        EXPECT_NEAR(offBottom(), 0, 1) << size.x;
+    }
+
+    // A reader who has scrolled up keeps reading where they were.
+    list->ScrollTo(0, 0);
+    Client.Settle();
+    const float top = list->GetScrollPosY();
+    Client.Resize(TestClient::kLandscape);
+    Client.Settle();
+    EXPECT_EQ(list->GetScrollPosY(), top);
+}
+
 TEST_F(Corporation, AnEntryIsStillFoundAfterAnOlderOneHasComeBack) {
     StartAsMember();
     OtherSays("Old");

@@ -1,6 +1,7 @@
 #include "client/home/corporation/chat/CorporationChat.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Logic/Text.h"
 #include "Logic/data/LogicDataTables.h"
@@ -191,7 +192,17 @@ void CorporationChat::SetSeparatorActive(bool active) {
     }
 }
 
+void CorporationChat::KeepBottomInViewAcrossResize() {
+    // The list grows from its top, so a shorter area would hide the newest lines from someone reading them.
+    const float height = ChatArea->GetNode().Height();
+    if (height != std::exchange(m_areaHeight, height) && m_wasAtBottom) {
+        ChatArea->ScrollToBottom(0);
+    }
+    m_wasAtBottom = GetUnitsChatIsScrolledOffBottom() < 1;
+}
+
 void CorporationChat::Update() {
+    KeepBottomInViewAcrossResize();
     if (!IsPageShown() || !IsNearBottom() || ChatCache::AllChats.empty()) {
         m_updateCounter = 0;
         return;

@@ -77,6 +77,7 @@ private:
     engine::Routine ScrollOnceLaidOut();
     engine::Node& GetSeparator();
     void SetSeparatorActive(bool active);
+    void KeepBottomInViewAcrossResize();
 
     static inline int32_t NumMembersOnline = 0;
     static inline int32_t NumMembersTotal = 0;
@@ -91,4 +92,6 @@ private:
     int64_t m_lastReadMessageId = 0;
     int64_t m_lastSentReadMessage = 0;
     float m_updateCounter = 0;
+    float m_areaHeight = 0;
+    bool m_wasAtBottom = false;
 };
