@@ -231,6 +231,49 @@ TEST_F(ServerProgression, TurretsAreFusedInstalledBoostedAndRemovedWithoutReorde
     EXPECT_EQ(storage(), "13X");
 }
 
+TEST_F(ServerProgression, EachAnswerUpdatesWhatTheRequestChanged) {
+    using enum PlayerSaveFields;
+    ProtocolPlayer ada = Join("Ada", Progress::Veteran, [](Record& player) {
+        auto& last = player.Objectives->HighFreqObjectives.back();
+        last->CurrentProgress = last->TargetProgress;
+        player.TurretManager->OwnedTurrets[4]->NextFusionUpgradeReq = {2, 1};
+    });
+    const auto lastObjective = static_cast<int32_t>(ada.Player().Objectives().HighFreqObjectives.size()) - 1;
+    const struct {
+        std::shared_ptr<LogicMessage> request;
+        PlayerSaveFields update;
+        int32_t alsoSent = 0;
+    } cases[] = {
+        {Make<LogicMessageUpgradeModule>(0), Misc_Frequent | TechManager},
+        {Make<LogicMessageUpgradeBattleship>(0), Misc_Frequent | ShipManager_InstalledTurrets | ShipManager_MiscFields},
+        {Make<LogicMessageClaimObjective>(lastObjective, true), Objectives | TechManager},
+        // The track opens with a crate of turrets and a few credits, and then a module's blueprints.
+        {Make<LogicMessageCollectZoneProgressionReward>(0, -1),
+         Misc_Infrequent | Misc_Frequent | ShipManager_InstalledTurrets | TurretManager,
+         LogicMessageArtifactRewards::kType},
+        {Make<LogicMessageCollectZoneProgressionReward>(1, -1), Misc_Infrequent | TechManager},
+        {Make<LogicMessageUpgradeTurret>(4, -1, -1, Indices{2, 0}),
+         Misc_Frequent | ShipManager_InstalledTurrets | TurretManager, LogicMessageTurretUpgradeInfo::kType},
+        {Make<LogicMessageInstallTurretOnSlot>(0, 1, 0), ShipManager_InstalledTurrets | TurretManager},
+        {Make<LogicMessageApplyTurretBoost>(0, 1, 0), ShipManager_InstalledTurrets | TurretManager},
+        {Make<LogicMessageSetCustomTurretName>("X", -1, 1, 0), ShipManager_InstalledTurrets | TurretManager},
+        {Make<LogicMessageRemoveTurretFromSlot>(0, 1), Misc_Frequent | ShipManager_InstalledTurrets | TurretManager},
+        {Make<LogicMessageClaimDailyOffer>(0), ShopManager | Misc_Frequent | TechManager},
+        {Make<LogicMessagePurchaseCredits>(0), Misc_Frequent},
+        {Make<LogicMessageBuyArtifact>(1), Misc_Frequent | TechManager, LogicMessageArtifactRewards::kType},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.request->MessageType());
+        ASSERT_EQ(Ask(ada, *each.request), kDone);
+        const auto update = ada.Take<LogicMessagePartialPlayerUpdate>();
+        ASSERT_TRUE(update);
+        EXPECT_EQ(static_cast<int32_t>(update->UpdateFlags), static_cast<int32_t>(each.update));
+        if (each.alsoSent != 0) {
+            EXPECT_EQ(std::ranges::count(ada.Inbox, each.alsoSent, &LogicMessage::MessageType), 1);
+        }
+    }
+}
+
 TEST_F(ServerProgression, ThePlayerWithTheMostOfEverythingFitsOneMessage) {
     ProtocolPlayer hoarder = Join("Hoarder", Progress::Veteran, [](Record& player) {
         const auto longName = [](int32_t units) { return std::string(3 * units, 'x'); };
