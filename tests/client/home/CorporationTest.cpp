@@ -192,6 +192,21 @@ TEST_F(Corporation, APlayerFindsOneAsksToJoinAndLeaves) {
     AllianceInfoDialog::Instance->OnAllianceDataReceived(stranger);
     EXPECT_FALSE(Client.Shows("Somebody Else"));
 
+    // What another player's client may have made up reads as the defaults.
+    LogicAlliance madeUp;
+    madeUp.m_header = LogicAllianceHeader{
+        .m_allianceId = Other->Player().AllianceId, .m_allianceName = "Made Up", .m_badge = {200, 200, 200, 200}};
+    madeUp.InactivityTolerance = InactivityToleranceType{200};
+    madeUp.AllianceRegion = 999;
+    AllianceInfoDialog::Instance->OnAllianceDataReceived(madeUp);
+    Client.Settle();
+    EXPECT_TRUE(Client.Shows("Made Up"));
+    EXPECT_TRUE(Client.Shows(Tables().m_lstRegions[0].Name));
+    EXPECT_FALSE(AllianceInfoDialog::Instance->InactivityTolerance->IsActive());
+    Client.CheckScreen("corp_details_made_up");
+    Client.TapAndSettle(AllianceInfoDialog::Instance->Frame->CloseButtonRoot);
+    TapText("Void Runners");
+
     Client.TapAndSettle("join");
     EXPECT_EQ(LocalPlayer().AllianceId, 0);
     LogicMessageRespondToAllianceJoinRequest answer;
