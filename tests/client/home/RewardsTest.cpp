@@ -85,6 +85,9 @@ TEST(ResearchPoints, AFullBarIsExchangedForItsRewardOnce) {
     EXPECT_LT(glm::distance(client.Find<UIAnimatedElement>().ssStartPos, button), 1);
     client.CheckScreen("research_points_collected");
     client.WaitUntil([&] { return client.CountOf<UIAnimatedElement>() == 0; });
+    client.Restart();
+    EXPECT_EQ(LocalPlayer().TechManager->RP, Tables().Globals.RPCapacity + 7);
+    EXPECT_EQ(LocalPlayer().StoredCredits(), credits + 120);
 
     client.EditPlayer([](LogicHumanPlayerSaveDataT& player) { player.TechManager->Rp = 7; });
     client.Tap("researchTab");
