@@ -14,6 +14,7 @@
 #include "client/home/corporation/chat/CorporationChat.h"
 #include "client/home/corporation/chat/Reactions.h"
 #include "client/home/corporation/chat/StreamEntries.h"
+#include "client/home/corporation/settings/CreateOrEditAlliancePage.h"
 #include "client/home/corporation/settings/EditBadgePage.h"
 #include "client/home/hangar/HomeUI3DWorld.h"
 #include "client/home/header/HomeUIHeader.h"
@@ -145,7 +146,11 @@ TEST_F(Corporation, ALeaderFoundsItAdmitsChatsPromotesEditsAndKicks) {
     Other->Sync();
     EXPECT_EQ(Other->Player().AllianceRole, AllianceMemberRole::Elder);
 
-    Client.TapAndSettle("details");
+    // Edit waits for the record that it would change.
+    GameUI::Instance->ShowAllianceInfoDialog(LocalPlayer().AllianceId);
+    AllianceInfoDialog::Instance->OnEditButtonPreseed();
+    Client.Settle();
+    EXPECT_EQ(Client.CountOf<EditAllianceDialog>(), 0u);
     Client.TapAndSettle("actions/edit");
     Client.TapAndSettle("form/tolerance");
     Client.CheckScreenBothWays("corp_edit");
