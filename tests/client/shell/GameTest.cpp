@@ -126,6 +126,17 @@ TEST_F(GameTest, ANewPlayerSeesTheIntroAndGetsAnAccountThatLasts) {
     EXPECT_EQ(LocalPlayer().Id(), playerId);
 }
 
+TEST_F(GameTest, ATapDuringAPageComingInMovesOnOnceItIsIn) {
+    client.Server.Start();
+    client.Launch();
+    client.WaitUntil([] { return Intro::Instance != nullptr; }, kPatience);
+    const auto pages = Intro::Instance->Pages;
+    client.WaitUntil([&] { return pages.at(0)->IsActive(); }, kPatience);
+    client.Tap(Intro::Instance);
+    // Well short of the wait after which a page that was left alone moves on.
+    client.WaitUntil([&] { return pages.at(1)->IsActive(); }, 2);
+}
+
 TEST_F(GameTest, SettingsAndLanguageSurviveARestart) {
     client.StartAtHome();
     EXPECT_TRUE(Game::Instance->m_musicPlayer->IsActive());

@@ -1,5 +1,7 @@
 #include "client/shell/loading/IntroPage.h"
 
+#include <utility>
+
 #include "client/shell/loading/Intro.h"
 #include "engine/Prelude.h"
 
@@ -17,13 +19,18 @@ void IntroPage::OnStarted() {
 }
 
 void IntroPage::Advance() {
-    if (PageAnimation->IsPlaying()) {
+    // The first tap also books the way out, so that it follows the hurried way in at once.
+    if (!std::exchange(m_outroQueued, true) && !PageAnimation->IsPlaying()) {
+        PlayOutro();
+    } else if (PageAnimation->IsPlaying()) {
         PageAnimation->Speed = kFastForwardSpeed;
-    } else if (!m_outroStarted) {
-        m_outroStarted = true;
-        PageAnimation->Speed = 1;
-        PageAnimation->Play(PageAnimation->Clips.at(kOutroClip));
     }
+}
+
+void IntroPage::PlayOutro() {
+    m_outroStarted = true;
+    PageAnimation->Speed = 1;
+    PageAnimation->Play(PageAnimation->Clips.at(kOutroClip));
 }
 
 void IntroPage::Update() {
@@ -32,10 +39,9 @@ void IntroPage::Update() {
     }
     if (m_outroStarted) {
         GetInParents<Intro>()->AdvancePage();
-        return;
-    }
-    m_autoAdvanceTimer += engine::Time::Delta();
-    if (m_autoAdvanceTimer > kAutoAdvanceSeconds) {
+    } else if (m_outroQueued) {
+        PlayOutro();
+    } else if (m_autoAdvanceTimer += engine::Time::Delta(); m_autoAdvanceTimer > kAutoAdvanceSeconds) {
         Advance();
     }
 }

@@ -20,6 +20,9 @@ protected:
     void Update() override;
 
 private:
+    void PlayOutro();
+
+    bool m_outroQueued = false;
     bool m_outroStarted = false;
     float m_autoAdvanceTimer = 0;
 };
