@@ -29,7 +29,8 @@ public:
     /// For when no frames run, as while the window is minimised.
     void SetPaused(bool paused);
 
-    /// Plays that much more into memory: pairs of left and right samples, which are clipped beyond -1 and 1.
+    /// Plays that much more into memory: pairs of left and right samples. Only the limiter holds them within -1 and
+    /// 1, so without it a mix beyond full scale shows here as samples beyond them.
     std::vector<float> Render(double seconds);
 
     /// How many channels are sounding.
