@@ -189,6 +189,22 @@ TEST(LevelView, AShotFliesOnBetweenTicksAndIsFreedOnlyOnce) {
     view.OnObjectDestroyed();
     EXPECT_EQ(fire().Listener, &view);
     EXPECT_NE(fire().Listener, &view);
+
+    // A preview's spent shot goes back to the preview's views, which the match never draws from.
+    auto& picture = *stage.ShowXml(R"(<Image size="928 492"/>)").Get<engine::Image>();
+    std::shared_ptr<ClientLevel> preview;
+    engine::Handle<SimpleRTRenderer> renderer;
+    ShellUtils::ReCreateBattleshipScene(Tables().GetShipByIndex(0), preview, renderer, picture);
+    const LogicBattleship& previewShip = preview->LocalPlayerShip->GetShip();
+    const auto firePreview = [&]() -> LogicProjectile& {
+        return LogicProjectile::LaunchProjectile(Tables().m_lstProjectiles[0], previewShip, previewShip, 0, 0);
+    };
+    LogicProjectile& previewShot = firePreview();
+    auto& previewView = dynamic_cast<ClientProjectile&>(*previewShot.Listener);
+    previewShot.DestroyObject();
+    previewView.OnObjectDestroyed();
+    EXPECT_NE(fire().Listener, &previewView);
+    EXPECT_EQ(firePreview().Listener, &previewView);
 }
 
 TEST(LevelView, FollowsEveryModeWithoutChangingIt) {
