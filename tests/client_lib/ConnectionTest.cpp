@@ -54,14 +54,28 @@ TEST_F(Connection, EachKindOfLossHasItsCode) {
 }
 
 TEST_F(Connection, AnOrderlyCloseIsNoticedAtTheNextSend) {
-    Connect();
-    Server.Close();
-    UpdateUntil([this] {
-        App->SendMessageToServer(LogicMessageKeepAlive());
-        std::this_thread::sleep_for(1ms);
-        return !Losses.empty();
-    });
-    EXPECT_EQ(Losses.front(), -2);
+    // The receive buffer holds 65,534 bytes, so a frame with a longer body can never be completed.
+    ByteList tooLargeToHold(65'534);
+    tooLargeToHold[0] = 0xFD;
+    tooLargeToHold[1] = 0xFF;
+    const struct {
+        const char* Name;
+        std::function<void()> Cause;
+    } cases[] = {
+        {"peer closes", [&] { Server.Close(); }},
+        {"frame that cannot fit", [&] { Server.SendBytes(tooLargeToHold); }},
+    };
+    for (const auto& test : cases) {
+        Connect();
+        test.Cause();
+        UpdateUntil([this] {
+            App->SendMessageToServer(LogicMessageKeepAlive());
+            std::this_thread::sleep_for(1ms);
+            return !Losses.empty();
+        });
+        EXPECT_EQ(Losses.front(), -2) << test.Name;
+        EXPECT_THAT(Log(), testing::Not(HasSubstr("Decrypt error"))) << test.Name;
+    }
 }
 
 TEST_F(Connection, WithNoServerItReportsOnceAndStillTakesMessages) {
