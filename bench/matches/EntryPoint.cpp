@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <zlib.h>
 
 #include "Logic/LogicLevelListener.h"
 #include "Logic/level/LogicLevel.h"
@@ -19,6 +20,9 @@ namespace {
 
 /// Only a level row without a working end rule gets this far.
 constexpr int32_t kMaxSeconds = 1200;
+/// Much of what a level saves is not in its checksum, so its records are compared this often as well. Not a multiple
+/// of any reload period that one would choose, so that they are also compared some ticks after a reload.
+constexpr int32_t kRecordTicks = 100;
 
 void Tick(LogicLevel& level) {
     if (level.CurrentTick > kMaxSeconds * LogicTime::TicksPerSecond) {
@@ -34,8 +38,13 @@ std::shared_ptr<LogicLevel> SavedAndLoaded(const LogicLevel& level) {
     return copy;
 }
 
-/// Prints a line a match with a digest of all its turns' checksums. Every build must print the same, whether or not it
-/// goes on from a snapshot every so many ticks.
+uint32_t AddRecords(uint32_t digest, const LogicLevel& level) {
+    const std::vector<uint8_t> snapshot = level.SaveSnapshot();
+    return static_cast<uint32_t>(crc32(digest, snapshot.data(), static_cast<uInt>(snapshot.size())));
+}
+
+/// Prints a line a match with a digest of all its turns' checksums, and one of its saved records every so often and at
+/// its end. Every build must print the same, whether or not it goes on from a snapshot every so many ticks.
 void PrintChecksums(int32_t seeds, int32_t reloadTicks) {
     const int32_t zones = LogicDataTables::Instance->m_lstZones.Count();
     for (const std::string& name : MultiplayerLevelNames()) {
@@ -43,16 +52,21 @@ void PrintChecksums(int32_t seeds, int32_t reloadTicks) {
             const int32_t zone = zones - (seed - 1) % zones;
             auto level = CreateBotMatch(name, seed, zone);
             uint32_t digest = 0;
+            uint32_t records = 0;
             while (!level->MatchEnded()) {
                 Tick(*level);
                 if (level->CurrentTick % LogicTime::TicksPerTurn == 0 || level->MatchEnded()) {
                     digest = digest * 31 + static_cast<uint32_t>(level->CalculateChecksum());
                 }
+                if (level->CurrentTick % kRecordTicks == 0 || level->MatchEnded()) {
+                    records = AddRecords(records, *level);
+                }
                 if (reloadTicks > 0 && level->CurrentTick % reloadTicks == 0 && !level->MatchEnded()) {
                     level = SavedAndLoaded(*level);
                 }
             }
-            fmt::print("{} seed {} zone {}: {} ticks, {:08x}\n", name, seed, zone, level->CurrentTick, digest);
+            fmt::print("{} seed {} zone {}: {} ticks, {:08x}, records {:08x}\n", name, seed, zone, level->CurrentTick,
+                       digest, records);
         }
     }
 }
