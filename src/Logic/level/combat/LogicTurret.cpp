@@ -148,17 +148,17 @@ void LogicTurret::LaunchRocket(const LogicGameObject& target, bool critDamage, b
 }
 
 void LogicTurret::SetBoost(int32_t boostStrengthFP, int32_t boostTicks) {
-    if (!m_pace.Boost.IsRunning() && Listener) {
+    if (!m_pace.IsBoosted() && Listener) {
         Listener->SetAttackBoostIndicatorVisible(true);
     }
-    m_pace.Boost.Request(boostStrengthFP, boostTicks);
+    m_pace.SetBoost(boostStrengthFP, boostTicks);
 }
 
 void LogicTurret::SetDecay(int32_t decayStrengthFP, int32_t decayTicks) {
-    if (!m_pace.Decay.IsRunning() && OwnerShip.Listener) {
+    if (!m_pace.IsDecayed() && OwnerShip.Listener) {
         OwnerShip.Listener->SetDecayIndicatorVisible(true);
     }
-    m_pace.Decay.Request(decayStrengthFP, decayTicks);
+    m_pace.SetDecay(decayStrengthFP, decayTicks);
 }
 
 void LogicTurret::DisableForTicks(int32_t ticksToDisable) {
@@ -189,12 +189,12 @@ void LogicTurret::CalculateChecksumDebugInfo(ChecksumDebugger& h, int32_t index,
                                                                    {"LBTID", m_lastBeamTargetId},
                                                                    {"BDRFP", m_beamDamageRemainderFP},
                                                                    {"BSTRM", m_beamSwitchTargetTicksRemaining},
-                                                                   {"_dcsfp", m_pace.Decay.StrengthFP},
-                                                                   {"_dcstc", m_pace.Decay.Ticks},
-                                                                   {"_brfp", m_pace.RemainderFP},
+                                                                   {"_dcsfp", m_pace.m_decayStrengthFP},
+                                                                   {"_dcstc", m_pace.m_decayTicks},
+                                                                   {"_brfp", m_pace.m_ticksToSimulateRemainderFP},
                                                                    {"_dtck", DisableTimer},
-                                                                   {"_tdcsfp", m_pace.Boost.StrengthFP},
-                                                                   {"_tdcstc", m_pace.Boost.Ticks}});
+                                                                   {"_tdcsfp", m_pace.m_boostStrengthFP},
+                                                                   {"_tdcstc", m_pace.m_boostTicks}});
 }
 
 flatbuffers::Offset<LogicTurretSaveData> LogicTurret::SaveToFB(flatbuffers::FlatBufferBuilder& builder) const {
@@ -212,12 +212,12 @@ flatbuffers::Offset<LogicTurretSaveData> LogicTurret::SaveToFB(flatbuffers::Flat
     record.add_BeamDmgRemainderFP(m_beamDamageRemainderFP);
     record.add_BeamTargetSwitchTicks(m_beamSwitchTargetTicksRemaining);
     record.add_AoeTimer(m_aoeTimer);
-    record.add_DecayStrengthFP(m_pace.Decay.StrengthFP);
-    record.add_DecayTicks(m_pace.Decay.Ticks);
-    record.add_TicksToSimulateRemainderFP(m_pace.RemainderFP);
+    record.add_DecayStrengthFP(m_pace.m_decayStrengthFP);
+    record.add_DecayTicks(m_pace.m_decayTicks);
+    record.add_TicksToSimulateRemainderFP(m_pace.m_ticksToSimulateRemainderFP);
     record.add_DisableTicks(DisableTimer);
-    record.add_BoostStrengthFP(m_pace.Boost.StrengthFP);
-    record.add_BoostTicks(m_pace.Boost.Ticks);
+    record.add_BoostStrengthFP(m_pace.m_boostStrengthFP);
+    record.add_BoostTicks(m_pace.m_boostTicks);
     return record.Finish();
 }
 
@@ -237,8 +237,10 @@ void LogicTurret::LoadFromFB(const LogicTurretSaveData& sd) {
     m_lastBeamTargetId = sd.BeamLastTargetId();
     m_beamDamageRemainderFP = sd.BeamDmgRemainderFP();
     m_beamSwitchTargetTicksRemaining = sd.BeamTargetSwitchTicks();
-    m_pace.Boost = {CheckedPaceFP(sd.BoostStrengthFP()), sd.BoostTicks()};
-    m_pace.Decay = {CheckedPaceFP(sd.DecayStrengthFP()), sd.DecayTicks()};
-    m_pace.RemainderFP = CheckedPaceFP(sd.TicksToSimulateRemainderFP());
+    m_pace.m_boostStrengthFP = CheckedPaceFP(sd.BoostStrengthFP());
+    m_pace.m_boostTicks = sd.BoostTicks();
+    m_pace.m_decayStrengthFP = CheckedPaceFP(sd.DecayStrengthFP());
+    m_pace.m_decayTicks = sd.DecayTicks();
+    m_pace.m_ticksToSimulateRemainderFP = CheckedPaceFP(sd.TicksToSimulateRemainderFP());
     DisableTimer = sd.DisableTicks();
 }

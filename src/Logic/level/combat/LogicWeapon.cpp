@@ -163,17 +163,17 @@ int32_t LogicWeapon::NextFiringPosition(int32_t slot) {
 }
 
 void LogicWeapon::SetBoost(int32_t boostStrengthFP, int32_t boostTicks) {
-    if (!m_pace.Boost.IsRunning() && OwnerShip.Listener) {
+    if (!m_pace.IsBoosted() && OwnerShip.Listener) {
         OwnerShip.Listener->SetAttackBoostIndicatorVisible(true);
     }
-    m_pace.Boost.Request(boostStrengthFP, boostTicks);
+    m_pace.SetBoost(boostStrengthFP, boostTicks);
 }
 
 void LogicWeapon::SetDecay(int32_t decayStrengthFP, int32_t decayTicks) {
-    if (!m_pace.Decay.IsRunning() && OwnerShip.Listener) {
+    if (!m_pace.IsDecayed() && OwnerShip.Listener) {
         OwnerShip.Listener->SetDecayIndicatorVisible(true);
     }
-    m_pace.Decay.Request(decayStrengthFP, decayTicks);
+    m_pace.SetDecay(decayStrengthFP, decayTicks);
 }
 
 void LogicWeapon::CalculateChecksum(int32_t& h) const {
@@ -189,11 +189,11 @@ void LogicWeapon::CalculateChecksumDebugInfo(ChecksumDebugger& h) const {
                  {"_lidx", m_launchIndex},
                  {"_lftidx", m_launchFromTurretIndex},
                  {"_rtc", m_rampUpTickCounter},
-                 {"_brfp", m_pace.RemainderFP},
-                 {"_bsfp", m_pace.Boost.StrengthFP},
-                 {"_bstc", m_pace.Boost.Ticks},
-                 {"_dcsfp", m_pace.Decay.StrengthFP},
-                 {"_dcstc", m_pace.Decay.Ticks}});
+                 {"_brfp", m_pace.m_ticksToSimulateRemainderFP},
+                 {"_bsfp", m_pace.m_boostStrengthFP},
+                 {"_bstc", m_pace.m_boostTicks},
+                 {"_dcsfp", m_pace.m_decayStrengthFP},
+                 {"_dcstc", m_pace.m_decayTicks}});
     m_targetComponent.CalculateChecksumDebugInfo(h);
 }
 
@@ -207,11 +207,11 @@ flatbuffers::Offset<LogicWeaponSaveData> LogicWeapon::SaveToFB(flatbuffers::Flat
     record.add_LaunchIndex(m_launchIndex);
     record.add_LaunchFromTurretIndex(m_launchFromTurretIndex);
     record.add_RampupTickCounter(m_rampUpTickCounter);
-    record.add_TicksToSimulateRemainderFP(m_pace.RemainderFP);
-    record.add_BoostStrengthFP(m_pace.Boost.StrengthFP);
-    record.add_BoostTicks(m_pace.Boost.Ticks);
-    record.add_DecayStrengthFP(m_pace.Decay.StrengthFP);
-    record.add_DecayTicks(m_pace.Decay.Ticks);
+    record.add_TicksToSimulateRemainderFP(m_pace.m_ticksToSimulateRemainderFP);
+    record.add_BoostStrengthFP(m_pace.m_boostStrengthFP);
+    record.add_BoostTicks(m_pace.m_boostTicks);
+    record.add_DecayStrengthFP(m_pace.m_decayStrengthFP);
+    record.add_DecayTicks(m_pace.m_decayTicks);
     return record.Finish();
 }
 
@@ -227,7 +227,9 @@ void LogicWeapon::LoadFromFB(const LogicWeaponSaveData& sd) {
     m_targetComponent.InitFromWeapon(*m_weaponData);
     m_targetComponent.LoadFromFB(Required(sd.TargetComponent(), "TargetComponent"));
     m_rampUpTickCounter = sd.RampupTickCounter();
-    m_pace.Boost = {CheckedPaceFP(sd.BoostStrengthFP()), sd.BoostTicks()};
-    m_pace.Decay = {CheckedPaceFP(sd.DecayStrengthFP()), sd.DecayTicks()};
-    m_pace.RemainderFP = CheckedPaceFP(sd.TicksToSimulateRemainderFP());
+    m_pace.m_boostStrengthFP = CheckedPaceFP(sd.BoostStrengthFP());
+    m_pace.m_boostTicks = sd.BoostTicks();
+    m_pace.m_decayStrengthFP = CheckedPaceFP(sd.DecayStrengthFP());
+    m_pace.m_decayTicks = sd.DecayTicks();
+    m_pace.m_ticksToSimulateRemainderFP = CheckedPaceFP(sd.TicksToSimulateRemainderFP());
 }
