@@ -169,10 +169,15 @@ void LevelUI::OnSelectBattleshipAbilityShortcutPressed() {
     OnSelectModuleShortcutPressed(LogicModule::SHIP_ABILITY_MODULE_IDX);
 }
 
+// A key without a button, such as that of a slot that the ship does not have, leaves the choice as it is.
 void LevelUI::OnSelectModuleShortcutPressed(int32_t slot) {
+    ModuleButtonInGame* button = GetButtonAtSlot(slot);
+    if (!button) {
+        return;
+    }
     const bool wasSelected = m_selectedModuleSlot == slot;
     CancelAllPendingDrags();
-    if (ModuleButtonInGame* button = GetButtonAtSlot(slot); button && !wasSelected) {
+    if (!wasSelected) {
         button->OnButtonClicked();
     }
 }

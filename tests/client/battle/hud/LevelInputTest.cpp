@@ -224,6 +224,29 @@ TEST_F(LevelInput, ABarThatIsTooWideScrollsUnderASidewaysDrag) {
     EXPECT_EQ(hud.PendingHydroAmt(), 0);
 }
 
+TEST_F(LevelInput, KeysPickWhatTheButtonsWouldAndAnUnusedKeyChangesNothing) {
+    LevelUI& hud = client.Hud();
+    const auto modules = static_cast<int32_t>(Ship().EquippedModules.size());
+    ASSERT_LT(modules, 8) << "The fixture needs a digit key without a slot";
+    client.PressKey(engine::Key::Digit1);
+    EXPECT_EQ(hud.SelectedModuleSlot(), 0);
+    client.PressKey(static_cast<engine::Key>(static_cast<int32_t>(engine::Key::Digit1) + modules));
+    EXPECT_EQ(hud.SelectedModuleSlot(), 0) << "The key of a slot that the ship lacks";
+    client.PressKey(engine::Key::Digit1);
+    EXPECT_EQ(hud.SelectedModuleSlot(), LevelUI::kNoSlot) << "The same key again puts the module down";
+
+    client.PressKey(engine::Key::M);
+    EXPECT_TRUE(hud.IsMovementModeActive());
+    client.PressKey(engine::Key::Digit1);
+    EXPECT_EQ(hud.SelectedModuleSlot(), 0);
+    EXPECT_FALSE(hud.IsMovementModeActive()) << "A module ends movement mode";
+    client.PressKey(engine::Key::M);
+    EXPECT_TRUE(hud.IsMovementModeActive());
+    EXPECT_EQ(hud.SelectedModuleSlot(), LevelUI::kNoSlot);
+    client.PressKey(engine::Key::M);
+    EXPECT_FALSE(hud.IsMovementModeActive());
+}
+
 TEST(HydrogenBar, ShowsFullBlocksTheFillingOneAndTheCost) {
     engine::Driver driver;
     HydrogenBar& bar = *driver.Show("battle/hud/HydrogenBar").Get<HydrogenBar>();
