@@ -18,6 +18,7 @@
 #include "client/battle/ships/ClientFighter.h"
 #include "client/battle/ships/FighterModel.h"
 #include "client/battle/ships/HealthBar.h"
+#include "client/battle/ships/RouteIndicator.h"
 #include "client/battle/ships/TurretModel.h"
 #include "client/battle/view/ClientLevel.h"
 #include "client/battle/view/LevelAssets.h"
@@ -33,6 +34,7 @@
 #include "engine/input/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/world/Label.h"
+#include "engine/render/world/Line.h"
 #include "engine/render/world/Mesh.h"
 #include "engine/render/world/Particles.h"
 #include "engine/render/world/Sprite.h"
@@ -294,6 +296,28 @@ TEST(LevelView, ALostShipExplodesAndReturnsWithANewView) {
     EXPECT_FALSE(root);
     EXPECT_FALSE(LevelClickHandler::Instance);
     EXPECT_EQ(ship.Listener, nullptr);
+}
+
+TEST(LevelView, ASentMoveShowsFaintlyUntilItsTimeRunsOut) {
+    constexpr float kFrame = 0.25f;
+    BattleStage stage;
+    stage.ShowMatch("MP_Capture", 100);
+    const std::shared_ptr<ClientLevel> view = stage.View().Share();
+    // Stops the ticks, so that the server never starts the move.
+    ClientApplication::Instance->CurrentLevel.reset();
+    ClientBattleship& ship = *view->LocalPlayerShip;
+    ship.GetShip().GetMoveScript().StopMovement();
+    const RouteIndicator& route = *ship.GetNode().GetInChildren<RouteIndicator>();
+
+    ship.OnMoveCommandSent({1, 2});
+    for (float shown = kFrame; shown < ClientBattleship::MaxTimeToShowPendingMoveCommand; shown += kFrame) {
+        stage.GetEngine().Step(kFrame);
+        ASSERT_TRUE(route.Line->IsEnabled()) << "after " << shown << " s";
+        EXPECT_FLOAT_EQ(route.Line->StartColor.a, 0.25f);
+    }
+    stage.GetEngine().Step(kFrame);
+    EXPECT_FALSE(route.Line->IsEnabled());
+    EXPECT_FALSE(route.ArrowLine->IsEnabled());
 }
 
 TEST(LevelView, NavPointsAndFiringArcsShowWhatIsInReach) {

@@ -106,8 +106,11 @@ void ClientBattleship::UpdateRoute() {
         if (script.IsTeleporting()) {
             m_routeIndicator->SetCustomTimerIndicator(Ratio(script.GetTeleportPctFP(), LogicMath::kOneFP));
         }
-    } else if (m_pendingMoveCommandTimer > 0) {
-        m_pendingMoveCommandTimer = std::max(m_pendingMoveCommandTimer - engine::Time::UnscaledDelta(), 0.0f);
+        return;
+    }
+    // A sent move shows until the ship sets off, and goes in the frame in which its time runs out.
+    m_pendingMoveCommandTimer = std::max(m_pendingMoveCommandTimer - engine::Time::UnscaledDelta(), 0.0f);
+    if (m_pendingMoveCommandTimer > 0) {
         m_routeIndicator->SetRoute(position, m_pendingMovePos,
                                    Main::Instance->BluePreset_Light.WithAlpha(kPendingRouteAlpha));
     } else {
