@@ -29,6 +29,9 @@
 #include "client/battle/weapons/ProjectileModel.h"
 #include "client/shell/Main.h"
 #include "client/shell/ShellUtils.h"
+#include "client/shell/Shortcuts.h"
+#include "client/ui/GameUI.h"
+#include "client/ui/NotificationItem.h"
 #include "client/ui/models/SimpleRTRenderer.h"
 #include "client_lib/ClientApplication.h"
 #include "engine/input/Collider.h"
@@ -318,6 +321,46 @@ TEST(LevelView, ASentMoveShowsFaintlyUntilItsTimeRunsOut) {
     stage.GetEngine().Step(kFrame);
     EXPECT_FALSE(route.Line->IsEnabled());
     EXPECT_FALSE(route.ArrowLine->IsEnabled());
+}
+
+TEST(LevelView, TellsEachSideOfASiegeWhoLeads) {
+    BattleStage stage;
+    stage.ShowMatch("MP_Siege", 100);
+    ClientLevel& view = stage.View();
+    const auto withScore = [](const char* key, const char* score) {
+        std::string text = Loc(key);
+        return text.replace(text.find("{0}"), 3, score);
+    };
+    struct Case {
+        int8_t LocalTeam;
+        int32_t Team0Score, Team1Score;
+        std::string Text;
+        bool IsError;
+    };
+    const Case cases[] = {
+        {0, 3, 3, Loc("TID_SIEGE_STAGE_DRAW"), false},
+        {0, 5, 2, withScore("TID_SIEGE_STAGE_ATTACK", "5"), false},
+        {1, 5, 2, withScore("TID_SIEGE_STAGE_DEFEND", "5"), true},
+        {1, 2, 4, withScore("TID_SIEGE_STAGE_ATTACK", "4"), false},
+        {0, 2, 4, withScore("TID_SIEGE_STAGE_DEFEND", "4"), true},
+    };
+    for (const Case& test : cases) {
+        view.LocalPlayerTeam = test.LocalTeam;
+        view.ShowSiegeMessage_ShipSpawning(test.Team0Score, test.Team1Score);
+        const auto messages = GameUI::Instance->TopmostUIRoot->GetAllInChildren<NotificationItem>();
+        ASSERT_FALSE(messages.empty());
+        const engine::Text& shown = *messages.back()->NotificationText;
+        EXPECT_EQ(shown.Value, test.Text);
+        EXPECT_EQ(shown.Color == Main::Instance->RedPreset, test.IsError) << test.Text;
+    }
+}
+
+TEST(LevelCamera, AMatchEnteredLateStartsAtTheOwnShip) {
+    BattleStage stage;
+    stage.ShowMatch("MP_Capture", 60);
+    const ClientBattleship& ship = *stage.View().LocalPlayerShip;
+    EXPECT_NEAR(GameCamera::Instance->GetZoomFactor(), 0.4f, kTolerance);
+    ExpectNear(GameCamera::Instance->GetNode().WorldPosition(), ship.GetBattleshipPositionOrMoveToTarget());
 }
 
 TEST(LevelView, NavPointsAndFiringArcsShowWhatIsInReach) {
