@@ -1,13 +1,32 @@
 #include <gmock/gmock.h>
 
+#include "client/battle/camera/GameCamera.h"
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
 #include "client/battle/hud/actions/MoveButton.h"
 #include "client/battle/input/MapPointer.h"
 #include "client/battle/results/CampaignMatchEndedScreen.h"
+#include "client/battle/ships/ClientBattleship.h"
+#include "client/battle/ships/HealthBar.h"
+#include "client/battle/view/ClientLevel.h"
 #include "client/home/rewards/RPBar.h"
 #include "client/ui/Fader.h"
 #include "client/ui/dialogs/DialogFrame.h"
+#include "engine/render/Camera.h"
+#include "engine/render/world/Label.h"
 #include "support/client/BattleClient.h"
+
+namespace {
+
+/// How far the foot of the own ship's health numbers stands above the top of the HUD's bar, in pixels.
+float HealthNumbersClearanceOverHud() {
+    const engine::Label& numbers = *BattleClient::Hud().GetLevel().LocalPlayerShip->m_Healthbar->HealthText;
+    const engine::Vec3 middle = numbers.GetNode().WorldPosition();
+    const float foot = middle.y - 0.5f * numbers.FontSize * numbers.GetNode().WorldScale().y;
+    const float footOnScreen = GameCamera::Instance->GetCamera().WorldToScreen({middle.x, foot}).y;
+    return footOnScreen - BattleClient::Hud().OwnShipArea->WorldRect().Max().y;
+}
+
+} // namespace
 
 TEST(CampaignHud, ANewcomerWinsTheFirstLevelByFollowingItsPrompts) {
     BattleClient client;
@@ -45,6 +64,8 @@ TEST(CampaignHud, TheSecondLevelTeachesMovingAndLeavingItReleasesItsPause) {
     client.FollowLesson("TID_T2_MOVE_1", 1);
     client.WaitForKey("TID_T2_DEFEND_AGAINST_BULWARK", 40);
     client.WaitUntil([] { return engine::Time::Scale() == 0; });
+    // The tour has left the camera where the lesson wants it, the ship low on the screen.
+    EXPECT_GT(HealthNumbersClearanceOverHud(), 0);
 
     client.Hud().OnGoHomeClicked();
     client.WaitForHome();
