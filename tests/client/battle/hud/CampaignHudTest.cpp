@@ -52,6 +52,13 @@ TEST(CampaignHud, ANewcomerWinsTheFirstLevelByFollowingItsPrompts) {
     client.WaitFor("rewardsBar/ready", 20);
     client.CheckBothWays("campaign-victory");
 
+    // Nothing of the level, not even the own ship's health numbers, shows through the screen.
+    engine::Node& world = *client.Hud().GetLevel().GetLevelRoot();
+    const engine::Bitmap seen = client.Capture();
+    world.SetActive(false);
+    EXPECT_TRUE(client.Capture().Pixels == seen.Pixels);
+    world.SetActive(true);
+
     // Before combat is unlocked, the reward leads straight home.
     client.Tap(RPBar::Instance->RewardsArea);
     client.WaitForHome();
