@@ -1,13 +1,32 @@
 #include <gmock/gmock.h>
 
+#include "client/battle/camera/GameCamera.h"
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
 #include "client/battle/hud/actions/MoveButton.h"
 #include "client/battle/input/MapPointer.h"
 #include "client/battle/results/CampaignMatchEndedScreen.h"
+#include "client/battle/ships/ClientBattleship.h"
+#include "client/battle/ships/HealthBar.h"
+#include "client/battle/view/ClientLevel.h"
 #include "client/home/rewards/RPBar.h"
 #include "client/ui/Fader.h"
 #include "client/ui/dialogs/DialogFrame.h"
+#include "engine/render/Camera.h"
+#include "engine/render/world/Label.h"
 #include "support/client/BattleClient.h"
+
+namespace {
+
+/// How far the foot of the own ship's health numbers stands above the top of the HUD's bar, in pixels.
+float HealthNumbersClearanceOverHud() {
+    const engine::Label& numbers = *BattleClient::Hud().GetLevel().LocalPlayerShip->m_Healthbar->HealthText;
+    const engine::Vec3 middle = numbers.GetNode().WorldPosition();
+    const float foot = middle.y - 0.5f * numbers.FontSize * numbers.GetNode().WorldScale().y;
+    const float footOnScreen = GameCamera::Instance->GetCamera().WorldToScreen({middle.x, foot}).y;
+    return footOnScreen - BattleClient::Hud().OwnShipArea->WorldRect().Max().y;
+}
+
+} // namespace
 
 TEST(CampaignHud, ANewcomerWinsTheFirstLevelByFollowingItsPrompts) {
     BattleClient client;
@@ -33,6 +52,13 @@ TEST(CampaignHud, ANewcomerWinsTheFirstLevelByFollowingItsPrompts) {
     client.WaitFor("rewardsBar/ready", 20);
     client.CheckBothWays("campaign-victory");
 
+    // Nothing of the level, not even the own ship's health numbers, shows through the screen.
+    engine::Node& world = *client.Hud().GetLevel().GetLevelRoot();
+    const engine::Bitmap seen = client.Capture();
+    world.SetActive(false);
+    EXPECT_TRUE(client.Capture().Pixels == seen.Pixels);
+    world.SetActive(true);
+
     // Before combat is unlocked, the reward leads straight home.
     client.Tap(RPBar::Instance->RewardsArea);
     client.WaitForHome();
@@ -45,6 +71,8 @@ TEST(CampaignHud, TheSecondLevelTeachesMovingAndLeavingItReleasesItsPause) {
     client.FollowLesson("TID_T2_MOVE_1", 1);
     client.WaitForKey("TID_T2_DEFEND_AGAINST_BULWARK", 40);
     client.WaitUntil([] { return engine::Time::Scale() == 0; });
+    // The tour has left the camera where the lesson wants it, the ship low on the screen.
+    EXPECT_GT(HealthNumbersClearanceOverHud(), 0);
 
     client.Hud().OnGoHomeClicked();
     client.WaitForHome();
