@@ -6,7 +6,9 @@
 #include "client/ui/scroll/GameScrollArea.h"
 #include "client/ui/scroll/ScrollRangeIndicator.h"
 #include "client/ui/widgets/Checkbox.h"
+#include "client/ui/widgets/Fillbar.h"
 #include "client/ui/widgets/GameButtonToggle.h"
+#include "client/ui/widgets/LocalizedLabel.h"
 #include "client/ui/widgets/NumberCounterUI.h"
 #include "client/ui/widgets/TabContainer.h"
 #include "engine/render/RenderTexture.h"
@@ -68,6 +70,28 @@ TEST(Widgets, TogglesSwitchesAndCountersReportWhatThePlayerMayChange) {
         stage.Tap(button);
     }
     EXPECT_THAT(reports, ElementsAre(0, 7));
+}
+
+TEST(Widgets, ALabelShowsItsTextOrNothingAndABarStopsAtItsEnds) {
+    UIStage stage;
+    stage.AddToHUD(R"(<Column>
+        <Text id="known" value="as made" with="LocalizedLabel" LocalizedLabel.TMField="."
+              LocalizedLabel.LocStringId="TID_CANCEL"/>
+        <Text id="unknown" value="as made" with="LocalizedLabel" LocalizedLabel.TMField="."
+              LocalizedLabel.LocStringId="TID_NO_SUCH_TEXT"/>
+        <Text id="keyless" value="as made" with="LocalizedLabel" LocalizedLabel.TMField="."/>
+        <Node size="400 28"><Include template="widgets/Fillbar" anchor="fill"/></Node></Column>)");
+    stage.Step();
+    EXPECT_EQ(stage.Find<engine::Text>("known").Value, "Cancel");
+    EXPECT_EQ(stage.Find<engine::Text>("unknown").Value, "");
+    EXPECT_EQ(stage.Find<engine::Text>("keyless").Value, "as made");
+
+    auto& bar = stage.Find<Fillbar>();
+    for (const auto& [asked, filled] : {std::pair{1.5f, 1.0f}, {-0.5f, 0.0f}, {0.25f, 0.25f}}) {
+        bar.SetFillAmount(asked);
+        EXPECT_EQ(bar.GetFillAmount(), filled);
+        EXPECT_EQ(bar.PosIndicator->X(), 400 * filled);
+    }
 }
 
 TEST(Widgets, ATabThatMayBeDeselectedHidesItsPageOnTheSecondTap) {
