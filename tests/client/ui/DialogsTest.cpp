@@ -5,6 +5,7 @@
 #include "client/ui/dialogs/ModalBackground.h"
 #include "client/ui/dialogs/SimpleDialog.h"
 #include "client/ui/popups/GenericInfoPopup.h"
+#include "support/client/TestClient.h"
 #include "support/client/UIStage.h"
 
 namespace {
@@ -116,4 +117,43 @@ TEST(Dialogs, TheToggleRevealsTheOKButton) {
     stage.Tap("ok");
     stage.Settle();
     EXPECT_EQ(confirmations, 1);
+}
+
+TEST(Dialogs, AMainDialogReplacesAnOpenOneOfItsKindOrStacksOnIt) {
+    TestClient client;
+    client.StartAtHome();
+    GameUI& ui = *GameUI::Instance;
+    const int64_t me = LocalPlayer().Id();
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        bool replaces;
+    } cases[] = {
+        {"settings", [&] { ui.ShowSettingsDialog(); }, true},
+        {"objectives", [&] { ui.ShowObjectivesDialog(); }, true},
+        {"game modes", [&] { ui.ShowPickGameModeDialog(); }, true},
+        {"leaderboards", [&] { ui.ShowLeaderboardsDialog(0); }, true},
+        {"resolutions", [&] { ui.ShowResolutionsDialog(); }, true},
+        {"device link", [&] { ui.ShowLinkAnotherDeviceDialog(); }, true},
+        {"profile", [&] { ui.ShowPlayerInfoDialog(me); }, true},
+        {"region", [&] { ui.ShowSelectRegionLanguageDialog({}, true); }, true},
+        {"module", [&] { ui.ShowModuleInfo(0); }, false},
+        {"ship picker", [&] { ui.ShowPickBattleshipDialog(false); }, false},
+        {"ship", [&] { ui.ShowBattleshipInfo(0); }, false},
+    };
+    for (const auto& [name, open, replaces] : cases) {
+        SCOPED_TRACE(name);
+        open();
+        client.Settle();
+        const auto first = ui.GetDialogLayer().GetBottomModalDialog();
+        bool isCancelled = false;
+        first->OnDialogCancel = [&] { isCancelled = true; };
+        open();
+        client.Settle();
+        EXPECT_EQ(isCancelled, replaces);
+        EXPECT_EQ(static_cast<bool>(first), !replaces);
+        EXPECT_EQ(ui.GetDialogLayer().GetNumModalChildren(), replaces ? 1 : 2);
+        ui.CloseAllDialogs();
+        client.Settle();
+    }
 }
