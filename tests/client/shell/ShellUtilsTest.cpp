@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "Logic/data/simulation/LogicSceneData.h"
 #include "Logic/level/combat/LogicTurretValues.h"
 #include "Logic/messages/PlayerMessages.h"
 #include "client/shell/ConnectionLoss.h"
 #include "client/shell/ShellUtils.h"
 #include "client/shell/audio/SFXManager.h"
 #include "client/shell/settings/KeyBinding.h"
+#include "client/ui/models/PreviewSceneCameraAnimation.h"
+#include "engine/render/Camera.h"
+#include "support/engine/Driver.h"
 #include "support/logic/TestTables.h"
 
 namespace {
@@ -97,6 +101,27 @@ TEST(SFXManager, RanksSoundsByDistanceAndZoom) {
     EXPECT_EQ(SFXManager::CalculateSfxPriority(3.25f, 0), 127);
     EXPECT_EQ(SFXManager::CalculateSfxPriority(7, 0), 255);
     EXPECT_EQ(SFXManager::CalculateSfxPriority(7, 1), 0);
+}
+
+TEST(ShellUtils, GlidesAPreviewCameraOnlyByAnEntryOfThreeWholeNumbers) {
+    TestTables().Load();
+    engine::Driver driver;
+    const std::pair<std::string_view, bool> cases[] = {
+        {"5000!0!30", true}, {"5000!0!0", false},  {"orbit", false},      {"", false},
+        {"5000!0", false},   {"5000!x!30", false}, {"5000!0!30s", false}, {"5000!0!99999999999", false},
+    };
+    for (const auto& [entry, glides] : cases) {
+        engine::Camera& camera = engine::Node::Create("camera").Add<engine::Camera>();
+        LogicSceneData scene;
+        scene.CameraAnimNameOrData = entry;
+        ShellUtils::SetPreviewSceneCameraAnimation(scene, camera);
+        EXPECT_EQ(static_cast<bool>(camera.Get<PreviewSceneCameraAnimation>()), glides) << entry;
+        if (glides) {
+            driver.Run(30);
+            EXPECT_NEAR(camera.GetNode().WorldPosition().x, 5000 * ShellUtils::kEngineUnitsPerLogicUnit, 0.01);
+            EXPECT_NEAR(camera.GetNode().WorldPosition().y, 0, 0.01);
+        }
+    }
 }
 
 TEST(KeyBinding, NeedsItsModifiersAndNamesTheFirst) {

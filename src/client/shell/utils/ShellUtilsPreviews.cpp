@@ -1,3 +1,6 @@
+#include <array>
+#include <charconv>
+
 #include "Logic/data/simulation/LogicSceneData.h"
 #include "Logic/level/LogicLevel.h"
 #include "Logic/level/movement/LogicMovementComponent.h"
@@ -12,6 +15,7 @@
 #include "client/ui/models/PreviewSceneCameraAnimation.h"
 #include "client/ui/models/SimpleRTRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 
@@ -106,12 +110,21 @@ void ShellUtils::SetPreviewSceneCameraAnimation(const LogicSceneData& sceneData,
     if (fields.size() < 2) {
         return;
     }
-    const auto number = [&fields](size_t index) {
-        return static_cast<int32_t>(engine::ParseInteger(fields.at(index)));
-    };
-    if (const int32_t ticks = number(2); ticks > 0) {
+    // The tables may come from the server, and a broken entry must not take the dialog down with it.
+    std::array<int32_t, 3> numbers{};
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const std::string_view field = i < fields.size() ? fields[i] : std::string_view();
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), numbers.at(i));
+        if (field.empty() || error != std::errc() || end != field.data() + field.size()) {
+            engine::LogWarning("The camera of the scene {} cannot glide by \"{}\"", sceneData.Name,
+                               sceneData.CameraAnimNameOrData);
+            return;
+        }
+    }
+    const auto [x, y, ticks] = numbers;
+    if (ticks > 0) {
         auto& glide = camera.GetNode().GetOrAdd<PreviewSceneCameraAnimation>();
         glide.SetEnabled(true);
-        glide.Initialize(camera, number(0), number(1), ticks);
+        glide.Initialize(camera, x, y, ticks);
     }
 }
