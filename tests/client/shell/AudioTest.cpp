@@ -53,6 +53,25 @@ TEST(MusicPlayer, WaitsForTheStingAndCrossFades) {
     EXPECT_THAT(Playing(), ElementsAre("music/home"));
 }
 
+TEST(MusicPlayer, SwitchedOnPlaysOnlyWhatWasAskedForWhileItWasOff) {
+    engine::Driver driver;
+    MusicPlayer& music = *driver.Show("shell/MusicPlayer").Get<MusicPlayer>();
+    music.SetActive(false);
+    music.PlayHomeUIMusic();
+    music.SetActive(true);
+    EXPECT_THAT(Playing(), ElementsAre("music/home"));
+
+    music.PlayCombatMusic();
+    driver.Run(3);
+    music.SetActive(false);
+    music.SetActive(true);
+    EXPECT_THAT(Playing(), IsEmpty()) << "The home music was asked for long before";
+    music.SetActive(false);
+    music.PlayCombatMusic();
+    music.SetActive(true);
+    EXPECT_THAT(Playing(), ElementsAre("music/combat"));
+}
+
 TEST(SFXManager, ReusesItsSourcesAndCanBeSilenced) {
     engine::Driver driver;
     SFXManager& sfx = *driver.Show("shell/SFXManager").Get<SFXManager>();

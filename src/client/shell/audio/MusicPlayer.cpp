@@ -92,8 +92,9 @@ void MusicPlayer::Update() {
 }
 
 void MusicPlayer::OnEnabled() {
-    if (m_lastMusic) {
-        SetMusic(m_lastMusic);
+    // Once played, the clip is no longer news: a later switch-on would bring it back over whatever came since.
+    if (const engine::Sound* clip = std::exchange(m_lastMusic, nullptr)) {
+        SetMusic(clip);
     }
 }
 
