@@ -55,6 +55,16 @@ void SetModule(LogicHumanPlayerSaveDataT& player, int32_t module, int32_t level,
     }
 }
 
+/// The Sentry is still to be found, and today's free offer is one of its blueprints.
+void OfferTheFirstSentryBlueprint(LogicHumanPlayerSaveDataT& player) {
+    auto& statuses = player.TechManager->ModuleStatuses;
+    std::erase_if(statuses, [](const auto& status) { return status->Key == kSentry; });
+    LogicShopOfferSaveDataT& gift = *player.ShopManager->Offers.at(0);
+    gift.RewardType = static_cast<int32_t>(ShopRewardType::Blueprints);
+    gift.ReferencedDataIndex = kSentry;
+    gift.RewardAmount = 1;
+}
+
 class Research : public testing::Test {
 protected:
     void OpenPage(Progress progress, const ServerProcess::PlayerEdit& edit = {}) {
@@ -171,14 +181,7 @@ TEST_F(Research, ListsModulesByDiscoveryAndZone) {
 }
 
 TEST_F(Research, AnnouncesADiscoveryAndFliesItsCardHome) {
-    OpenPage(Progress::Graduate, [](LogicHumanPlayerSaveDataT& player) {
-        auto& statuses = player.TechManager->ModuleStatuses;
-        std::erase_if(statuses, [](const auto& status) { return status->Key == kSentry; });
-        LogicShopOfferSaveDataT& gift = *player.ShopManager->Offers.at(0);
-        gift.RewardType = static_cast<int32_t>(ShopRewardType::Blueprints);
-        gift.ReferencedDataIndex = kSentry;
-        gift.RewardAmount = 1;
-    });
+    OpenPage(Progress::Graduate, OfferTheFirstSentryBlueprint);
     EXPECT_FALSE(Page().GetTransformForDiscoveredModule(kSentry));
     client.Request(LogicMessageClaimDailyOffer());
     client.Run(1);
@@ -190,6 +193,20 @@ TEST_F(Research, AnnouncesADiscoveryAndFliesItsCardHome) {
     client.WaitUntil([this] { return Card(kSentry).FadeGroup->Alpha == 1; });
     EXPECT_EQ(client.CountOf<ModuleUnlockedOverlay>(), 0u);
     EXPECT_EQ(Card(kSentry).ModuleLevel->Value, Loc("TID_LEVEL_INDICATOR", 1));
+}
+
+// The end screen announces the module that its reward hands out, and the home screen may hear of it only later.
+TEST_F(Research, AnnouncesADiscoveryOnceThoughTheEndScreenAnnouncedItFirst) {
+    OpenPage(Progress::Graduate, OfferTheFirstSentryBlueprint);
+    ModuleUnlockedOverlay::CreateForModule(ModuleRow(kSentry), 5);
+    client.Request(LogicMessageClaimDailyOffer());
+    client.Run(1);
+    EXPECT_TRUE(Page().GetTransformForDiscoveredModule(kSentry));
+    EXPECT_EQ(client.CountOf<ModuleUnlockedOverlay>(), 1u);
+
+    client.Tap(client.Find<ModuleUnlockedOverlay>());
+    client.WaitUntil([this] { return Card(kSentry).FadeGroup->Alpha == 1; });
+    EXPECT_EQ(client.CountOf<ModuleUnlockedOverlay>(), 0u);
 }
 
 TEST_F(Research, ClaimsAnObjectiveOnce) {

@@ -1,5 +1,7 @@
 #include "client/home/modules/ModuleUnlockedOverlay.h"
 
+#include <algorithm>
+
 #include "Logic/data/simulation/LogicModuleData.h"
 #include "client/home/HomeUI.h"
 #include "client/home/modules/ModuleButton.h"
@@ -12,12 +14,19 @@
 ENGINE_COMPONENT(ModuleUnlockedOverlay, MB, ModuleName, OnOverlayClicked);
 
 void ModuleUnlockedOverlay::CreateForModule(const LogicModuleData& md, float lifetimeSec) {
+    UILayer& layer = GameUI::Instance->GetUILayer(UILayerType::UILayer_TopmostPersistent);
+    // The end screen announces the module that it hands out, and the home screen after it may learn of that module
+    // only once it is up: one notice is enough.
+    const auto shown = layer.GetNode().GetAllInChildren<ModuleUnlockedOverlay>();
+    if (std::ranges::any_of(shown, [&md](const auto& other) { return other->m_module == &md; })) {
+        return;
+    }
     const auto overlay = engine::Instantiate<ModuleUnlockedOverlay>(UIAssets::ModuleUnlockedOverlayPrefab);
     overlay->MB->InitializeModuleButton(md);
     overlay->ModuleName->SetKey(md.TID);
     overlay->m_lifetime = lifetimeSec;
     overlay->m_module = &md;
-    GameUI::Instance->GetUILayer(UILayerType::UILayer_TopmostPersistent).AddObject(overlay->GetNode());
+    layer.AddObject(overlay->GetNode());
 }
 
 void ModuleUnlockedOverlay::Update() {
