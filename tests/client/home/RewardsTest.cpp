@@ -284,4 +284,21 @@ TEST(RewardWidgets, ShowWhatTheyAreGiven) {
     client.WaitForText(Loc("TID_SHIP_RANK_POPUP_GOAL", ranks[3], Tables().Globals.RPPerShipRank));
     client.Settle();
     client.CheckScreen("ship_rank");
+
+    // The first rank counts from nothing, and the last has no goal to name.
+    ship.ShipRank = 0;
+    ship.ShipInfluence = 10;
+    indicator.SetShip(ship);
+    EXPECT_EQ(indicator.ShipInfluenceAmts[0]->Value, fmt::format("10 / {}", ranks[1]));
+    EXPECT_FLOAT_EQ(indicator.ShipInfluenceFillbar->FillAmount, 10.0f / static_cast<float>(ranks[1]));
+    const size_t last = ranks.size() - 1;
+    ship.ShipRank = static_cast<int32_t>(last);
+    ship.ShipInfluence = ranks[last];
+    indicator.SetShip(ship);
+    EXPECT_EQ(indicator.ShipInfluenceAmts[0]->Value, fmt::format("{0} / {0}", ranks[last]));
+    EXPECT_EQ(indicator.ShipRank->Value, std::to_string(last + 1));
+    client.Tap(indicator);
+    client.Settle();
+    EXPECT_TRUE(client.Shows(Loc("TID_SHIP_RANK_POPUP_TEXT")));
+    EXPECT_FALSE(client.Shows(Loc("TID_SHIP_RANK_POPUP_GOAL", ranks[last], Tables().Globals.RPPerShipRank)));
 }

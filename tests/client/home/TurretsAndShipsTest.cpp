@@ -35,6 +35,7 @@
 #include "client/ui/NotificationItem.h"
 #include "client/ui/dialogs/DialogFrame.h"
 #include "client/ui/widgets/GameInputField.h"
+#include "client/ui/widgets/LocalizedLabel.h"
 #include "local_server/player/Records.h"
 #include "support/client/TestClient.h"
 #include "support/logic/ShippedTables.h"
@@ -269,6 +270,59 @@ TEST_F(Armoury, FusesOnlyTheTurretsThatWereChosen) {
     client.Restart();
     EXPECT_EQ(StoredNames(), "T4 T5 T6 T7");
     EXPECT_EQ(InstalledTurret(kStarterShip, 0)->FusionLevel, 1);
+}
+
+TEST_F(Armoury, PlaysAFusionBackAChangeATap) {
+    using Change = LogicMessageTurretUpgradeInfo::LogicTurretStatUpgradeInfo;
+    client.StartAtHome(Progress::Veteran);
+    PressOnCard<TurretInventoryItem>(0, "info");
+    TurretInfoDialog::LastTurretUpgrade = Details().GetTurret();
+
+    const Change change{TurretStats::Damage, 1000, 5000, 2000, 10'000, 12'000};
+    LogicMessageTurretUpgradeInfo bare;
+    bare.PrimaryStat = change;
+    LogicMessageTurretUpgradeInfo full = bare;
+    full.NewSecondaryStat = change;
+    full.SecondaryStats = {change, change};
+    const std::string primary = Loc("TID_TURRET_UPGRADE_POPUP_PRIMARY_STAT");
+    const std::string added = Loc("TID_TURRET_UPGRADE_POPUP_SECONDARY_STAT_NEW");
+    const std::string raised = Loc("TID_TURRET_UPGRADE_POPUP_SECONDARY_STAT_EXISTING");
+
+    // A tap completes the change on show and brings the next; once all are there, a tap on a finished one closes.
+    const struct {
+        const LogicMessageTurretUpgradeInfo& message;
+        bool waitsForEachChange;
+        int tapsToClose;
+        std::vector<std::string> headings;
+    } rounds[] = {
+        {full, false, 5, {primary, added, raised, raised}},
+        {bare, false, 2, {primary}},
+        {bare, true, 1, {primary}},
+        {full, true, 4, {primary, added, raised, raised}},
+    };
+    for (const auto& round : rounds) {
+        HomeUI::Instance->OnTurretUpgradeInfoReceived(round.message);
+        client.Run(0.5);
+        int taps = 0;
+        while (Details().UpgradePage->IsActive() && taps < 10) {
+            if (round.waitsForEachChange) {
+                client.Run(6);
+            }
+            client.Tap(Details().UpgradePage);
+            ++taps;
+        }
+        EXPECT_EQ(taps, round.tapsToClose);
+        std::vector<std::string> headings;
+        for (const auto& label :
+             Details().UpgradePage->StatContainer->GetAllInChildren<LocalizedLabel>(engine::Search::IncludeInactive)) {
+            headings.push_back(label->TMField->Value);
+        }
+        EXPECT_EQ(headings, round.headings);
+        const auto shown = Details().UpgradePage->StatContainer->GetAllInChildren<TurretStatUpgradeIndicator>(
+            engine::Search::IncludeInactive);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back()->StatCurrentValue->Value, TurretStats::GetStatDisplayValue(change.Stat, 12'000));
+    }
 }
 
 TEST_F(Armoury, FusesAndRenamesAnInstalledTurret) {
