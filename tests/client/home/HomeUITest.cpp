@@ -8,7 +8,11 @@
 #include "client/home/HomeUINavFooter.h"
 #include "client/home/hangar/HomeUI3DWorld.h"
 #include "client/home/header/HomeUIHeader.h"
+#include "client/home/research/BlueprintsBar.h"
+#include "client/home/research/ModuleBlueprintsItem.h"
+#include "client/home/research/PageResearch.h"
 #include "client/home/rewards/UIAnimatedElement.h"
+#include "client/home/rewards/UIAnimatedElementModuleBlueprints.h"
 #include "client/shell/Main.h"
 #include "client/shell/ShellUtils.h"
 #include "client/ui/GameUI.h"
@@ -58,6 +62,50 @@ TEST(HomeUI, PagesByTapsDragsAndFlingsWithTheHangarFollowing) {
     client.Tap("combatTab");
     client.Run(1);
     EXPECT_EQ(home.GetXPosNorm(), 0) << "the pages are still held";
+}
+
+// Two modules of the research page, and what the first already has.
+constexpr int32_t kStarted = 2;
+constexpr int32_t kFresh = 5;
+constexpr int32_t kHeld = 3;
+constexpr int32_t kGift = 2;
+
+TEST(HomeUI, FliesInBlueprintsOnlyForAModuleThatAlreadyHadSome) {
+    TestClient client;
+    client.StartAtHome(Progress::Graduate, [](LogicHumanPlayerSaveDataT& player) {
+        auto& statuses = player.TechManager->ModuleStatuses;
+        std::erase_if(statuses, [](const auto& status) { return status->Key == kStarted || status->Key == kFresh; });
+        for (const auto& [module, blueprints] : {std::pair{kStarted, kHeld}, std::pair{kFresh, 0}}) {
+            auto& status = *statuses.emplace_back(std::make_unique<LogicModuleStatusSaveDataT>());
+            status.Key = module;
+            status.BlueprintsCollected = blueprints;
+            status.UpgradeLevelUnlocked = 0;
+        }
+        for (const int32_t offer : {0, 1}) {
+            LogicShopOfferSaveDataT& gift = *player.ShopManager->Offers.at(static_cast<size_t>(offer));
+            gift.RewardType = static_cast<int32_t>(ShopRewardType::Blueprints);
+            gift.ReferencedDataIndex = offer == 0 ? kStarted : kFresh;
+            gift.RewardAmount = kGift;
+            gift.Price = 0;
+            gift.PriceIsPC = false;
+            gift.OfferPurchased = false;
+        }
+    });
+
+    client.Request(LogicMessageClaimDailyOffer());
+    ASSERT_EQ(LocalPlayer().TechManager->GetBlueprintsForModule(kStarted), kHeld + kGift);
+    EXPECT_EQ(client.CountOf<UIAnimatedElementModuleBlueprints>(), 1u);
+    const ModuleBlueprintsItem& card = *HomeUI::Instance->ResearchPage->FindModuleItem(kStarted);
+    EXPECT_EQ(client.TextOf(card.BPBar->CurrentBlueprints), std::to_string(kHeld)) << "the gain is still on its way";
+    client.Run(5);
+    EXPECT_EQ(client.CountOf<UIAnimatedElementModuleBlueprints>(), 0u);
+    EXPECT_EQ(client.TextOf(card.BPBar->CurrentBlueprints), std::to_string(kHeld + kGift));
+
+    LogicMessageClaimDailyOffer second;
+    second.OfferIdx = 1;
+    client.Request(second);
+    ASSERT_EQ(LocalPlayer().TechManager->GetBlueprintsForModule(kFresh), kGift);
+    EXPECT_EQ(client.CountOf<UIAnimatedElementModuleBlueprints>(), 0u) << "a first blueprint has no count to add to";
 }
 
 TEST(HomeUI, KeepsItsPageAndRearrangesTheHeaderWhenTheScreenTurns) {
