@@ -7,6 +7,7 @@
 #include "client/home/HomeUI.h"
 #include "client/home/HomeUINavFooter.h"
 #include "client/home/hangar/HomeUI3DWorld.h"
+#include "client/home/hangar/HomeUIBackgroundObject.h"
 #include "client/home/header/HomeUIHeader.h"
 #include "client/home/research/BlueprintsBar.h"
 #include "client/home/research/ModuleBlueprintsItem.h"
@@ -17,6 +18,7 @@
 #include "client/shell/ShellUtils.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/widgets/Fillbar.h"
+#include "engine/render/world/Sprite.h"
 #include "support/client/TestClient.h"
 
 namespace {
@@ -106,6 +108,26 @@ TEST(HomeUI, FliesInBlueprintsOnlyForAModuleThatAlreadyHadSome) {
     client.Request(second);
     ASSERT_EQ(LocalPlayer().TechManager->GetBlueprintsForModule(kFresh), kGift);
     EXPECT_EQ(client.CountOf<UIAnimatedElementModuleBlueprints>(), 0u) << "a first blueprint has no count to add to";
+}
+
+TEST(HomeUIBackgroundObject, FadesOutWithinAQuarterSecondOffItsPages) {
+    TestClient client;
+    client.StartAtHome();
+    const auto scenery = HomeUI3DWorld::Instance->GetNode().GetAllInChildren<HomeUIBackgroundObject>();
+    const auto dock = std::ranges::find_if(scenery, [](const auto& object) { return !object->FadeInPages.empty(); });
+    ASSERT_NE(dock, scenery.end());
+    ASSERT_THAT((*dock)->FadeInPages, testing::ElementsAre(HomeUI::kCombatPage));
+    const float& alpha = (*dock)->Get<engine::Sprite>()->Color.a;
+    EXPECT_EQ(alpha, 1);
+
+    client.Tap("researchTab");
+    client.Run(0.1);
+    EXPECT_GT(alpha, 0.4f) << "it fades, four times over a second";
+    client.Run(0.2);
+    EXPECT_EQ(alpha, 0);
+    client.Tap("combatTab");
+    client.Run(0.3);
+    EXPECT_EQ(alpha, 1);
 }
 
 TEST(HomeUI, KeepsItsPageAndRearrangesTheHeaderWhenTheScreenTurns) {
