@@ -9,7 +9,10 @@
 #include "client/home/HomeUI.h"
 #include "client/home/HomeUINavFooter.h"
 #include "client/home/corporation/AllianceInfoDialog.h"
+#include "client/home/corporation/AllianceMemberItem.h"
 #include "client/home/corporation/PageCorporations.h"
+#include "client/home/corporation/SearchAlliances.h"
+#include "client/home/corporation/SelectRegionDialog.h"
 #include "client/home/corporation/chat/ChatCache.h"
 #include "client/home/corporation/chat/CorporationChat.h"
 #include "client/home/corporation/chat/Reactions.h"
@@ -230,6 +233,53 @@ TEST_F(Corporation, APlayerFindsOneAsksToJoinAndLeaves) {
     Confirm();
     EXPECT_EQ(LocalPlayer().AllianceId, 0);
     EXPECT_THAT(ChatCache::AllChats, testing::IsEmpty());
+}
+
+TEST_F(Corporation, ASearchNeedsATermOrARegionAndAMemberOfAnotherOneSeesNoJoin) {
+    StartBesideCorporation(AllianceJoinType::OpenToAll);
+    OpenPage();
+    // The search takes no text as long as a region of the table is chosen, and "any region" is no region.
+    const engine::Button& search = Client.Find<engine::Button>("search");
+    for (const auto& [row, allowed] :
+         {std::pair{Loc("TID_CORP_REGION_ANY"), false}, std::pair{Tables().m_lstRegions[0].Name, true}}) {
+        SearchAlliances::Instance->OnRegionButtonPressed();
+        Client.Settle();
+        TapText(row);
+        EXPECT_EQ(search.Interactable, allowed) << row;
+    }
+    SearchAlliances::Instance->OnRegionButtonPressed();
+    Client.Settle();
+    Client.TapAndSettle(SelectRegionDialog::Instance->Frame->CloseButtonRoot);
+    EXPECT_TRUE(search.Interactable) << "Closing the regions without a choice forgot the one before";
+
+    const auto founder = Client.AddOtherPlayer("Senna");
+    LogicAllianceHeader header;
+    header.m_allianceName = "Dust Eaters";
+    founder->Request(
+        LogicMessageCreateAlliance(header, "", AllianceJoinType::OpenToAll, 0, 0, InactivityToleranceType::Tolerate3d));
+    founder->Sync();
+    LogicMessageJoinAlliance join;
+    join.AllianceId = founder->Player().AllianceId;
+    Client.Request(join);
+
+    struct Expected {
+        int64_t allianceId;
+        bool leave, actions, activityDots;
+    };
+    for (const auto& [allianceId, leave, actions, activityDots] :
+         {Expected{Other->Player().AllianceId, false, false, false},
+          Expected{founder->Player().AllianceId, true, true, true}}) {
+        GameUI::Instance->ShowAllianceInfoDialog(allianceId);
+        Client.Settle();
+        const auto& dialog = *AllianceInfoDialog::Instance;
+        EXPECT_FALSE(dialog.JoinButton->IsActive()) << allianceId;
+        EXPECT_FALSE(dialog.EditButton->IsActive() || dialog.SendMessageButton->IsActive()) << allianceId;
+        EXPECT_EQ(dialog.LeaveAllianceButton->IsActive(), leave) << allianceId;
+        EXPECT_EQ(dialog.ActionButtonsArea->IsActive(), actions) << allianceId;
+        for (const auto& member : dialog.MembersListAreaContainer->GetAllInChildren<AllianceMemberItem>()) {
+            EXPECT_EQ(member->ActivityIndicator->IsEnabled(), activityDots) << member->Name->Value;
+        }
+    }
 }
 
 TEST_F(Corporation, ABusyStreamKeepsItsLinesItsReadMarkAndTheTeammateRequest) {
