@@ -139,6 +139,7 @@ TEST(DebugMenu, LabelsMeasuresAndFindsInALevel) {
     ASSERT_EQ(Labels().size(), 1u);
     EXPECT_NE(Labels()[0], "0");
     EXPECT_TRUE(client.Shows("Drag Length: " + Labels()[0]));
+    client.CheckScreen("debug_distance");
     client.Release(engine::kRightMouseButton);
 
     client.TapText("LEVEL");

@@ -8,7 +8,8 @@ void DebugLabel::Draw(const engine::DrawContext& context, float pixelsPerUnit) c
     constexpr engine::Color kShadowColor{0, 0, 0, 1};
 
     engine::TextLayout layout(
-        Text, {.Size = Look.Size, .Bold = true, .RichText = false, .VerticalAlign = engine::VerticalAlign::Bottom});
+        Text,
+        {.Size = Look.Size, .Bold = true, .RichText = false, .Align = Look.Align, .VerticalAlign = Look.VerticalAlign});
     layout.Arrange({0, 0});
     engine::Painter painter(context, engine::Affine::From(Position, 0, engine::Vec2(pixelsPerUnit)));
     if (Look.HasShadow) {

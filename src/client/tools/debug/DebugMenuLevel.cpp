@@ -1,5 +1,7 @@
 // What the menu tells of a running level: the information panel, and the labels over the battle.
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "Logic/data/LogicDataTables.h"
@@ -22,16 +24,18 @@
 #include "client/tools/editor/GameEditor.h"
 #include "engine/Prelude.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
 
 namespace {
 
 constexpr engine::Color kLabelGreen{0, 1, 0, 1};
-constexpr DebugLabel::Style kDistanceStyle{24, {1, 1, 1, 1}, false};
+constexpr DebugLabel::Style kDistanceStyle{
+    24, {1, 1, 1, 1}, false, engine::HorizontalAlign::Left, engine::VerticalAlign::Top};
 constexpr DebugLabel::Style kFighterStyle{32, kLabelGreen, true};
 constexpr DebugLabel::Style kFlatFighterStyle{32, kLabelGreen, false};
 constexpr DebugLabel::Style kBattleshipStyle{50, {1, 0, 0, 1}, true};
-/// From the pointer to the bottom of a box of 100 by 30 pixels that begins 25 to its left and 50 above it.
-constexpr engine::Vec2 kDistanceOffset{25, 20};
+/// From the pointer to the upper left corner of the distance, 25 pixels to its left and 50 above it.
+constexpr engine::Vec2 kDistanceOffset{-25, 50};
 
 std::string DescribeSelection(const LogicBattleship& ship) {
     std::string text =
@@ -142,8 +146,11 @@ void DebugMenu::AddLevelLabels(const LogicLevel& level, std::vector<DebugLabel>&
 }
 
 void DebugMenu::Draw(const engine::DrawContext& context) {
+    // Over every layer of the interface, the menu's own panels included.
+    engine::DrawContext onTop = context;
+    onTop.Sort = {engine::SortingLayer::UI, std::numeric_limits<int32_t>::max()};
     const float pixelsPerUnit = GetNode().WorldScale().x;
     for (const DebugLabel& label : CollectLabels()) {
-        label.Draw(context, pixelsPerUnit);
+        label.Draw(onTop, pixelsPerUnit);
     }
 }
