@@ -3,7 +3,11 @@
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/player/LogicHumanPlayer.h"
 #include "Logic/save/SaveRecordObjects_generated.h"
+#include "client/home/HomeUI.h"
 #include "client/home/combat/CombatCampaignNode.h"
+#include "client/home/combat/EquippedModulesArea.h"
+#include "client/home/combat/ModuleButton_Equip.h"
+#include "client/home/combat/PageCombat.h"
 #include "client/home/combat/pickers/PickBattleshipDialog.h"
 #include "client/home/influence/ZoneInfoPopup.h"
 #include "client/home/influence/ZoneProgressionMarker.h"
@@ -17,6 +21,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/popups/GenericUIHighlight.h"
 #include "client/ui/scroll/GameScrollArea.h"
+#include "engine/ui/Canvas.h"
 #include "support/client/TestClient.h"
 
 namespace {
@@ -139,10 +144,89 @@ TEST(ModuleFlyIns, ASlotIsReleasedWhetherItsIconLandsOrIsDestroyed) {
     EXPECT_EQ(client.CountOf<ModuleIcon>(), 0u);
     EXPECT_THAT(ModuleIcon::PendingModuleSlotsWithIncomingAnimation, testing::IsEmpty());
 
+    // From the slot itself: no growth and no rest, the shortest travel of 0.5 s, and a landing at the slot's size.
+    const engine::Node& slot = HomeUI::Instance->CombatPage->EquipModulesArea->GetButtonForSlot(1)->GetNode();
+    ModuleIcon::CreateEquippedModuleAnimation(2, slot, 1);
+    client.Step();
+    const engine::Handle<ModuleIcon> icon = &client.Find<ModuleIcon>();
+    EXPECT_NEAR(icon->GetNode().Scale().x, 1, 0.01f);
+    float lastScale = 0;
+    double travelled = TestClient::kFrameSeconds;
+    for (; icon && travelled < 2; travelled += TestClient::kFrameSeconds) {
+        lastScale = icon->GetNode().Scale().x;
+        client.Step();
+    }
+    // It lands when the eased progress passes 0.99, which is at 94 % of the time, and shrinks to the slot on the way.
+    EXPECT_NEAR(travelled, 0.5 * 0.9423, 0.03);
+    EXPECT_NEAR(lastScale, 0.64f, 0.05f);
+    EXPECT_THAT(ModuleIcon::PendingModuleSlotsWithIncomingAnimation, testing::IsEmpty());
+
     ModuleIcon::CreateEquippedModuleAnimation(2, client.Find("player"), 0);
     GameUI::Instance->UnloadHomeUI();
     client.Step(2);
     EXPECT_THAT(ModuleIcon::PendingModuleSlotsWithIncomingAnimation, testing::IsEmpty());
+}
+
+TEST(CurrencyFlyIns, ScatterRestThenRushAndFadeIntoTheirCounter) {
+    TestClient client;
+    client.StartAtHome();
+    const engine::Vec2 start{200, 300};
+    const engine::Vec2 counter{400, 800};
+    const auto launch = [&](bool hasTarget, int& landings) {
+        const auto icon = engine::Instantiate<UIAnimatedElement>(HomeUI::Instance->CreditsAnimationElement,
+                                                                 GameUI::Instance->TopmostUIRoot);
+        icon->InitializeWithScreenPos(start);
+        icon->GetTargetPosCallback = [=](UIAnimatedElement&) {
+            return hasTarget ? std::optional(counter) : std::nullopt;
+        };
+        icon->GoalReachedCallback = [&landings](UIAnimatedElement&) { ++landings; };
+        return icon;
+    };
+    int landings = 0;
+    int strayLandings = 0;
+    const engine::Handle<UIAnimatedElement> icon = launch(true, landings);
+    const engine::Handle<UIAnimatedElement> stray = launch(false, strayLandings);
+    const auto place = [](const engine::Handle<UIAnimatedElement>& element) {
+        return engine::Vec2(element->GetNode().WorldPosition());
+    };
+
+    // Out to a point 40 pixels away at 2.2 stretches a second, so by 0.47 s, and a rest there until 1.47 s.
+    client.Run(0.5);
+    const engine::Vec2 scattered = place(icon);
+    EXPECT_NEAR(glm::distance(scattered, start), 40, 0.5f);
+    client.Run(0.9);
+    EXPECT_EQ(place(icon), scattered);
+
+    constexpr double kFrame = TestClient::kFrameSeconds;
+    double elapsed = 1.4;
+    for (; place(icon) == scattered && elapsed < 3; elapsed += kFrame) {
+        client.Step();
+    }
+    EXPECT_NEAR(elapsed, 0.47 + 1, 2.5 * kFrame);
+
+    // Then 1 ÷ 1.3 to 1 ÷ 1.1 seconds to the counter, opaque until the last 5 % of the way.
+    double flown = kFrame;
+    int fadingFrames = 0;
+    for (; landings == 0 && flown < 2; flown += kFrame) {
+        fadingFrames += icon->FadeGroup->Alpha < 1 ? 1 : 0;
+        client.Step();
+    }
+    EXPECT_EQ(landings, 1);
+    EXPECT_GT(flown, 1 / 1.3 - kFrame);
+    EXPECT_LT(flown, 1 / 1.1 + kFrame);
+    // The last 5 % of a flight of 46 to 55 frames.
+    EXPECT_GE(fadingFrames, 1);
+    EXPECT_LE(fadingFrames, 3);
+    EXPECT_EQ(place(icon), counter);
+    EXPECT_EQ(icon->FadeGroup->Alpha, 0);
+
+    client.Run(0.9);
+    EXPECT_TRUE(icon);
+    EXPECT_FALSE(stray) << "An icon whose counter is gone ends when its flight would have";
+    EXPECT_EQ(strayLandings, 0);
+    client.Run(0.2);
+    EXPECT_FALSE(icon);
+    EXPECT_EQ(landings, 1);
 }
 
 TEST(InfluenceTrack, IsDenserForSmallAmounts) {
