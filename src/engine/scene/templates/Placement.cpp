@@ -102,10 +102,14 @@ void Placement::ApplyTo(Node& node) const {
     node.SetRotation(m_rotation);
 }
 
+void OrientedPlacement::Apply() {
+    m_isLandscape = Screen::IsLandscape();
+    (*m_isLandscape ? Landscape : Portrait).ApplyTo(GetNode());
+}
+
 void OrientedPlacement::FollowScreen() {
     if (m_isLandscape != Screen::IsLandscape()) {
-        m_isLandscape = Screen::IsLandscape();
-        (*m_isLandscape ? Landscape : Portrait).ApplyTo(GetNode());
+        Apply();
     }
 }
 

@@ -41,6 +41,9 @@ public:
     Placement Portrait;
     Placement Landscape;
 
+    /// Places the node as the screen stands now, for code that has given it another parent.
+    void Apply();
+
 protected:
     void OnCreated() override { FollowScreen(); }
     void LateUpdate() override { FollowScreen(); }
