@@ -33,12 +33,12 @@ ENGINE_COMPONENT(LevelUI, FullscreenRoot, InMatchRoot, LevelFader, QuitLevelButt
                  PingTeammate, ReplayUI, m_isSpectator, TopArea, TimeLeftArea, TimeLeftText, NextCollapseArea,
                  NextCollapseTimeText, CaptureArea, MyTeamCaptureScore, EnemyTeamCaptureScore, MyTeamCaptureFill,
                  EnemyTeamCaptureFill, SiegeArea, LevelMessage, Announcement, AnnouncementTitle, AnnouncementSubtitle,
-                 CustomGoalDisplay, CustomGoalText, CustomGoalDone, TutorialPrompt, TutorialPromptText, FingerIndicator,
-                 OwnShipArea, OwnShipAreaInvisibleY, OwnShipAreaVisibleY, BaseWidth, AdditionalWidthPerModule, Hydrogen,
-                 ModuleHorizScrollArea, ModuleButtonContainer, ModuleButtonPrefab, CommanderAbilityButtonPrefab,
-                 MoveButton, MoveButtonCostArea, MoveButtonCost, ActionButtonsHighlight, ModuleDragShrinkArea,
-                 ModulePlacementGhosts, MoveGhost, FocusCameraOnLocalPlayerShip, OnQuitGameClicked,
-                 OnExitEarlyButtonClicked, OnGoHomeClicked);
+                 CustomGoalDisplay, CustomGoalText, CustomGoalDone, TutorialPrompt, TutorialPromptText,
+                 TutorialPromptLandscapeArea, FingerIndicator, OwnShipArea, OwnShipAreaInvisibleY, OwnShipAreaVisibleY,
+                 BaseWidth, AdditionalWidthPerModule, Hydrogen, ModuleHorizScrollArea, ModuleButtonContainer,
+                 ModuleButtonPrefab, CommanderAbilityButtonPrefab, MoveButton, MoveButtonCostArea, MoveButtonCost,
+                 ActionButtonsHighlight, ModuleDragShrinkArea, ModulePlacementGhosts, MoveGhost,
+                 FocusCameraOnLocalPlayerShip, OnQuitGameClicked, OnExitEarlyButtonClicked, OnGoHomeClicked);
 
 namespace {
 
@@ -85,6 +85,7 @@ void LevelUI::OnStarted() {
         Game::Instance->m_musicPlayer->PlayCombatMusic();
     }
     OnSafeZoneAdjusted();
+    PlaceTutorialPrompt();
 }
 
 void LevelUI::Update() {
@@ -204,6 +205,7 @@ void LevelUI::OnScreenOrientationChanged() {
     OwnShipArea->SetWidth(width);
     ModuleButtonContainer->SetWidth(std::max(needed, width));
     area->ScrollTo_X(std::min(width - needed, 0.0f) / 2);
+    PlaceTutorialPrompt();
 }
 
 void LevelUI::OnSafeZoneAdjusted() {

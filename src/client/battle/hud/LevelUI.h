@@ -88,6 +88,8 @@ public:
     engine::Handle<engine::Node> CustomGoalDone;
     engine::Handle<Fader> TutorialPrompt;
     engine::Handle<engine::Text> TutorialPromptText;
+    /// Where the prompt goes while the screen is wider than high: beside the map rather than over its middle.
+    engine::Handle<engine::Node> TutorialPromptLandscapeArea;
     engine::Handle<TutorialFingerIndicator> FingerIndicator;
 
     engine::Handle<engine::Node> OwnShipArea;
@@ -229,6 +231,7 @@ private:
     void UpdateMatchEnd();
     void ShowEndScreen();
 
+    void PlaceTutorialPrompt();
     void UpdateCampaign(const LevelBehaviorCampaignScript& script);
     void ShowHints(const LevelBehaviorCampaignScript& script);
     void UpdateInGameGlow();
@@ -273,6 +276,9 @@ private:
     float m_showRewardsTimerAfterMatchEnded = 3;
     engine::Handle<engine::Node> m_matchEndedUI;
 
+    /// The prompt's place under the goal, for the way back from landscape.
+    engine::Handle<engine::Node> m_tutorialPromptPortraitArea;
+    int m_tutorialPromptPortraitIndex = 0;
     int32_t m_lastCustomStageUpdated = std::numeric_limits<int32_t>::max();
     double m_lastHighlightTs = 0;
     bool m_updateHighlightsImmediately = false;

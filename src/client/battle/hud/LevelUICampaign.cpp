@@ -15,6 +15,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/popups/GenericUIHighlight.h"
 #include "engine/Prelude.h"
+#include "engine/scene/templates/Placement.h"
 
 namespace {
 
@@ -95,6 +96,25 @@ bool LevelUI::ShowSuggestedDrag(const LevelBehaviorCampaignScript& script) {
         button->ShowDragHint(position);
     }
     return true;
+}
+
+void LevelUI::PlaceTutorialPrompt() {
+    engine::Node& prompt = TutorialPrompt->GetNode();
+    if (!m_tutorialPromptPortraitArea) {
+        m_tutorialPromptPortraitArea = prompt.Parent();
+        m_tutorialPromptPortraitIndex = prompt.SiblingIndex();
+    }
+    const bool isLandscape = engine::Screen::IsLandscape();
+    engine::Node& area = isLandscape ? *TutorialPromptLandscapeArea : *m_tutorialPromptPortraitArea;
+    if (prompt.Parent() == &area) {
+        return;
+    }
+    prompt.SetParent(&area);
+    if (!isLandscape) {
+        prompt.SetSiblingIndex(m_tutorialPromptPortraitIndex);
+    }
+    // The template says how the prompt stands in each place.
+    prompt.Get<engine::OrientedPlacement>()->Apply();
 }
 
 void LevelUI::SetTutorialPromptText(std::string_view tid) {

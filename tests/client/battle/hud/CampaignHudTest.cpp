@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "Logic/level/campaign/LevelBehaviorCampaignScript.h"
+#include "Logic/level/objects/LogicBattleship.h"
+#include "Logic/level/objects/LogicNavPoint.h"
 #include "client/battle/camera/GameCamera.h"
+#include "client/battle/hud/TutorialFingerIndicator.h"
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
 #include "client/battle/hud/actions/MoveButton.h"
 #include "client/battle/input/MapPointer.h"
@@ -13,6 +17,7 @@
 #include "client/ui/dialogs/DialogFrame.h"
 #include "engine/render/Camera.h"
 #include "engine/render/world/Label.h"
+#include "engine/ui/Text.h"
 #include "support/client/BattleClient.h"
 
 namespace {
@@ -99,4 +104,55 @@ TEST(CampaignHud, QuittingLosesTheLevelAndRetryStartsItAgain) {
     client.WaitUntil([&] { return LevelUI::Instance && client.Level().LevelID != firstTry; });
     client.WaitForBar();
     EXPECT_FALSE(CampaignMatchEndedScreen::Instance);
+}
+
+TEST(CampaignHud, InLandscapeTheLessonPromptStandsBesideTheMapAndTurnsBack) {
+    BattleClient client;
+    client.StartAtHome(Progress::Graduate);
+    client.EnterCampaignLevel(1);
+    client.FollowLesson("TID_T2_MOVE_1", 1);
+    client.WaitForKey("TID_T2_DEFEND_AGAINST_BULWARK", 40);
+    client.WaitUntil([] { return engine::Time::Scale() == 0; });
+    LevelUI& hud = client.Hud();
+    engine::Node& prompt = hud.TutorialPrompt->GetNode();
+
+    // In portrait it hangs in the middle under the goal, the column's 12 units apart at half a pixel each.
+    const engine::Rect portrait = prompt.WorldRect();
+    EXPECT_FLOAT_EQ(portrait.Center().x, engine::Screen::Size().x / 2);
+    EXPECT_FLOAT_EQ(hud.CustomGoalDisplay->WorldRect().Min().y - portrait.Max().y, 6);
+
+    client.Resize(BattleClient::kLandscape);
+    client.Step(2);
+    const engine::Vec2 screen = engine::Screen::Size();
+    const engine::Rect wide = prompt.WorldRect();
+    EXPECT_TRUE(engine::Screen::SafeArea().Contains(wide.Min()) && engine::Screen::SafeArea().Contains(wide.Max()));
+    EXPECT_LT(wide.Max().x, 0.3f * screen.x) << "The middle of the view is the camera's";
+    const engine::Text& text = *hud.TutorialPromptText;
+    EXPECT_GE(text.FontSize * text.GetNode().WorldScale().y * 1080 / screen.y, 26) << "As on a screen 1080 high";
+    for (const engine::Node* other : {&*hud.CustomGoalDisplay, &*hud.OwnShipArea, &client.Find("focus")}) {
+        EXPECT_FALSE(wide.Overlaps(other->WorldRect())) << other->Path();
+    }
+    const auto expectUncovered = [&](const LogicGameObject& object) {
+        EXPECT_FALSE(wide.Contains(MapPointer::ToScreen(object.GetPosition()))) << object.ObjectID;
+    };
+    client.Level().IterateThroughAllBattleships(expectUncovered);
+    client.Level().IterateThroughAllNavPoints(expectUncovered);
+
+    // The hand still shows a drag that works.
+    LogicVector2 target;
+    int32_t module = 0;
+    ASSERT_TRUE(client.Level().CustomBehavior->GetSuggestedModulePlacement(target, module));
+    const engine::Vec2 spot = MapPointer::ToScreen(target);
+    engine::Node& finger = hud.FingerIndicator->GetNode();
+    client.WaitUntil([&] { return glm::distance(engine::Vec2(finger.WorldPosition()), spot) < 1; });
+    EXPECT_FALSE(wide.Contains(spot));
+    client.Press(client.PointOf(*finger.Parent()));
+    client.MoveTo(spot);
+    client.Step(8);
+    client.Release();
+    EXPECT_GT(hud.PendingHydroAmt(), 0);
+
+    client.Resize(BattleClient::kPortrait);
+    client.Step(2);
+    EXPECT_EQ(prompt.WorldRect(), portrait);
 }
