@@ -31,6 +31,15 @@ float HealthNumbersClearanceOverHud() {
     return footOnScreen - BattleClient::Hud().OwnShipArea->WorldRect().Max().y;
 }
 
+/// Plays the second level through its move lesson, to the pause in which the Bulwark lesson begins.
+void PauseAtTheSecondLevelsBulwark(BattleClient& client) {
+    client.StartAtHome(Progress::Graduate);
+    client.EnterCampaignLevel(1);
+    client.FollowLesson("TID_T2_MOVE_1", 1);
+    client.WaitForKey("TID_T2_DEFEND_AGAINST_BULWARK", 40);
+    client.WaitUntil([] { return engine::Time::Scale() == 0; });
+}
+
 } // namespace
 
 TEST(CampaignHud, ANewcomerWinsTheFirstLevelByFollowingItsPrompts) {
@@ -71,11 +80,7 @@ TEST(CampaignHud, ANewcomerWinsTheFirstLevelByFollowingItsPrompts) {
 
 TEST(CampaignHud, TheSecondLevelTeachesMovingAndLeavingItReleasesItsPause) {
     BattleClient client;
-    client.StartAtHome(Progress::Graduate);
-    client.EnterCampaignLevel(1);
-    client.FollowLesson("TID_T2_MOVE_1", 1);
-    client.WaitForKey("TID_T2_DEFEND_AGAINST_BULWARK", 40);
-    client.WaitUntil([] { return engine::Time::Scale() == 0; });
+    PauseAtTheSecondLevelsBulwark(client);
     // The tour has left the camera where the lesson wants it, the ship low on the screen.
     EXPECT_GT(HealthNumbersClearanceOverHud(), 0);
 
@@ -108,11 +113,7 @@ TEST(CampaignHud, QuittingLosesTheLevelAndRetryStartsItAgain) {
 
 TEST(CampaignHud, InLandscapeTheLessonPromptStandsBesideTheMapAndTurnsBack) {
     BattleClient client;
-    client.StartAtHome(Progress::Graduate);
-    client.EnterCampaignLevel(1);
-    client.FollowLesson("TID_T2_MOVE_1", 1);
-    client.WaitForKey("TID_T2_DEFEND_AGAINST_BULWARK", 40);
-    client.WaitUntil([] { return engine::Time::Scale() == 0; });
+    PauseAtTheSecondLevelsBulwark(client);
     LevelUI& hud = client.Hud();
     engine::Node& prompt = hud.TutorialPrompt->GetNode();
 
