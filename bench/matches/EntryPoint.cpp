@@ -150,10 +150,13 @@ int main(int argc, char** argv) {
     int32_t matches = 200;
     int32_t zone = 4;
     std::string level = "MP_Collapse";
+    std::string dataFolder;
 
     CLI::App app("Runs seeded matches between bots on the game's tables.");
     app.require_subcommand(1);
     app.option_defaults()->always_capture_default();
+    app.add_option("--data", dataFolder, "A folder of tables to play on in place of the game's own, with a csv folder")
+        ->check(CLI::ExistingDirectory);
     CLI::App* checksums = app.add_subcommand("checksums", "Print a digest of matches of every multiplayer level");
     checksums->add_option("--seeds", seeds, "Matches for each level")->check(CLI::PositiveNumber);
     checksums->add_option("--reload", reloadTicks, "Save and load each match after every so many ticks");
@@ -166,7 +169,11 @@ int main(int argc, char** argv) {
     // A match that logs an error has gone wrong, even when it ends.
     RecordedLog log;
     try {
-        LoadShippedTables();
+        if (dataFolder.empty()) {
+            LoadShippedTables();
+        } else {
+            LoadTables(dataFolder);
+        }
         if (*checksums) {
             PrintChecksums(seeds, reloadTicks);
         } else {

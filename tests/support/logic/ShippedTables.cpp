@@ -6,9 +6,13 @@
 #include "Logic/LogicConfig.h"
 
 const LogicDataTables& LoadShippedTables() {
+    return LoadTables(std::string(build_paths::kAssets) + "/LogicData");
+}
+
+const LogicDataTables& LoadTables(const std::string& dataFolder) {
     LogicConfig::CustomTextReader = std::make_shared<StreamTextFileReader>();
     LogicConfig::LanguageCode = "en";
-    LogicConfig::initialize(false, std::string(build_paths::kAssets) + "/LogicData");
+    LogicConfig::initialize(false, dataFolder);
     return LogicDataTables::Load();
 }
 
