@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <iterator>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,10 +46,12 @@ Lines SplitCells(const std::string& row) {
 
 /// The lines that the reference does not have. Printing these, and not the whole reference, keeps a failure short.
 Lines NotInReference(const Lines& lines) {
-    const Lines reference = SplitLines(Files::Read(std::filesystem::path(build_paths::kTests) / "reference/bot-matches.txt"));
+    const Lines reference =
+        SplitLines(Files::Read(std::filesystem::path(build_paths::kTests) / "reference/bot-matches.txt"));
     Lines missing;
-    std::ranges::copy_if(lines, std::back_inserter(missing),
-                         [&](const std::string& line) { return std::ranges::find(reference, line) == reference.end(); });
+    std::ranges::copy_if(lines, std::back_inserter(missing), [&](const std::string& line) {
+        return std::ranges::find(reference, line) == reference.end();
+    });
     return missing;
 }
 
