@@ -1,9 +1,15 @@
-// The tables, with one file replaced as a download would replace it. The first byte of an input picks the file.
+// One table file as a download would bring it, read on its own over the shipped tables. The first byte of an input
+// picks the file. Reading a whole set for each input would be dozens of times slower, and would read the other files
+// again as they were.
+
+#include <filesystem>
+#include <sstream>
 
 #include "BuildPaths.h"
 #include "FuzzTarget.h"
 #include "Logic/LogicConfig.h"
 #include "Logic/data/LogicDataTables.h"
+#include "Logic/data/csv/CsvCell.h"
 #include "Logic/io/Bytes.h"
 #include "Logic/io/Files.h"
 #include "support/logic/MemoryFiles.h"
@@ -11,28 +17,52 @@
 namespace {
 
 constexpr auto& kFileNames = LogicDataTables::s_csvFilenames;
+/// Short inputs run many times faster, and a change to one of a few rows is more likely to matter.
+constexpr size_t kPieceBytes = 1024;
 
-const MemoryFiles& ShippedFiles() {
-    static const MemoryFiles shipped = [] {
-        MemoryFiles files;
-        for (const auto& file :
-             std::filesystem::directory_iterator(std::string(build_paths::kAssets) + "/LogicData/csv")) {
-            files.Texts[file.path().filename()] = Files::Read(file.path());
+/// Whether the file has no title line.
+bool IsTextFile(std::string_view name) {
+    return name.starts_with("loc_strings_");
+}
+
+/// Whether a line carries on the row above, as a further level of it.
+bool IsLevelLine(const std::string& line) {
+    return CsvCell::Trim(CsvCell::Split(line, ',').front()).empty();
+}
+
+/// The file in pieces of a few whole rows, each with the title line. A piece of the globals would lack keys.
+std::vector<std::string> Pieces(std::string_view name) {
+    const std::string text = Files::Read(std::filesystem::path(build_paths::kAssets) / "LogicData/csv" / name);
+    if (name == "globals.csv") {
+        return {text};
+    }
+    std::istringstream lines(text);
+    std::string titles;
+    if (!IsTextFile(name)) {
+        std::getline(lines, titles);
+        titles += '\n';
+    }
+    std::vector<std::string> pieces;
+    std::string piece = titles;
+    for (std::string line; std::getline(lines, line);) {
+        if (piece.size() >= titles.size() + kPieceBytes && !IsLevelLine(line)) {
+            pieces.push_back(std::exchange(piece, titles));
         }
-        return files;
-    }();
-    return shipped;
+        piece += line + '\n';
+    }
+    pieces.push_back(piece);
+    return pieces;
 }
 
 } // namespace
 
 std::vector<Input> MakeSamples() {
     std::vector<Input> samples;
-    for (const std::string_view name : kFileNames) {
-        const std::string& text = ShippedFiles().Texts.at(std::string(name));
-        Input sample(text.begin(), text.end());
-        sample.insert(sample.begin(), static_cast<uint8_t>(samples.size()));
-        samples.push_back(std::move(sample));
+    for (size_t file = 0; file < kFileNames.size(); ++file) {
+        for (const std::string& piece : Pieces(kFileNames[file])) {
+            Input& sample = samples.emplace_back(1, static_cast<uint8_t>(file));
+            sample.insert(sample.end(), piece.begin(), piece.end());
+        }
     }
     return samples;
 }
@@ -41,8 +71,9 @@ void Consume(std::span<const uint8_t> input) {
     if (input.empty()) {
         return;
     }
-    const auto files = std::make_shared<MemoryFiles>(ShippedFiles());
-    files->Texts[std::string(kFileNames[input[0] % kFileNames.size()])] = AsText(input.subspan(1));
+    const std::string_view name = kFileNames[input[0] % kFileNames.size()];
+    const auto files = std::make_shared<MemoryFiles>();
+    files->Texts[std::string(name)] = AsText(input.subspan(1));
     LogicConfig::CustomTextReader = files;
-    LogicDataTables::Load();
+    LogicDataTables::CheckFile(name);
 }

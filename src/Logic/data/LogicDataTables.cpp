@@ -100,7 +100,25 @@ LogicDataTables::LogicDataTables() : s_csvDataPath(std::filesystem::path(LogicCo
     loadAllTables();
 }
 
+LogicDataTables::LogicDataTables(std::string_view onlyFile)
+    : s_csvDataPath(std::filesystem::path(LogicConfig::DataFolder) / "csv") {
+    // The references between rows are found by name once all are loaded, and so are left out here.
+    if (onlyFile == "globals.csv") {
+        Globals.Load(GetFilePath(onlyFile));
+    } else if (onlyFile == "ship_ranks.csv") {
+        LoadShipRanks();
+    } else if (onlyFile.starts_with("loc_strings_")) {
+        LoadLocTable(onlyFile);
+    } else {
+        LoadRowTables(onlyFile);
+    }
+}
+
 LogicDataTables::~LogicDataTables() = default;
+
+void LogicDataTables::CheckFile(std::string_view file) {
+    const LogicDataTables alone(file);
+}
 
 void LogicDataTables::loadAllTables() {
     Globals.Load(GetFilePath("globals.csv"));
@@ -139,32 +157,37 @@ void LogicDataTables::InitializeDataArray(std::string_view csvFileName, DataTabl
     }
 }
 
-void LogicDataTables::LoadRowTables() {
+void LogicDataTables::LoadRowTables(std::string_view onlyFile) {
+    const auto load = [&](std::string_view file, auto& table) {
+        if (onlyFile.empty() || file == onlyFile) {
+            InitializeDataArray(file, table);
+        }
+    };
     // The order matters: a row looks up rows of the tables above its own as it loads.
-    InitializeDataArray("spawn_cycles.csv", m_lstSpawnCycles);
-    InitializeDataArray("spawners.csv", m_lstSpawners);
-    InitializeDataArray("zones.csv", m_lstZones);
-    InitializeDataArray("regions.csv", m_lstRegions);
-    InitializeDataArray("badge_icons.csv", m_lstBadgeIconData);
-    InitializeDataArray("badge_colors.csv", m_lstBadgeColorData);
-    InitializeDataArray("languages.csv", m_lstLanguages);
-    InitializeDataArray("player_default_names.csv", m_lstPlayerDefaultNamesData);
-    InitializeDataArray("effect_areas.csv", m_lstEffectAreas);
-    InitializeDataArray("levels.csv", m_lstLevels);
-    InitializeDataArray("projectiles.csv", m_lstProjectiles);
-    InitializeDataArray("modules.csv", m_lstModuleData);
-    InitializeDataArray("weapons.csv", m_lstWeaponDatas);
-    InitializeDataArray("fighters.csv", m_lstFighterData);
-    InitializeDataArray("passive_abilities.csv", m_lstPassiveAbilities);
-    InitializeDataArray("battleships.csv", m_lstBattleshipData);
-    InitializeDataArray("artifacts.csv", m_lstArtifacts);
-    InitializeDataArray("scenes.csv", m_lstSceneData);
-    InitializeDataArray("events.csv", m_lstEvents);
-    InitializeDataArray("campaign.csv", m_lstCampaigns);
-    InitializeDataArray("turret_appearances.csv", m_lstTurretAppearances);
-    InitializeDataArray("portraits.csv", m_lstPortraits);
-    InitializeDataArray("turret_boosts.csv", m_lstTurretBoosts);
-    InitializeDataArray("zone_progression.csv", m_lstZoneProgression);
+    load("spawn_cycles.csv", m_lstSpawnCycles);
+    load("spawners.csv", m_lstSpawners);
+    load("zones.csv", m_lstZones);
+    load("regions.csv", m_lstRegions);
+    load("badge_icons.csv", m_lstBadgeIconData);
+    load("badge_colors.csv", m_lstBadgeColorData);
+    load("languages.csv", m_lstLanguages);
+    load("player_default_names.csv", m_lstPlayerDefaultNamesData);
+    load("effect_areas.csv", m_lstEffectAreas);
+    load("levels.csv", m_lstLevels);
+    load("projectiles.csv", m_lstProjectiles);
+    load("modules.csv", m_lstModuleData);
+    load("weapons.csv", m_lstWeaponDatas);
+    load("fighters.csv", m_lstFighterData);
+    load("passive_abilities.csv", m_lstPassiveAbilities);
+    load("battleships.csv", m_lstBattleshipData);
+    load("artifacts.csv", m_lstArtifacts);
+    load("scenes.csv", m_lstSceneData);
+    load("events.csv", m_lstEvents);
+    load("campaign.csv", m_lstCampaigns);
+    load("turret_appearances.csv", m_lstTurretAppearances);
+    load("portraits.csv", m_lstPortraits);
+    load("turret_boosts.csv", m_lstTurretBoosts);
+    load("zone_progression.csv", m_lstZoneProgression);
 }
 
 void LogicDataTables::IndexArtifacts() {

@@ -111,6 +111,9 @@ public:
     /// Loads a new set of tables as LogicConfig says, and makes it the Instance. Throws if a file is missing or broken.
     /// Earlier sets are kept until the program ends, because a level or player may outlive a reload with its rows.
     static const LogicDataTables& Load();
+    /// Reads one of the files on its own, as Load would read it, and throws where Load would. Its rows find those of
+    /// the other files among the current tables, which stay as they are, and nothing is kept. A small part of a load.
+    static void CheckFile(std::string_view file);
 
     LogicDataTables(const LogicDataTables&) = delete;
     LogicDataTables& operator=(const LogicDataTables&) = delete;
@@ -155,10 +158,12 @@ public:
 
 private:
     LogicDataTables();
+    explicit LogicDataTables(std::string_view onlyFile);
 
     void loadAllTables();
     void LoadShipRanks();
-    void LoadRowTables();
+    /// All of them, or the one named.
+    void LoadRowTables(std::string_view onlyFile = {});
     const CsvTable& LoadTable(std::string_view file, bool createNameToRowMap);
     template <class Row>
     void InitializeDataArray(std::string_view csvFileName, DataTable<Row>& list);
