@@ -20,13 +20,24 @@ using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclo
     throw std::system_error(error, std::generic_category(), fmt::format("Cannot {} {}", action, path.string()));
 }
 
-bool WriteAndFlush(const fs::path& path, std::string_view content, Files::Access access) {
+/// Zero, or the cause of the failure.
+int WriteAndFlush(const fs::path& path, std::string_view content, Files::Access access) {
     const mode_t mode = access == Files::Access::OwnerOnly ? 0600 : 0666;
     // A leftover would keep its old mode.
     unlink(path.c_str());
-    const File file(fdopen(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode), "wb"));
-    return file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor < 0) {
+        return errno;
+    }
+    const File file(fdopen(descriptor, "wb"));
+    if (!file) {
+        const int error = errno;
+        close(descriptor);
+        return error;
+    }
+    const bool isWritten = (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
+                           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    return isWritten ? 0 : errno;
 }
 
 } // namespace
@@ -63,8 +74,11 @@ void Files::WriteAtomically(const fs::path& path, std::string_view content, Acce
         fs::create_directories(path.parent_path());
     }
     const fs::path aside = path.string() + ".new";
-    if (!WriteAndFlush(aside, content, access) || std::rename(aside.c_str(), path.c_str()) != 0) {
-        const int error = errno;
+    int error = WriteAndFlush(aside, content, access);
+    if (error == 0 && std::rename(aside.c_str(), path.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
         unlink(aside.c_str());
         Fail("write", path, error);
     }

@@ -97,8 +97,9 @@ std::filesystem::path Game::OverlayFolder() {
 
 bool Game::EmptyOverlayFolder() {
     bool hasRemoved = false;
+    // A folder where a table belongs would stop every start, so it goes too.
     for (const auto& entry : std::filesystem::directory_iterator(OverlayFolder())) {
-        hasRemoved |= !entry.is_directory() && std::filesystem::remove(entry);
+        hasRemoved |= std::filesystem::remove_all(entry) > 0;
     }
     return hasRemoved;
 }

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <functional>
+#include <mutex>
 #include <tuple>
 
 #include <gmock/gmock.h>
@@ -21,6 +22,7 @@
 #include "client_lib/ClientApplication.h"
 #include "client_lib/connection/ServerConnectionManager.h"
 #include "engine/platform/Resources.h"
+#include "engine/scene/Log.h"
 #include "support/FullDisk.h"
 #include "support/client/TestClient.h"
 #include "support/network/FrameSocket.h"
@@ -241,6 +243,71 @@ TEST_F(StoredFiles, OutliveAFullDiskOnWhichTheGameStillRuns) {
     client.CheckScreen("disk_full");
     TapRetry(client);
     ExpectNothingLost();
+}
+
+/// Collects the warnings logged while it lives, and passes every line on.
+class HeardWarnings {
+public:
+    HeardWarnings() {
+        m_next = engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Warning) {
+                const std::scoped_lock lock(m_mutex);
+                m_lines.emplace_back(line);
+            }
+            m_next(level, line);
+        });
+    }
+    ~HeardWarnings() { engine::SetLogSink(std::move(m_next)); }
+
+    std::vector<std::string> Lines() {
+        const std::scoped_lock lock(m_mutex);
+        return m_lines;
+    }
+
+private:
+    engine::LogSink m_next;
+    std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+TEST_F(StoredFiles, AFolderWhereAStampOrATableBelongsIsRemovedAtTheNextStart) {
+    const std::filesystem::path stamp = Game::GetStorageFolder() / "version.txt";
+    const std::filesystem::path table = Game::OverlayFolder() / "globals.csv";
+    for (const auto& folder : {stamp, table}) {
+        SCOPED_TRACE(folder);
+        client.Quit();
+        const std::string stampText = Files::Read(stamp);
+        std::filesystem::remove(folder);
+        std::filesystem::create_directories(folder / "inside");
+        client.Launch();
+        client.WaitUntilLoaded();
+
+        EXPECT_EQ(LocalPlayer().Id(), account.Id);
+        EXPECT_EQ(Files::Read(stamp), stampText);
+        EXPECT_FALSE(std::filesystem::is_directory(folder));
+        // A broken table is reported before the downloaded ones are dropped.
+        for (const std::string& error : client.TakeErrors()) {
+            EXPECT_EQ(error, "Error parsing LogicData/csv/globals.csv");
+        }
+    }
+}
+
+TEST_F(StoredFiles, SettingsThatCannotBeReadAreKeptAsideWithAWarning) {
+    const std::filesystem::path settings = ClientSettingsManager::GetSettingsFileFullPath();
+    const std::filesystem::path keptAside = Game::GetStorageFolder() / "settings.txt.unreadable";
+    const std::string unreadable = R"({"SFXEnabled":fals)";
+    client.Quit();
+    Files::WriteAtomically(settings, unreadable);
+    HeardWarnings warnings;
+    client.Launch();
+    client.WaitUntilLoaded();
+
+    // The defaults of a first start.
+    EXPECT_TRUE(Sfx().SFXEnabled);
+    EXPECT_EQ(Files::Read(keptAside), unreadable);
+    EXPECT_THAT(warnings.Lines(), testing::Contains(testing::HasSubstr("The settings cannot be read")));
+    Game::Instance->ClientSettings->SaveSettings();
+    EXPECT_EQ(Files::Read(keptAside), unreadable);
 }
 
 } // namespace

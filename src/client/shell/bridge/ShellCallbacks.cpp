@@ -20,6 +20,7 @@
 #include "client/shell/platform/LinkDeviceDialog.h"
 #include "client/ui/GameUI.h"
 #include "client_lib/ClientApplication.h"
+#include "engine/scene/Log.h"
 
 namespace {
 
@@ -78,6 +79,12 @@ void ShellCallbacks::OnStartup() {
     const std::filesystem::path stampFile = Game::GetStorageFolder() / "version.txt";
     const std::string version =
         fmt::format("{}.{}.{}", LogicVersion::MAJOR, LogicVersion::MINOR, LogicVersion::ClientRevision);
+    if (std::filesystem::is_directory(stampFile)) {
+        // It would stop every start. What it held cannot be a stamp, so the downloaded tables go with it.
+        engine::LogWarning("Removed the folder {}, where the version stamp belongs", stampFile.string());
+        std::filesystem::remove_all(stampFile);
+        Game::EmptyOverlayFolder();
+    }
     const auto stamp = Files::TryRead(stampFile);
     // Writing nothing lets the game start on a full disk.
     if (stamp == version) {

@@ -47,13 +47,34 @@ std::filesystem::path ClientSettingsManager::GetSettingsFileFullPath() {
 }
 
 void ClientSettingsManager::ReadSettings() {
+    const std::filesystem::path file = GetSettingsFileFullPath();
     try {
-        m_settings = ParseSettings(Files::Read(GetSettingsFileFullPath()));
-    } catch (const std::exception&) {
-        m_settings.MusicEnabled = true;
-        m_settings.SFXEnabled = true;
+        if (const auto text = Files::TryRead(file)) {
+            m_settings = ParseSettings(*text);
+        } else {
+            UseFirstStartSettings();
+        }
+    } catch (const std::exception& error) {
+        // The next save would overwrite it, and with it whatever the player might still want to take from it.
+        engine::LogWarning("The settings cannot be read, so the defaults apply and {} is kept aside: {}",
+                           UnreadableFilePath().string(), error.what());
+        UseFirstStartSettings();
+        std::error_code renameError;
+        std::filesystem::rename(file, UnreadableFilePath(), renameError);
+        if (renameError) {
+            engine::LogWarning("Cannot keep the unreadable settings aside: {}", renameError.message());
+        }
     }
     SetBatterySavingMode(m_settings.BatterySaverMode);
+}
+
+std::filesystem::path ClientSettingsManager::UnreadableFilePath() {
+    return Game::GetStorageFolder() / "settings.txt.unreadable";
+}
+
+void ClientSettingsManager::UseFirstStartSettings() {
+    m_settings.MusicEnabled = true;
+    m_settings.SFXEnabled = true;
 }
 
 void ClientSettingsManager::SaveSettings() {

@@ -22,7 +22,7 @@ public:
 
     Settings m_settings;
 
-    /// Without a readable file, music and sound are on.
+    /// Without a readable file, music and sound are on. A file that cannot be read is kept aside.
     void ReadSettings();
     /// A failure is only logged.
     void SaveSettings();
@@ -32,4 +32,9 @@ public:
 
     const std::string& GetLanguageCode() const { return m_settings.LanguageCode; }
     static std::filesystem::path GetSettingsFileFullPath();
+    /// Where a settings file that cannot be read is kept.
+    static std::filesystem::path UnreadableFilePath();
+
+private:
+    void UseFirstStartSettings();
 };
