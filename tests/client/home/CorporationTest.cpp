@@ -379,6 +379,26 @@ TEST_F(Corporation, MarkingTheStreamReadMovesNoLineUnderTheFinger) {
     EXPECT_EQ(Client.CountOf<ActionsPopup>(), 0u);
 }
 
+TEST_F(Corporation, AMenuOverTheStreamClosesOnATapBesideIt) {
+    StartAsMember();
+    OtherSays("Hello there");
+    OpenPage();
+    const auto& line = Client.Find<StreamEntryChatLine>();
+    Client.TapAndSettle(line.ChatLineText);
+    ASSERT_EQ(Client.CountOf<ActionsPopup>(), 1u);
+
+    // Beside someone else's card the row leaves a margin free.
+    const engine::Rect row = line.GetNode().WorldRect();
+    Client.TapAt({row.x + row.width - 20, row.y + row.height / 2});
+    Client.Settle();
+    EXPECT_EQ(Client.CountOf<ActionsPopup>(), 0u);
+
+    Client.TapAndSettle(line.ChatLineText);
+    EXPECT_EQ(Client.CountOf<ActionsPopup>(), 1u) << "The card opens it again";
+    Client.TapAndSettle(line.ChatLineText);
+    EXPECT_EQ(Client.CountOf<ActionsPopup>(), 0u) << "and a second tap on the card closes it";
+}
+
 TEST_F(Corporation, AnEntryIsStillFoundAfterAnOlderOneHasComeBack) {
     StartAsMember();
     OtherSays("Old");
