@@ -157,6 +157,29 @@ TEST_F(ServerMatches, AFallenPlayerIsPaidAtOnceAndMayLeaveEarly) {
     EXPECT_TRUE(gone.IsFinalChunk && gone.CompressedReplayData.empty());
 }
 
+TEST_F(ServerMatches, ResearchPointsFillTheBarAndNoFurther) {
+    constexpr int32_t kRoomLeft = 20;
+    ProtocolPlayer ada = Join("Ada", Progress::Graduate,
+                              [](Record& player) { player.TechManager->Rp = Tables().Globals.RPCapacity - kRoomLeft; });
+    const LogicGlobals& globals = Tables().Globals;
+    ASSERT_GT(globals.RPPerMPLoss, kRoomLeft);
+    const LogicHumanPlayer& player = ada.Player();
+    ada.Request(LogicMessageStartMPCombat());
+    Server.Advance(3s);
+    ExpectLevel(ada);
+    ada.Request(LogicMessageRequestEarlyExitFromLevel());
+    for (int32_t second = 0; second < 600 && player.RecentMatches.empty(); ++second) {
+        ada.Inbox.clear();
+        Server.Advance(1s);
+        ada.Sync();
+    }
+
+    ASSERT_EQ(player.RecentMatches.size(), 1u);
+    EXPECT_EQ(player.TechManager->RP, globals.RPCapacity);
+    // What did not fit stays in the day's allowance.
+    EXPECT_EQ(player.AvailableRPForCombat, globals.CombatBarMaxRP - kRoomLeft);
+}
+
 TEST_F(ServerMatches, ANewcomerGetsNoFurtherThanTheFirstLevelByGivingUp) {
     ProtocolPlayer newcomer = Join("Ada", Progress::Newcomer);
     const int64_t first = ExpectLevel(newcomer)->LevelID;

@@ -175,6 +175,23 @@ TEST_F(ServerProgression, OffersAndObjectivesPayOnceAndAreRenewed) {
     EXPECT_EQ(player.Objectives().HighFreqObjectives.size(), objectives.size());
 }
 
+TEST_F(ServerProgression, AFullResearchBarKeepsAnObjectiveUntilItsRewardIsCollected) {
+    ProtocolPlayer ada = Join("Ada", Progress::Veteran, [](Record& player) {
+        player.TechManager->Rp = Tables().Globals.RPCapacity;
+        auto& first = player.Objectives->HighFreqObjectives.front();
+        first->CurrentProgress = first->TargetProgress;
+    });
+    const LogicHumanPlayer& player = ada.Player();
+    const size_t objectives = player.Objectives().HighFreqObjectives.size();
+    const int32_t reward = player.Objectives().HighFreqObjectives.front().RewardRP;
+    EXPECT_EQ(Ask<LogicMessageClaimObjective>(ada, 0, true), "TID_COMBAT_FAIL_MUST_COLLECT_RP_REWARD");
+    EXPECT_EQ(player.Objectives().HighFreqObjectives.size(), objectives);
+
+    ASSERT_EQ(Ask(ada, LogicMessageCollectRPReward()), kDone);
+    EXPECT_EQ(Ask<LogicMessageClaimObjective>(ada, 0, true), kDone);
+    EXPECT_EQ(player.TechManager->RP, reward);
+}
+
 TEST_F(ServerProgression, SellsNoCreditsThatWouldNotFit) {
     ProtocolPlayer ada = Join("Ada", Progress::Veteran,
                               [](Record& player) { player.StoredCredits = Tables().Globals.MaxCreditsStorage - 1; });

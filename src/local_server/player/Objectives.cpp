@@ -23,7 +23,7 @@ struct ListRules {
 };
 
 constexpr ListRules kDailyRules{.Period = Renewal::kDay, .Length = 3, .Target = 2, .RewardRP = 50};
-constexpr ListRules kWeeklyRules{.Period = Renewal::kWeek, .Length = 2, .Target = 8, .RewardRP = 300};
+constexpr ListRules kWeeklyRules{.Period = Renewal::kWeek, .Length = 2, .Target = 8, .RewardRP = 100};
 
 bool IsComplete(const Objective& objective) {
     return objective.CurrentProgress >= objective.TargetProgress;
@@ -121,6 +121,9 @@ void Objectives::Claim(Player& player, const LogicMessageClaimObjective& request
     ObjectiveList& list = request.OnHighFreqList ? lists.HighFreqObjectives : lists.LowFreqObjectives;
     const Objective& objective = *ElementOrRefuse(list, request.MsgIdx);
     RefuseUnless(IsComplete(objective));
+    // A full bar would take none of the reward, and the objective would be gone.
+    RefuseUnless(player.Record.TechManager->Rp < LogicDataTables::Instance->Globals.RPCapacity,
+                 "TID_COMBAT_FAIL_MUST_COLLECT_RP_REWARD");
     player.AddResearchPoints(objective.RewardRP);
     list.erase(list.begin() + request.MsgIdx);
     player.Changed |= PlayerSaveFields::Objectives;

@@ -153,9 +153,13 @@ void Player::AddCrystals(int32_t amount) {
     Changed |= PlayerSaveFields::Misc_Frequent;
 }
 
-void Player::AddResearchPoints(int32_t amount) {
-    Record.TechManager->Rp += amount;
+int32_t Player::AddResearchPoints(int32_t amount) {
+    int32_t& points = Record.TechManager->Rp;
+    // A full bar takes no more until its reward is collected. Points that a record already holds above it stay.
+    amount = std::min(amount, std::max(LogicDataTables::Instance->Globals.RPCapacity - points, 0));
+    points += amount;
     Changed |= PlayerSaveFields::TechManager;
+    return amount;
 }
 
 int32_t Player::AddBlueprints(int32_t moduleIdx, int32_t amount) {

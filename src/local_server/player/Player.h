@@ -59,7 +59,8 @@ public:
 
     void AddCredits(int32_t amount);
     void AddCrystals(int32_t amount);
-    void AddResearchPoints(int32_t amount);
+    /// Returns how many were added: gains stop at the research capacity.
+    int32_t AddResearchPoints(int32_t amount);
     /// Returns how many were given, which is no more than the module's last level needs.
     int32_t AddBlueprints(int32_t moduleIdx, int32_t amount);
     /// A new ship comes with the modules of the selected one, so that it can fly at once.

@@ -35,8 +35,7 @@ void AddCombatResearch(Player& player, bool hasWon) {
     const LogicGlobals& globals = LogicDataTables::Instance->Globals;
     const int32_t points =
         std::min(hasWon ? globals.RPPerMPWin : globals.RPPerMPLoss, player.Record.AvailableRPForCombat);
-    player.Record.AvailableRPForCombat -= points;
-    player.AddResearchPoints(points);
+    player.Record.AvailableRPForCombat -= player.AddResearchPoints(points);
 }
 
 int32_t AwardMatch(Player& player, const LogicLevel& level, const Participant& participant, int32_t position) {

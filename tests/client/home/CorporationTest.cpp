@@ -25,6 +25,7 @@
 #include "client/ui/Fader.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/dialogs/DialogFrame.h"
+#include "client/ui/popups/ActionsPopup.h"
 #include "client/ui/scroll/GameScrollArea.h"
 #include "client/ui/widgets/GameButton.h"
 #include "client_lib/ClientApplication.h"
@@ -346,6 +347,56 @@ TEST_F(Corporation, TheNewestLineStaysInViewWhenTheScreenTurns) {
     Client.Resize(TestClient::kLandscape);
     Client.Settle();
     EXPECT_EQ(list->GetScrollPosY(), top);
+}
+
+TEST_F(Corporation, MarkingTheStreamReadMovesNoLineUnderTheFinger) {
+    StartAsMember();
+    for (int i = 0; i < 12; ++i) {
+        OtherSays("Line " + std::to_string(i));
+    }
+    OpenPage();
+    const auto list = CorporationChat::Instance->ChatArea;
+    list->ScrollToBottom(0);
+    Client.Run(CorporationChat::UpdateInterval + 1);
+    Client.Tap(HomeUI::Instance->Footer->GetNode().GetAllInChildren<engine::Button>().at(HomeUI::kCombatPage));
+    OtherSays("Anyone up for a fight?");
+    Other->Request(LogicMessageAskForAllianceTeammate());
+    Client.Settle();
+
+    OpenPage();
+    ASSERT_TRUE(CorporationChat::Instance->HasUnreadMessages());
+    // Near enough to the bottom for the unread lines to count as seen.
+    list->ScrollTo(list->GetMaxY() - 100, 0);
+    Client.Step();
+    const auto join = Client.Find<StreamEntryRequestTeammate>().JoinButton;
+    const engine::Vec2 aimedAt = Client.PointOf(join);
+    Client.Run(CorporationChat::UpdateInterval + 1);
+    EXPECT_FALSE(CorporationChat::Instance->HasUnreadMessages());
+    EXPECT_NEAR(Client.PointOf(join).y, aimedAt.y, 1);
+
+    Client.TapAt(aimedAt);
+    Client.Settle();
+    EXPECT_EQ(Client.CountOf<ActionsPopup>(), 0u);
+}
+
+TEST_F(Corporation, AMenuOverTheStreamClosesOnATapBesideIt) {
+    StartAsMember();
+    OtherSays("Hello there");
+    OpenPage();
+    const auto& line = Client.Find<StreamEntryChatLine>();
+    Client.TapAndSettle(line.ChatLineText);
+    ASSERT_EQ(Client.CountOf<ActionsPopup>(), 1u);
+
+    // Beside someone else's card the row leaves a margin free.
+    const engine::Rect row = line.GetNode().WorldRect();
+    Client.TapAt({row.x + row.width - 20, row.y + row.height / 2});
+    Client.Settle();
+    EXPECT_EQ(Client.CountOf<ActionsPopup>(), 0u);
+
+    Client.TapAndSettle(line.ChatLineText);
+    EXPECT_EQ(Client.CountOf<ActionsPopup>(), 1u) << "The card opens it again";
+    Client.TapAndSettle(line.ChatLineText);
+    EXPECT_EQ(Client.CountOf<ActionsPopup>(), 0u) << "and a second tap on the card closes it";
 }
 
 TEST_F(Corporation, AnEntryIsStillFoundAfterAnOlderOneHasComeBack) {

@@ -28,6 +28,13 @@ int32_t CostToTravel(const LogicBattleship& ship, LogicVector2 destination) {
                                                             ship.GetBattleshipData()->HydroUsePct);
 }
 
+/// The move command refuses a nav point this near the ship, so it is no destination.
+bool IsWhereShipStands(const LogicBattleship& ship, const LogicNavPoint& navPoint) {
+    const LogicVector2 way = navPoint.GetPosition() - ship.GetPosition();
+    const bool tooFarToMeasure = way.GetLengthSquared() < 0;
+    return !tooFarToMeasure && way.GetLength() < navPoint.GetLevel()->GetLevelData().MinNavDistance / 2;
+}
+
 } // namespace
 
 engine::Handle<ClientNavPoint> ClientNavPoint::Of(const LogicNavPoint& navPoint) {
@@ -58,6 +65,8 @@ void ClientNavPoint::UpdateMovementVisibility(bool showCost, const ClientBattles
     const int32_t costFP = m_moveCost * LogicMath::kOneFP;
     const bool affordable = ship && ship->GetShip().GetStoredHydroFP() >= costFP;
     ShowAffordable(affordable);
+    // A "0" over the own hull would offer a move that cannot be made.
+    showCost = showCost && !(ship && IsWhereShipStands(ship->GetShip(), *m_navPoint));
     if (showCost && affordable) {
         ShowCost(CurrentHover == this ? 1 : kAffordableAlpha);
     } else if (showCost && ship && m_navPoint->GetLevel()->MaxHydroFp() >= costFP) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -8,7 +9,7 @@
 
 class StreamEntryBase;
 
-/// A menu of buttons. Each action decides for itself whether the menu closes.
+/// A menu of buttons. Each action decides for itself whether the menu closes, and a press anywhere else closes it.
 class ActionsPopup : public PopupBase {
 public:
     engine::Template ActionPrefab;
@@ -21,4 +22,12 @@ public:
     void AddAction(const std::string& text, std::function<void()> cb);
     /// Adds the row of reactions to a chat entry. Defined with the chat.
     void AddStreamEntryReactions(StreamEntryBase& entry);
+
+protected:
+    void UpdatePopup() override;
+
+private:
+    bool WasPressedElsewhere() const;
+
+    int64_t m_firstFrame = -1;
 };

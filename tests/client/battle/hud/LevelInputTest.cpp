@@ -16,6 +16,8 @@
 #include "client/battle/ships/FighterModel.h"
 #include "client/battle/view/ClientLevel.h"
 #include "client/battle/view/ViewUtils.h"
+#include "engine/render/world/Label.h"
+#include "engine/render/world/Sprite.h"
 #include "support/client/BattleClient.h"
 
 namespace {
@@ -174,6 +176,18 @@ TEST_F(LevelInput, TheShipMovesToADraggedOrASelectedNavPoint) {
     client.CheckBothWays("participants");
     client.PressKey(engine::Key::Escape);
     EXPECT_FALSE(hud.SelectedBattleship());
+}
+
+TEST_F(LevelInput, TheNavPointUnderTheShipShowsNoCostOverItsHull) {
+    LevelUI& hud = client.Hud();
+    client.Tap(hud.MoveButton);
+    client.Step(2);
+    ASSERT_TRUE(hud.IsMovementModeActive());
+    const auto& underShip = *ClientNavPoint::Of(*client.Level().GetNavPointByObjectId(Ship().ClaimedNavPointID));
+    const auto& free = *ClientNavPoint::Of(client.FreeNavPointNear(Ship().GetPosition()));
+    EXPECT_FALSE(underShip.CostDisplay->IsActive());
+    EXPECT_FALSE(underShip.HydroIcon->IsActive());
+    EXPECT_TRUE(free.CostDisplay->IsActive());
 }
 
 TEST_F(LevelInput, TheMapFollowsFingersAndTheWheel) {

@@ -145,6 +145,8 @@ void CorporationChat::FollowOrMarkUnread(const LogicStreamEntry& entry, engine::
         m_lastReadMessageId = entry.ID;
         SetSeparatorActive(false);
     } else if (!HasUnreadMessages()) {
+        // A hidden separator keeps its room where it stands, since taking it away would move the lines after it.
+        m_separator = nullptr;
         GetSeparator().SetAsLastSibling();
         SetSeparatorActive(true);
     }
@@ -187,9 +189,14 @@ engine::Node& CorporationChat::GetSeparator() {
 }
 
 void CorporationChat::SetSeparatorActive(bool active) {
+    // Only faded, so that the lines below it stay under the reader's finger.
     if (m_separator) {
-        m_separator->SetActive(active);
+        m_separator->Get<engine::CanvasGroup>()->Alpha = active ? 1 : 0;
     }
+}
+
+bool CorporationChat::HasUnreadMessages() const {
+    return m_separator && m_separator->Get<engine::CanvasGroup>()->Alpha > 0;
 }
 
 void CorporationChat::KeepBottomInViewAcrossResize() {

@@ -53,7 +53,7 @@ public:
     void AddChatLine(const LogicStreamEntry& entry);
     void RemoveEntry(int64_t id);
     void ClearAllMessages();
-    bool HasUnreadMessages() const { return m_separator && m_separator->IsActive(); }
+    bool HasUnreadMessages() const;
 
     void OnSendButtonClicked();
     void OnRequestTeammateClicked();
