@@ -4,6 +4,7 @@
 #include "Logic/level/modes/LevelBehaviorBaseAssault.h"
 #include "Logic/level/objects/LogicBattleship.h"
 #include "Logic/level/objects/LogicNavPoint.h"
+#include "Logic/math/LogicTime.h"
 #include "Logic/messages/MatchMessages.h"
 #include "client/battle/camera/GameCamera.h"
 #include "client/battle/hud/PingTeammate.h"
@@ -180,6 +181,28 @@ TEST(MatchHud, AReplayCanBePausedHurriedAndLeft) {
     client.Tap("leaveReplay");
     client.WaitForHome();
     EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST(MatchHud, ASquadronWhosePlayersHaveAllFallenIsToldItsResultAtOnce) {
+    BattleClient client;
+    client.StartAtHome();
+    client.EnterMatch("MP_TeamCollapse");
+    // Without orders, the match runs the same on every run, and the ship falls before its team does.
+    client.WaitUntil([] { return !BattleClient::Hud().OwnShip(); }, 600);
+    ASSERT_FALSE(client.Level().MatchEnded());
+    const int32_t fallenOn = client.Level().CurrentTick;
+    double waited = 0;
+    while (!client.Shows(Loc("TID_MATCH_ENDED"))) {
+        ASSERT_LT(waited, 60) << "Nothing has told the player that the battle is over";
+        client.Step();
+        waited += client.FrameSeconds;
+    }
+    // The bots' last ticks fly past, instead of keeping the player in front of a battle that is no longer theirs.
+    const double leftToPlay = static_cast<double>(client.Level().CurrentTick - fallenOn) / LogicTime::TicksPerSecond;
+    EXPECT_TRUE(client.Level().MatchEnded());
+    EXPECT_LT(waited, leftToPlay / 2);
+    client.CheckBothWays("squadron-fallen");
+    client.WaitFor("results");
 }
 
 TEST(MatchHud, TeammatesPingEachOther) {
