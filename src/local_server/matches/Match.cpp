@@ -122,16 +122,12 @@ void Match::Advance(std::chrono::milliseconds elapsed) {
         return;
     }
     const int32_t confirmed = m_level->GetNextCheckpointTick();
+    PlayOut();
     const std::chrono::milliseconds tickTime{LogicTime::MillisecondsPerTick};
     for (m_timeOwed += elapsed; m_timeOwed >= tickTime; m_timeOwed -= tickTime) {
-        const int32_t before = m_level->CurrentTick;
-        m_level->NextTick();
-        if (m_level->CurrentTick == before) {
+        if (!RunTick()) {
             m_timeOwed = {};
             break;
-        }
-        if (m_level->CurrentTick % LogicTime::TicksPerTurn == 0) {
-            FinishTurn();
         }
     }
 
@@ -140,6 +136,38 @@ void Match::Advance(std::chrono::milliseconds elapsed) {
     if (checkpoint.m_tick != confirmed) {
         Broadcast(checkpoint);
     }
+}
+
+bool Match::IsLeftToBots() const {
+    if (IsCampaign() || m_level->MatchEnded()) {
+        return false;
+    }
+    if (m_seats.empty()) {
+        return true;
+    }
+    // A team's result waits for the end of the match, which only its bots can bring about once its players have fallen.
+    const auto hasShip = [this](const auto& seat) { return m_level->GetShipForPlayer(seat.first) != nullptr; };
+    return m_level->TeamBased && !m_level->RespawnBehavior && std::ranges::none_of(m_seats, hasShip);
+}
+
+void Match::PlayOut() {
+    if (IsLeftToBots()) {
+        while (!m_level->MatchEnded() && RunTick()) {
+        }
+        m_timeOwed = {};
+    }
+}
+
+bool Match::RunTick() {
+    const int32_t before = m_level->CurrentTick;
+    m_level->NextTick();
+    if (m_level->CurrentTick == before) {
+        return false;
+    }
+    if (m_level->CurrentTick % LogicTime::TicksPerTurn == 0) {
+        FinishTurn();
+    }
+    return true;
 }
 
 void Match::FinishTurn() {

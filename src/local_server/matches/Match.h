@@ -39,6 +39,9 @@ public:
     void RelayPing(int64_t playerId, const LogicMessageSendTeammatePing& ping);
 
     void Advance(std::chrono::milliseconds elapsed);
+    /// Once no player can change the rest of a multiplayer match, its bots finish it at once, so that its results
+    /// and its replay reach its end without keeping anybody waiting.
+    void PlayOut();
     /// The players whose results have become final since the last call.
     std::vector<int64_t> TakeFinishers();
     /// Compressed, as it is stored and sent.
@@ -51,6 +54,9 @@ private:
         std::map<int32_t, int32_t> EarlyChecksums;
     };
 
+    bool IsLeftToBots() const;
+    /// False if the level holds still, as a lesson does while it waits for its player.
+    bool RunTick();
     void FinishTurn();
     void CompareChecksum(int64_t playerId, int32_t tick, int32_t checksum);
     void Broadcast(const LogicMessage& message);

@@ -64,8 +64,9 @@ void Matches::LeaveIfFinished(int64_t playerId) {
 void Matches::Leave(int64_t playerId) {
     if (Match* match = Find(playerId)) {
         match->Leave(playerId);
-        // No further command can come, so the replay is complete even though the bots are still at it.
         if (match->SeatedPlayers().empty()) {
+            // No further command can come, so the bots finish what the replay shows.
+            match->PlayOut();
             Close(*match);
         }
     }

@@ -119,11 +119,13 @@ void LevelUI::FindOwnResult() {
 }
 
 void LevelUI::UpdateLevelMessage() {
-    LevelMessage->SetActive(!m_isReplay && (m_myResult || m_respawnTick > 0));
+    // A replay has no end screen, and would otherwise stand still at its end as if it had broken off.
+    const bool hasReplayEnded = m_isReplay && m_logicLevel->MatchEnded();
+    LevelMessage->SetActive(hasReplayEnded || (!m_isReplay && (m_myResult || m_respawnTick > 0)));
     if (!LevelMessage->IsActive()) {
         return;
     }
-    if (m_myResult) {
+    if (m_myResult || hasReplayEnded) {
         LevelMessage->SetKey("TID_MATCH_ENDED");
     } else if (const int32_t ticksLeft = m_respawnTick - m_logicLevel->CurrentTick; ticksLeft > 0) {
         LevelMessage->SetText(Loc("TID_RESPAWN_IN_SEC", WholeSeconds(ticksLeft)));

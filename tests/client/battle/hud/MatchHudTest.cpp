@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "Logic/data/LogicDataTables.h"
+#include "Logic/level/commands/LogicReplay.h"
 #include "Logic/level/modes/LevelBehaviorBaseAssault.h"
 #include "Logic/level/objects/LogicBattleship.h"
 #include "Logic/level/objects/LogicNavPoint.h"
+#include "Logic/math/LogicTime.h"
 #include "Logic/messages/MatchMessages.h"
 #include "client/battle/camera/GameCamera.h"
 #include "client/battle/hud/PingTeammate.h"
@@ -16,6 +18,7 @@
 #include "client/battle/results/CombatResultsScreen.h"
 #include "client/battle/results/CombatStatsScreen.h"
 #include "client/battle/view/ViewUtils.h"
+#include "client_lib/ClientApplication.h"
 #include "support/client/BattleClient.h"
 #include "support/network/Requests.h"
 
@@ -180,6 +183,59 @@ TEST(MatchHud, AReplayCanBePausedHurriedAndLeft) {
     client.Tap("leaveReplay");
     client.WaitForHome();
     EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST(MatchHud, TheReplayOfAMatchLeftEarlyPlaysToItsEndAndSaysSo) {
+    BattleClient client;
+    client.StartAtHome();
+    client.EnterMatch("MP_Collapse");
+    const int64_t levelId = client.Level().LevelID;
+    // Without orders, the match runs the same on every run: the ship falls, and the bots play on.
+    client.WaitUntil([] { return BattleClient::Hud().ExitGameEarlyUI->IsActive(); }, 600);
+    const int32_t placed = LocalPlayer().RecentMatches.back().FinalPosition;
+    client.OpenResults();
+    client.TapKey("TID_RESULT_CONTINUE");
+    client.WaitForHome();
+
+    client.Request(RequestOf<LogicMessageAskForReplayData>(levelId));
+    client.WaitUntil([] { return ReplayControls::Instance != nullptr; });
+    const int32_t endTick = ClientApplication::Instance->CurrentReplay->EndTick;
+    for (int doubling = 0; doubling < 3; ++doubling) {
+        client.Tap("speed");
+    }
+    EXPECT_FALSE(client.Shows(Loc("TID_MATCH_ENDED")));
+    client.WaitUntil([] { return BattleClient::Level().MatchEnded(); }, 120);
+    client.Run(1);
+    const LogicLevel& level = client.Level();
+    EXPECT_EQ(level.CurrentTick, endTick) << "The recording ends elsewhere than the match";
+    EXPECT_EQ(client.TextOf("remaining"), "0s");
+    EXPECT_EQ(level.FindParticipant(LocalPlayer().Id())->FinalPositionInlevel, placed);
+    const auto isWinner = [](const auto& entry) { return entry.second.FinalPositionInlevel == 0; };
+    EXPECT_EQ(std::ranges::count_if(level.ParticipatingPlayerInfos, isWinner), 1);
+    EXPECT_TRUE(client.Shows(Loc("TID_MATCH_ENDED")));
+    client.CheckBothWays("replay-end");
+}
+
+TEST(MatchHud, ASquadronWhosePlayersHaveAllFallenIsToldItsResultAtOnce) {
+    BattleClient client;
+    client.StartAtHome();
+    client.EnterMatch("MP_TeamCollapse");
+    // Without orders, the match runs the same on every run, and the ship falls before its team does.
+    client.WaitUntil([] { return !BattleClient::Hud().OwnShip(); }, 600);
+    ASSERT_FALSE(client.Level().MatchEnded());
+    const int32_t fallenOn = client.Level().CurrentTick;
+    double waited = 0;
+    while (!client.Shows(Loc("TID_MATCH_ENDED"))) {
+        ASSERT_LT(waited, 60) << "Nothing has told the player that the battle is over";
+        client.Step();
+        waited += client.FrameSeconds;
+    }
+    // The bots' last ticks fly past, instead of keeping the player in front of a battle that is no longer theirs.
+    const double leftToPlay = static_cast<double>(client.Level().CurrentTick - fallenOn) / LogicTime::TicksPerSecond;
+    EXPECT_TRUE(client.Level().MatchEnded());
+    EXPECT_LT(waited, leftToPlay / 2);
+    client.CheckBothWays("squadron-fallen");
+    client.WaitFor("results");
 }
 
 TEST(MatchHud, TeammatesPingEachOther) {
