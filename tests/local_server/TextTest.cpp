@@ -72,8 +72,8 @@ TEST_F(ServerText, BrokenUtf8IsRefusedEverywhereAndBlankTextWhereverBlanksAre) {
          kBadName},
         {"corporation name", [&](const std::string& text) { return Ask(Ada, Founding(text, "Hello")); }, kBadName,
          kBadName},
-        {"corporation description", [&](const std::string& text) { return Ask(Ada, Founding("Nova", text)); },
-         kBadText, std::nullopt},
+        {"corporation description", [&](const std::string& text) { return Ask(Ada, Founding("Nova", text)); }, kBadText,
+         std::nullopt},
         {"new description",
          [&](const std::string& text) {
              LogicMessageEditAlliance edit;

@@ -34,8 +34,7 @@ struct CommandList {
 /// A checksum dump, as a compressed block.
 struct CompressedDump {
     /// The largest dump of a thousand bot matches holds 628,767 bytes (`tessaryn-matches dumps` measures it). A dump is
-    /// inflated no further than this, so that a few kilobytes cannot make the server fill its memory and spend its
-    /// time.
+    /// inflated no further than this, so that a few kilobytes cannot cost the server much memory and time.
     static constexpr size_t kMaxSize = size_t{2} << 20;
 
     ChecksumDebugger& Value;
