@@ -10,8 +10,12 @@
 #include <zlib.h>
 
 #include "Logic/LogicLevelListener.h"
+#include "Logic/data/Compression.h"
+#include "Logic/io/BinaryWriter.h"
+#include "Logic/level/ChecksumDebugger.h"
 #include "Logic/level/LogicLevel.h"
 #include "Logic/math/LogicTime.h"
+#include "Logic/messages/LockstepMessages.h"
 #include "support/logic/BotMatch.h"
 #include "support/logic/RecordedLog.h"
 #include "support/logic/ShippedTables.h"
@@ -69,6 +73,36 @@ void PrintChecksums(int32_t seeds, int32_t reloadTicks) {
                        digest, records);
         }
     }
+}
+
+/// The largest checksum dump that a client would attach to a turn of so many matches, taken in turn from every
+/// multiplayer level, and the bound that the server reads dumps up to.
+void PrintLargestDump(int32_t matches) {
+    const std::vector<std::string> names = MultiplayerLevelNames();
+    const int32_t zones = LogicDataTables::Instance->m_lstZones.Count();
+    std::vector<uint8_t> largest;
+    std::string where;
+    for (int32_t match = 0; match < matches; ++match) {
+        const std::string& name = names[match % names.size()];
+        const int32_t seed = match / static_cast<int32_t>(names.size()) + 1;
+        const auto level = CreateBotMatch(name, seed, zones - (seed - 1) % zones);
+        while (!level->MatchEnded()) {
+            Tick(*level);
+            if (level->CurrentTick % LogicTime::TicksPerTurn != 0) {
+                continue;
+            }
+            ChecksumDebugger dump;
+            level->CalculateChecksumDebugInfo(dump);
+            BinaryWriter writer;
+            dump.package(writer);
+            if (writer.Bytes().size() > largest.size()) {
+                largest = writer.Bytes();
+                where = fmt::format("{} seed {} tick {}", name, seed, level->CurrentTick);
+            }
+        }
+    }
+    fmt::print("largest of {} matches: {} bytes, {} compressed, in {}; the server reads up to {}\n", matches,
+               largest.size(), Compression::Compress(largest).size(), where, wire::CompressedDump::kMaxSize);
 }
 
 /// How long the matches of one level last, and how often each ship and module is on the winning side.
@@ -148,6 +182,7 @@ int main(int argc, char** argv) {
     int32_t seeds = 2;
     int32_t reloadTicks = 0;
     int32_t matches = 200;
+    int32_t dumpMatches = 1000;
     int32_t zone = 4;
     std::string level = "MP_Collapse";
     std::string dataFolder;
@@ -160,6 +195,9 @@ int main(int argc, char** argv) {
     CLI::App* checksums = app.add_subcommand("checksums", "Print a digest of matches of every multiplayer level");
     checksums->add_option("--seeds", seeds, "Matches for each level")->check(CLI::PositiveNumber);
     checksums->add_option("--reload", reloadTicks, "Save and load each match after every so many ticks");
+    CLI::App* dumps = app.add_subcommand("dumps", "Print the size of the largest checksum dump of many matches");
+    dumps->add_option("--matches", dumpMatches, "Number of matches, taken in turn from every multiplayer level")
+        ->check(CLI::PositiveNumber);
     CLI::App* balance = app.add_subcommand("balance", "Print match lengths, and wins by ship and module");
     balance->add_option("--level", level, "Name of a row of levels.csv");
     balance->add_option("--matches", matches, "Number of matches")->check(CLI::PositiveNumber);
@@ -176,6 +214,8 @@ int main(int argc, char** argv) {
         }
         if (*checksums) {
             PrintChecksums(seeds, reloadTicks);
+        } else if (*dumps) {
+            PrintLargestDump(dumpMatches);
         } else {
             PrintBalance(level, matches, zone);
         }

@@ -1,5 +1,7 @@
 #include <csignal>
 
+#include "Logic/data/Compression.h"
+#include "Logic/io/BinaryWriter.h"
 #include "Logic/io/Bytes.h"
 #include "Logic/io/Files.h"
 #include "Logic/messages/AccountMessages.h"
@@ -25,6 +27,34 @@ protected:
     static SimpleInfoType InfoAfter(ProtocolPlayer& player, const LogicMessage& request) {
         player.Send(request);
         return player.Expect<LogicMessageSimpleInfo>().SimpleInfoType;
+    }
+
+    /// Sends the bytes and then a request that is answered before a login and after, all in one go. Returns the types
+    /// of what comes back until the server closes the connection or answers that request.
+    static std::vector<int32_t> AnswersBeforeClosing(FrameSocket& peer, std::vector<uint8_t> bytes) {
+        std::ranges::copy(peer.Frame(LogicMessageLinkToDeviceWithCode()), std::back_inserter(bytes));
+        try {
+            peer.SendBytes(bytes);
+        } catch (const std::runtime_error&) {
+            // The server has closed the connection before it had all of them.
+        }
+        std::vector<int32_t> types;
+        for (auto answer = peer.Receive(); answer; answer = peer.Receive()) {
+            types.push_back(answer->MessageType());
+            if (types.back() == LogicMessageSimpleInfo::kType) {
+                break;
+            }
+        }
+        return types;
+    }
+
+    /// The body of a turn check whose dump is that many zeros, compressed.
+    static std::vector<uint8_t> TurnCheckWithDumpOf(size_t inflatedSize) {
+        BinaryWriter body;
+        body.WriteUInt16(LogicMessageValidateClientTurn::kType);
+        body(int32_t{0}, int32_t{0}, int64_t{0}, true);
+        body.WriteBlock(Compression::Compress(std::vector<uint8_t>(inflatedSize)));
+        return body.TakeBytes();
     }
 };
 
@@ -79,31 +109,41 @@ TEST_F(ServerAccounts, ASecondLoginSendsTheFirstAway) {
 
 TEST_F(ServerAccounts, BadBytesCloseThatConnectionAlone) {
     ProtocolPlayer bystander = Join("Ada");
-    const std::vector<std::function<void(FrameSocket&)>> offences{
-        [](FrameSocket& peer) {
-            peer.SendBytes(std::vector<uint8_t>{3, 0, 1, 2, 3});
+    const std::vector<std::function<std::vector<uint8_t>(const FrameSocket&)>> offences{
+        [](const FrameSocket&) {
+            return std::vector<uint8_t>{3, 0, 1, 2, 3};
         },
-        [](FrameSocket& peer) {
-            peer.SendBytes(std::vector<uint8_t>{0xff, 0xff, 0});
+        [](const FrameSocket&) {
+            return std::vector<uint8_t>{0xff, 0xff, 0};
         },
-        [](FrameSocket& peer) {
-            peer.SendPlainBody(std::vector<uint8_t>{1, 0});
+        [](const FrameSocket& peer) {
+            return peer.FrameOfPlainBody(std::vector<uint8_t>{1, 0});
         },
-        [](FrameSocket& peer) {
-            peer.SendPlainBody(std::vector<uint8_t>{0x11, 0x27, 4});
+        [](const FrameSocket& peer) {
+            return peer.FrameOfPlainBody(std::vector<uint8_t>{0x11, 0x27, 4});
         }, // A login cut short.
-        [](FrameSocket& peer) { peer.Send(LogicMessageCheckpoint()); },
-        [](FrameSocket& peer) { peer.Send(LogicMessageRequestHandshake()); },
+        [](const FrameSocket& peer) { return peer.Frame(LogicMessageCheckpoint()); },
+        [](const FrameSocket& peer) { return peer.Frame(LogicMessageRequestHandshake()); },
+        // Before a login, what only a player may send is not read at all.
+        [](const FrameSocket& peer) { return peer.Frame(RequestOf<LogicMessageClaimDailyOffer>(0)); },
+        [](const FrameSocket& peer) { return peer.Frame(LogicMessageValidateClientTurn()); },
     };
-    for (const auto& offend : offences) {
+    for (size_t i = 0; i < offences.size(); ++i) {
+        SCOPED_TRACE(i);
         const auto peer = FrameSocket::Connect(Server.Settings());
-        offend(*peer);
-        EXPECT_EQ(peer->Receive(), nullptr);
+        EXPECT_THAT(AnswersBeforeClosing(*peer, offences[i](*peer)), testing::IsEmpty());
     }
+
+    // A player may send a turn check, but its dump is inflated only as far as any real one goes.
+    const auto player = FrameSocket::Connect(Server.Settings());
+    std::vector<uint8_t> bytes = player->Frame(LoginRequest(Server.AddAccount("Bo")));
+    std::ranges::copy(player->FrameOfPlainBody(TurnCheckWithDumpOf(2 * wire::CompressedDump::kMaxSize)),
+                      std::back_inserter(bytes));
+    EXPECT_THAT(AnswersBeforeClosing(*player, bytes), testing::Not(testing::Contains(LogicMessageSimpleInfo::kType)));
     bystander.Sync();
 
     ProtocolPlayer stranger(Server);
-    stranger.Send(RequestOf<LogicMessageClaimDailyOffer>(0));
+    stranger.Send(LogicMessageKeepAlive());
     EXPECT_EQ(InfoAfter(stranger, LogicMessageLinkToDeviceWithCode()), SimpleInfoType::MustLoginBeforeAccountLink);
     EXPECT_THAT(stranger.Inbox, testing::IsEmpty());
 }

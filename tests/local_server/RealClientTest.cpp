@@ -115,6 +115,8 @@ TEST_F(RealClient, TwoPlayAMatchInStepWhileOneIsKilledAndRejoins) {
         device->Launch();
         device->Order("combat");
     }
+    // Its turn checks carry their dumps, which the server reads whole.
+    first.Order("dumps");
     Play({&first, &second}, 40s);
     ASSERT_GT(first["level"], 0);
     ASSERT_EQ(second["level"], first["level"]);

@@ -45,7 +45,7 @@ std::vector<uint8_t> Compression::Compress(std::span<const uint8_t> input) {
     return output;
 }
 
-std::vector<uint8_t> Compression::Decompress(std::span<const uint8_t> input) {
+std::vector<uint8_t> Compression::Decompress(std::span<const uint8_t> input, size_t maxOutputSize) {
     z_stream stream = StreamOver(input);
     Require(inflateInit2(&stream, kRawWindowBits) == Z_OK, "Cannot start decompressing");
     const StreamGuard guard(&stream, inflateEnd);
@@ -58,7 +58,7 @@ std::vector<uint8_t> Compression::Decompress(std::span<const uint8_t> input) {
         status = inflate(&stream, Z_NO_FLUSH);
         Require(status != Z_BUF_ERROR, "Compressed data is cut short");
         Require(status == Z_OK || status == Z_STREAM_END, "Compressed data is corrupt");
-        Require(stream.total_out <= kMaxOutputSize, "Compressed data is too large");
+        Require(stream.total_out <= maxOutputSize, "Compressed data is too large");
         output.insert(output.end(), chunk.data(), stream.next_out);
     }
     return output;

@@ -46,7 +46,7 @@ void CompressedDump::Package(BinaryWriter& writer) const {
 }
 
 void CompressedDump::Unpackage(BinaryReader& reader) {
-    const std::vector<uint8_t> bytes = Compression::Decompress(reader.ReadBlock());
+    const std::vector<uint8_t> bytes = Compression::Decompress(reader.ReadBlock(), kMaxSize);
     BinaryReader dump(bytes);
     Value.unpackage(dump);
 }

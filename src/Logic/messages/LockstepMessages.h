@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -32,6 +33,10 @@ struct CommandList {
 
 /// A checksum dump, as a compressed block.
 struct CompressedDump {
+    /// The largest dump of a thousand bot matches holds 628,767 bytes (`tessaryn-matches dumps` measures it). A dump is
+    /// inflated no further than this, so that a few kilobytes cannot cost the server much memory and time.
+    static constexpr size_t kMaxSize = size_t{2} << 20;
+
     ChecksumDebugger& Value;
 
     void Package(BinaryWriter& writer) const;

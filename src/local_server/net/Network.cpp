@@ -1,5 +1,7 @@
 #include "local_server/net/Network.h"
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <map>
@@ -19,6 +21,7 @@
 
 #include "Logic/LogicCallbacks.h"
 #include "Logic/io/BinaryReader.h"
+#include "Logic/messages/AccountMessages.h"
 #include "Logic/messages/ConnectionMessages.h"
 #include "Logic/messages/LogicMessageGenerator.h"
 #include "Logic/messages/transport/Frames.h"
@@ -33,6 +36,19 @@ constexpr std::chrono::milliseconds kLoopInterval{10};
 constexpr std::chrono::milliseconds kLongestStep{1000};
 /// A peer that lets this much pile up has stopped reading.
 constexpr size_t kMaxUnsentBytes = size_t{16} << 20;
+/// What a client says before it has logged in. Anything else from a stranger is not read at all, since decoding some
+/// requests costs the server far more than sending them costs the stranger.
+constexpr std::array kBeforeLogin{
+    LogicMessageRequestHandshake::kType,
+    LogicMessageKeepAlive::kType,
+    LogicMessageClientRequestsDisconnect::kType,
+    LogicMessageRequestLogin::kType,
+    LogicMessageRequestNewAccount::kType,
+    LogicMessageTestServerCompatibility::kType,
+    LogicMessageRequestCsv::kType,
+    LogicMessageLinkToDeviceWithCode::kType,
+    LogicMessageRequestNewLinkCode::kType,
+};
 
 } // namespace
 
@@ -69,6 +85,8 @@ public:
                                      }
                                  });
     }
+
+    void Admit() { m_isAdmitted = true; }
 
     void Send(const std::vector<uint8_t>& bytes) {
         m_unsent.insert(m_unsent.end(), bytes.begin(), bytes.end());
@@ -131,7 +149,9 @@ private:
         std::unique_ptr<LogicMessage> message = LogicMessageGenerator::createMessageFromType(type);
         const bool isRequest =
             dynamic_cast<ClientToServerMessage*>(message.get()) || type == LogicMessageRequestCsv::kType;
-        if (!isRequest || m_hasShakenHands == (type == LogicMessageRequestHandshake::kType)) {
+        const bool isInTurn = m_hasShakenHands != (type == LogicMessageRequestHandshake::kType) &&
+                              (m_isAdmitted || std::ranges::count(kBeforeLogin, type) > 0);
+        if (!isRequest || !isInTurn) {
             throw std::runtime_error(fmt::format("unexpected message type {}", type));
         }
         message->Unpackage(reader);
@@ -157,6 +177,7 @@ private:
     std::vector<uint8_t> m_inFlight;
     std::vector<uint8_t> m_unsent;
     bool m_hasShakenHands = false;
+    bool m_isAdmitted = false;
     bool m_isClosed = false;
 };
 
@@ -205,6 +226,12 @@ std::vector<uint8_t> Network::Encode(const LogicMessage& message) const {
 void Network::Send(ConnectionId connection, const std::vector<uint8_t>& frame) {
     if (const auto found = m_loop->Connections.find(connection); found != m_loop->Connections.end()) {
         found->second->Send(frame);
+    }
+}
+
+void Network::Admit(ConnectionId connection) {
+    if (const auto found = m_loop->Connections.find(connection); found != m_loop->Connections.end()) {
+        found->second->Admit();
     }
 }
 

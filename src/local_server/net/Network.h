@@ -13,7 +13,8 @@ struct NetworkSettings;
 enum class ConnectionId : int64_t {};
 
 /// The server's sockets and its main loop. It listens on the loopback address only, shakes hands, and turns frames into
-/// requests. A connection that sends anything else is closed. Everything happens on the thread that runs the loop.
+/// requests. A connection that sends anything else, or before a login more than a login needs, is closed. Everything
+/// happens on the thread that runs the loop.
 class Network {
 public:
     /// Whom the loop works for. None of these calls is made from inside another.
@@ -40,8 +41,10 @@ public:
 
     /// Throws if the message does not fit a frame.
     std::vector<uint8_t> Encode(const LogicMessage& message) const;
-    /// These two do nothing for a connection that is gone.
+    /// These three do nothing for a connection that is gone.
     void Send(ConnectionId connection, const std::vector<uint8_t>& frame);
+    /// Once a player has logged in on it, the connection may send every request, not only those that come before.
+    void Admit(ConnectionId connection);
     /// What was sent before still arrives.
     void Close(ConnectionId connection);
 

@@ -20,7 +20,10 @@ public:
     explicit Sessions(Network& network) : m_network(network) {}
 
     /// Takes the place of the player's earlier connection, if there is one.
-    void Begin(ConnectionId connection, int64_t playerId) { m_connections[playerId] = connection; }
+    void Begin(ConnectionId connection, int64_t playerId) {
+        m_connections[playerId] = connection;
+        m_network.Admit(connection);
+    }
     void End(int64_t playerId) { m_connections.erase(playerId); }
     std::optional<int64_t> PlayerOn(ConnectionId connection) const;
     bool IsOnline(int64_t playerId) const { return m_connections.contains(playerId); }

@@ -9,7 +9,11 @@ class Player;
 /// What players write and choose for others to see.
 namespace Profile {
 
-/// Whether the text has at most that many UTF-16 units, and no control characters but line breaks.
+/// Whether the bytes are UTF-8 as the standard has it: no overlong form, no surrogate, nothing beyond U+10FFFF.
+bool IsUtf8(std::string_view text);
+/// Whether the text shows as nothing: it holds only spaces of any script, zero-width ones among them.
+bool IsBlank(std::string_view text);
+/// Whether the text is UTF-8 of at most that many UTF-16 units, and has no control characters but line breaks.
 bool IsFitText(std::string_view text, int32_t maxLength);
 /// A name is also one line, not blank, and holds nothing that could be read as markup.
 bool IsFitName(std::string_view name, int32_t maxLength);

@@ -34,7 +34,7 @@ void Chat::Say(Player& player, const LogicMessageSendAllianceChatLine& request) 
     const Corporation corporation = Corporation::Of(m_services, player);
     LogicStreamEntry entry = Stream::NewEntry(StreamEntryType::ChatLine, player);
     entry.entryLine = TrimWhiteSpace(request.m_chatLine);
-    RefuseUnless(!entry.entryLine.empty() &&
+    RefuseUnless(!Profile::IsBlank(entry.entryLine) &&
                      Profile::IsFitText(entry.entryLine, LogicDataTables::Instance->Globals.MaxChatLineLength),
                  "TID_SERVER_BAD_TEXT");
     Stream(m_services, corporation).Post(std::move(entry));

@@ -7,6 +7,7 @@
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/math/LogicTime.h"
 #include "local_server/Services.h"
+#include "local_server/player/Profile.h"
 #include "local_server/social/Corporation.h"
 
 namespace {
@@ -127,10 +128,12 @@ void Directory::Recommend(int64_t playerId, const LogicMessageAskForRecommendedA
 
 void Directory::Search(int64_t playerId, const LogicMessageSearchForAlliance& request) {
     const std::string term(TrimWhiteSpace(request.SearchTerm));
+    // Broken text names nothing, though its bytes may be part of a name.
+    const bool isText = Profile::IsUtf8(term);
     LogicMessageAlliancesSearchResponse answer;
     answer.SearchResults = HeadersWhere(m_services, [&](const Corporation& corporation) {
         const LogicAllianceSaveDataT& terms = *corporation.Record;
-        return ContainsIgnoringCase(corporation.Name(), term) &&
+        return isText && ContainsIgnoringCase(corporation.Name(), term) &&
                (!request.Region || terms.AllianceRegion == request.Region->DataIndex()) &&
                IsWithin(std::ssize(terms.Members), request.MinMembers, request.MaxMembers) &&
                IsWithin(terms.MinInfluenceToJoin, request.MinInfluence, request.MaxInfluence);

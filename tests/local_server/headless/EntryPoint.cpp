@@ -41,6 +41,8 @@ public:
             m_app->SendMessageToServer(LogicMessageStartMPCombat());
         } else if (order == "play") {
             Play();
+        } else if (order == "dumps") {
+            LogicClientGlobals::DebugChecksumMode = LogicClientGlobals::kAttachChecksumDump;
         } else if (order == "cheat") {
             m_app->CurrentLevel->GetShipForPlayer(m_app->LocalPlayer()->Id())->SetStoredHydroFP(1);
         } else if (order == "replay") {

@@ -73,15 +73,23 @@ std::shared_ptr<LogicMessage> FrameSocket::Receive() {
 }
 
 void FrameSocket::Send(const LogicMessage& message) {
-    SendBytes(GetSendStream(message, m_cipher));
+    SendBytes(Frame(message));
 }
 
 void FrameSocket::SendPlainBody(std::span<const uint8_t> body) {
+    SendBytes(FrameOfPlainBody(body));
+}
+
+std::vector<uint8_t> FrameSocket::Frame(const LogicMessage& message) const {
+    return GetSendStream(message, m_cipher);
+}
+
+std::vector<uint8_t> FrameSocket::FrameOfPlainBody(std::span<const uint8_t> body) const {
     const auto cipher = m_cipher->Encrypt(body);
     BinaryWriter frame;
     frame.WriteUInt16(static_cast<uint16_t>(cipher.size()));
     frame.WriteBytes(cipher);
-    SendBytes(frame.Bytes());
+    return frame.TakeBytes();
 }
 
 void FrameSocket::SendBytes(std::span<const uint8_t> bytes) {

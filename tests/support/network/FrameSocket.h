@@ -34,6 +34,10 @@ public:
     /// Frames and enciphers a type id and payload made by hand.
     void SendPlainBody(std::span<const uint8_t> body);
     void SendBytes(std::span<const uint8_t> bytes);
+
+    /// The bytes that those two would send, so that several frames can be sent in one go.
+    std::vector<uint8_t> Frame(const LogicMessage& message) const;
+    std::vector<uint8_t> FrameOfPlainBody(std::span<const uint8_t> body) const;
     /// Makes the closing look like that of a crashed machine.
     void ResetOnClose();
 

@@ -1,0 +1,78 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "Logic/data/Compression.h"
+#include "Logic/io/BinaryWriter.h"
+#include "Logic/messages/AccountMessages.h"
+#include "Logic/messages/LockstepMessages.h"
+#include "support/network/FrameSocket.h"
+#include "support/network/ServerProcess.h"
+
+namespace {
+
+constexpr int kStrangers = 20;
+/// Zeros by the ton, which fill about 61 KB once compressed: as much as a frame holds.
+constexpr size_t kInflatedBombSize = size_t{60} << 20;
+
+/// A turn check whose checksum dump inflates to tens of megabytes.
+std::vector<uint8_t> BombBody() {
+    BinaryWriter body;
+    body.WriteUInt16(LogicMessageValidateClientTurn::kType);
+    body(int32_t{0}, int32_t{0}, int64_t{0}, true);
+    body.WriteBlock(Compression::Compress(std::vector<uint8_t>(kInflatedBombSize)));
+    return body.TakeBytes();
+}
+
+struct ServerCost {
+    double CpuSeconds = 0;
+    double PeakMiB = 0;
+};
+
+/// What the server processes that have ended so far have cost: their time added up, and the largest peak of memory.
+ServerCost EndedServers() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024};
+}
+
+/// Each stranger shakes hands, sends the body, and then a request that is answered before a login. Once the answer
+/// or the end of the connection comes, the server is done with the body.
+void SendAsStrangers(const ServerProcess& server, const std::vector<uint8_t>& body) {
+    for (int stranger = 0; stranger < kStrangers; ++stranger) {
+        const auto socket = FrameSocket::Connect(server.Settings());
+        socket->SendPlainBody(body);
+        try {
+            socket->Send(LogicMessageLinkToDeviceWithCode());
+        } catch (const std::runtime_error&) {
+            // The server has closed the connection already.
+        }
+        benchmark::DoNotOptimize(socket->Receive());
+    }
+}
+
+/// Strangers who have not logged in send turn checks with a huge dump, and a server that is only started and stopped
+/// sets the scale. In a process of its own, so that no earlier server's peak counts.
+void BM_StrangersSendDumps(benchmark::State& state) {
+    const std::vector<uint8_t> bomb = BombBody();
+    for (auto _ : state) {
+        ServerProcess idle;
+        idle.Start();
+        idle.Stop();
+        const ServerCost scale = EndedServers();
+
+        ServerProcess attacked;
+        attacked.Start();
+        SendAsStrangers(attacked, bomb);
+        attacked.Stop();
+        const ServerCost total = EndedServers();
+
+        state.counters["frame KB"] = static_cast<double>(bomb.size()) / 1000;
+        state.counters["server CPU s"] = total.CpuSeconds - 2 * scale.CpuSeconds;
+        state.counters["peak MiB"] = total.PeakMiB;
+        state.counters["idle peak MiB"] = scale.PeakMiB;
+    }
+}
+BENCHMARK(BM_StrangersSendDumps)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
