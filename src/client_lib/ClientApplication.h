@@ -107,6 +107,9 @@ public:
     void OnLoggedIn(const LogicAccount& account);
     void OnLoginFailed(const LogicMessageLoginResult& msg);
     void OnCsvDownloaded();
+    /// Whether this device keeps an account for the server that it last tried, which cannot be opened. The server
+    /// then knows no account for the device, and the host should say so before it offers a new one.
+    bool HasUnreadableSavedAccount() const { return m_hasUnreadableSavedAccount; }
     /// None before the login.
     LogicAccount* LoggedInAccount() { return m_loggedInAccount ? &*m_loggedInAccount : nullptr; }
     /// None before the first full player update.
@@ -128,7 +131,7 @@ public:
 
 private:
     void RequestAccountCallback(int32_t serverType);
-    static std::optional<AccountInfo> GetExistingAccountInfo(int32_t serverIndex);
+    static std::optional<AccountInfo> GetExistingAccountInfo(int32_t serverIndex, bool& isUnreadable);
     void UpdateCSVs(const OrderedMap<int32_t, MD5Digest>& serverFilenameMD5Map);
     void WatchLogin(float dt);
 
@@ -158,6 +161,8 @@ private:
     int32_t m_remainingCSV = 0;
     /// The network thread sets it as it starts a login.
     std::atomic<bool> m_awaitsLoginAnswer = false;
+    /// Written by the network thread as it logs in.
+    std::atomic<bool> m_hasUnreadableSavedAccount = false;
     float m_secondsSinceMessage = 0;
     std::unique_ptr<LogicHumanPlayer> m_localPlayer;
 

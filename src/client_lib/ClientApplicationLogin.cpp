@@ -48,7 +48,9 @@ std::string RandomDefaultName() {
 /// Runs on the network thread after each connect.
 void ClientApplication::RequestAccountCallback(int32_t serverType) {
     m_awaitsLoginAnswer = true;
-    const auto account = GetExistingAccountInfo(serverType);
+    bool isUnreadable = false;
+    const auto account = GetExistingAccountInfo(serverType, isUnreadable);
+    m_hasUnreadableSavedAccount = isUnreadable;
     if (!account) {
         SendMessageToServer(WithVersion<LogicMessageTestServerCompatibility>(*m_csvHashes));
         return;
@@ -61,7 +63,7 @@ void ClientApplication::RequestAccountCallback(int32_t serverType) {
     SendMessageToServer(std::move(login));
 }
 
-std::optional<AccountInfo> ClientApplication::GetExistingAccountInfo(int32_t serverIndex) {
+std::optional<AccountInfo> ClientApplication::GetExistingAccountInfo(int32_t serverIndex, bool& isUnreadable) {
     if (!CurrentAccountInfoProvider) {
         CurrentAccountInfoProvider = std::make_shared<CustomFolderAccountInfoProvider>(DefaultAccountFolder());
     }
@@ -75,6 +77,7 @@ std::optional<AccountInfo> ClientApplication::GetExistingAccountInfo(int32_t ser
     const auto password = Guid::TryParse(store.getPassword(serverIndex));
     if (!password) {
         ThreadSafeAddLog(fmt::format("The stored password for server index {} cannot be read, ignoring", serverIndex));
+        isUnreadable = true;
         return std::nullopt;
     }
     return AccountInfo{store.getAccountId(serverIndex), *password};

@@ -53,4 +53,56 @@ TEST(AccountStore, ForgetsADuplicateAndSealsAPasswordThatWasInTheClear) {
     EXPECT_EQ(Files::Read(folder / "login.info").find(kPassword), std::string::npos);
 }
 
+TEST(AccountStore, KeepsADamagedFileAsideBeforeWritingOverIt) {
+    const TempFolder folder;
+    Store(folder.Path()).saveAccountInfo(0, 7, *Guid::TryParse(kPassword));
+    const std::string sealed = Files::Read(folder / "login.info");
+    std::string changedCharacter = sealed;
+    changedCharacter[changedCharacter.find('\n') + 1] ^= 1;
+
+    const std::string damagedFiles[] = {changedCharacter, "11!7x\n" + kPassword + "\n11!8\n" + kPassword + "\n11!-1\n"};
+    for (const std::string& damaged : damagedFiles) {
+        fs::remove_all(folder / "login.info.unreadable-1");
+        Files::WriteAtomically(folder / "login.info", damaged);
+        Store store(folder.Path());
+        EXPECT_FALSE(Guid::TryParse(store.getPassword(0)));
+        store.saveAccountInfo(0, 9, *Guid::TryParse(kPassword));
+
+        EXPECT_EQ(Files::Read(folder / "login.info.unreadable-1"), damaged);
+        EXPECT_EQ(Store(folder.Path()).getAccountId(0), 9);
+        EXPECT_FALSE(fs::exists(folder / "login.info.unreadable-2"));
+    }
+}
+
+TEST(AccountStore, AnAccountComesBackWithItsKey) {
+    const std::string otherPassword = "ffeeddcc-bbaa-9988-7766-554433221100";
+    for (const bool isKeyReplaced : {false, true}) {
+        SCOPED_TRACE(isKeyReplaced ? "replaced" : "lost");
+        const TempFolder folder;
+        Store(folder.Path()).saveAccountInfo(0, 7, *Guid::TryParse(kPassword));
+        const std::string key = Files::Read(folder / "login.key");
+        fs::remove(folder / "login.key");
+        if (isKeyReplaced) {
+            Files::WriteAtomically(folder / "login.key", std::string(32, 'k'));
+        }
+
+        // The player starts anew, under a key that the store makes for the purpose.
+        Store(folder.Path()).saveAccountInfo(0, 8, *Guid::TryParse(otherPassword));
+        const std::string newKey = Files::Read(folder / "login.key");
+        Files::WriteAtomically(folder / "login.key", key);
+        {
+            Store store(folder.Path());
+            EXPECT_EQ(store.getAccountId(0), 7);
+            EXPECT_EQ(store.getPassword(0), kPassword);
+            store.saveAccountInfo(0, 7, *Guid::TryParse(kPassword));
+        }
+
+        // And the new one comes back with its own key.
+        Files::WriteAtomically(folder / "login.key", newKey);
+        Store store(folder.Path());
+        EXPECT_EQ(store.getAccountId(0), 8);
+        EXPECT_EQ(store.getPassword(0), otherPassword);
+    }
+}
+
 } // namespace

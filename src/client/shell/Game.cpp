@@ -48,13 +48,6 @@ bool hasDroppedOverlay = false;
 /// Has no state, and must outlive every thread that logs through it.
 ShellCallbacks shellCallbacks;
 
-void ShowIntro() {
-    if (!Intro::Instance) {
-        GameUI::Instance->GetUILayer(UILayerType::UILayer_LoadingScreen)
-            .AddObject(*engine::Instantiate(UIAssets::IntroPrefab));
-    }
-}
-
 } // namespace
 
 Game::Game() = default;
@@ -199,8 +192,21 @@ void Game::CreateClientApplication() {
     }
 }
 
+void Game::ShowIntro() {
+    if (!Intro::Instance) {
+        GameUI::Instance->GetUILayer(UILayerType::UILayer_LoadingScreen)
+            .AddObject(*engine::Instantiate(UIAssets::IntroPrefab));
+    }
+}
+
 void Game::ContinueLoadingAccount() {
-    m_game->StartNewGameCallback = ShowIntro;
+    m_game->StartNewGameCallback = [this] {
+        if (m_game->HasUnreadableSavedAccount()) {
+            ShowUnreadableAccountDialog();
+        } else {
+            ShowIntro();
+        }
+    };
     m_connectTimeStart = engine::Time::UnscaledNow();
     m_game->StartServerThread();
     ClientApplication::SetKeepAlive(true);

@@ -94,6 +94,7 @@ private:
     void CreateAudio();
     void CreateUI();
     void CreateClientApplication();
+    static void ShowIntro();
     void ContinueLoadingAccount();
     void OnApplicationPause(bool paused);
 
@@ -104,6 +105,7 @@ private:
     engine::Routine DownloadServerStatus();
     void ShowConnectionLostDialog(const ConnectionLoss& loss);
     void ShowAccountSwitchDialog();
+    void ShowUnreadableAccountDialog();
 
     std::unique_ptr<ClientApplication> m_game;
     std::unique_ptr<GameUI> m_ui;

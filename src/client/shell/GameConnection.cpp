@@ -1,4 +1,5 @@
-// The connection's share of the main loop, the dialog that follows its loss, and the offer to switch accounts.
+// The connection's share of the main loop, the dialog that follows its loss, the offer to switch accounts, and the word
+// about a saved account that cannot be opened.
 
 #include <utility>
 
@@ -13,6 +14,10 @@
 #include "client/shell/platform/GooglePlayServicesManager.h"
 #include "client/shell/settings/WebLinks.h"
 #include "client/ui/GameUI.h"
+#include "client/ui/dialogs/DialogFrame.h"
+#include "client/ui/dialogs/SimpleDialog.h"
+#include "client/ui/widgets/GameButton.h"
+#include "client/ui/widgets/LocalizedLabel.h"
 #include "client_lib/ClientApplication.h"
 #include "engine/platform/HttpsRequest.h"
 #include "engine/platform/System.h"
@@ -128,4 +133,24 @@ void Game::ShowAccountSwitchDialog() {
                                                            Main::Instance->YellowPreset_Light);
     m_ui->ShowConfirmDialog(text, onConfirmed, /*surviveLevelTransition=*/true, onCancelled, onDestroyed,
                             /*preventCancel=*/true);
+}
+
+/// The server knows no account for this device, though the device keeps one that it cannot open, because its key file
+/// is lost or replaced or its line is damaged. The store keeps that line whatever the player does, so that the key
+/// still opens it when it comes back. Closing the dialog starts anew, as the intro would have without it.
+void Game::ShowUnreadableAccountDialog() {
+    engine::LogInfo("Showing the dialog for a saved account that cannot be opened");
+    const auto restore = Bind([this] {
+        // A link code is only taken after a login, so the device first gets an account that the linked one replaces.
+        m_game->SendNewAccountRequest();
+        m_ui->ShowLinkAnotherDeviceDialog(/*isRestoringAccount=*/true);
+    });
+    const auto startAnew = Bind([] { ShowIntro(); });
+    const auto body = m_ui->ShowConfirmDialog(Loc("TID_SAVED_ACCOUNT_UNREADABLE"), restore,
+                                              /*surviveLevelTransition=*/true, startAnew, {}, /*preventCancel=*/true);
+    DialogFrame& frame = *body->Frame;
+    frame.Title->SetText(Loc("TID_SAVED_ACCOUNT_UNREADABLE_TITLE"));
+    frame.OKButtonLoc->SetEnabled(false);
+    frame.OKButtonText->SetText(Loc("TID_USE_LINK_CODE"));
+    frame.CancelButton->Get<GameButton>()->SetLabel(Loc("TID_START_ANEW"));
 }

@@ -143,7 +143,8 @@ public:
     void ShowSelectRegionLanguageDialog(RegionCallback cb, bool showAnyOption);
     void ShowPlayerInfoDialog(int64_t playerId);
     void ShowSettingsDialog();
-    void ShowLinkAnotherDeviceDialog();
+    /// To restore an account, it opens where the code is entered and stays while a level loads behind it.
+    void ShowLinkAnotherDeviceDialog(bool isRestoringAccount = false);
 
     // Popups
 

@@ -25,14 +25,16 @@ namespace {
 constexpr int32_t kLastLevelWithoutWarning = 2;
 } // namespace
 
-void GameUI::ShowLinkAnotherDeviceDialog() {
+void GameUI::ShowLinkAnotherDeviceDialog(bool isRestoringAccount) {
     DialogContent::CancelIfOpen(LinkDeviceDialog::Instance);
-    CreateDialog(Loc("TID_ACCOUNT_LINK_BTN"), *engine::Instantiate<LinkDeviceDialog>(UIAssets::LinkDeviceDialogPrefab));
+    auto& body = *engine::Instantiate<LinkDeviceDialog>(UIAssets::LinkDeviceDialogPrefab);
+    body.StartsWithCodeEntry = isRestoringAccount;
+    CreateDialog(Loc("TID_ACCOUNT_LINK_BTN"), body, isRestoringAccount);
 }
 
 void LinkDeviceDialog::OnStarted() {
     Instance = this;
-    ShowPage(FirstPage);
+    ShowPage(StartsWithCodeEntry ? EnterCodePage : FirstPage);
     SamePlatformText->SetKey("TID_LINK_DEVICE_TYPE_ANDROID");
 }
 
@@ -83,7 +85,8 @@ void LinkDeviceDialog::OnThisIsOldDeviceClicked() {
 
 void LinkDeviceDialog::OnThisIsNewDeviceClicked() {
     Sfx().OnButtonClicked();
-    const int32_t level = LogicHumanPlayer::GetOneBasedXPLevel(LocalPlayer().XP);
+    // A device that restores its account may still be logging in.
+    const int32_t level = HasLocalPlayer() ? LogicHumanPlayer::GetOneBasedXPLevel(LocalPlayer().XP) : 1;
     if (level <= kLastLevelWithoutWarning) {
         ShowPage(EnterCodePage);
         return;

@@ -27,6 +27,8 @@ public:
     engine::Handle<engine::Text> ViewCodeField;
     engine::Handle<engine::Text> SecondsRemaining;
     engine::Handle<engine::TextInput> EnterCodeInputField;
+    /// Set before it starts, for a device that has no other account to lose.
+    bool StartsWithCodeEntry = false;
 
     void SetCode(const std::string& code, int32_t secondsRemaining);
 
