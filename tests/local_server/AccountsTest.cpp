@@ -6,6 +6,7 @@
 #include "Logic/messages/LockstepMessages.h"
 #include "Logic/messages/RewardMessages.h"
 #include "local_server/ServerFixture.h"
+#include "local_server/store/Database.h"
 #include "support/logic/ShippedTables.h"
 #include "support/network/ChildProcess.h"
 #include "support/network/FrameSocket.h"
@@ -106,6 +107,22 @@ TEST_F(ServerAccounts, BadBytesCloseThatConnectionAlone) {
     stranger.Send(RequestOf<LogicMessageClaimDailyOffer>(0));
     EXPECT_EQ(InfoAfter(stranger, LogicMessageLinkToDeviceWithCode()), SimpleInfoType::MustLoginBeforeAccountLink);
     EXPECT_THAT(stranger.Inbox, testing::IsEmpty());
+}
+
+TEST_F(ServerAccounts, AConnectionMakesOneAccountAtMost) {
+    ProtocolPlayer newcomer(Server);
+    newcomer.Send(WithCurrentRules<LogicMessageRequestNewAccount>());
+    EXPECT_EQ(newcomer.Expect<Result>().m_resultCode, Result::kSuccess);
+    ProtocolPlayer player = Join("Ada");
+    const AccountInfo other = Server.AddAccount("Bo");
+    for (ProtocolPlayer* connection : {&newcomer, &player}) {
+        connection->Send(WithCurrentRules<LogicMessageRequestNewAccount>());
+        connection->Send(LoginRequest(other));
+        connection->Sync();
+        EXPECT_FALSE(connection->Take<Result>());
+    }
+    EXPECT_EQ(Database(Server.DataFolder() / "server.sqlite").Run("SELECT COUNT(*) FROM players").at(0).at(0).Number,
+              3);
 }
 
 TEST_F(ServerAccounts, ALinkCodeServesOnceAndExpires) {

@@ -1,5 +1,6 @@
 #include "local_server/net/Network.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <map>
@@ -181,7 +182,8 @@ void Network::Loop::Accept() {
     });
 }
 
-Network::Network(const NetworkSettings& settings, uint16_t port) : m_loop(std::make_unique<Loop>(settings)) {
+Network::Network(const NetworkSettings& settings, uint16_t port, Clock clock)
+    : m_loop(std::make_unique<Loop>(settings)), m_clock(std::move(clock)) {
     try {
         m_loop->Acceptor = Tcp::acceptor(m_loop->Io, {asio::ip::address_v4::loopback(), port});
     } catch (const std::system_error& error) {
@@ -216,10 +218,16 @@ void Network::Close(ConnectionId connection) {
 
 void Network::Run(Host& host) {
     m_loop->Start(host);
-    auto last = std::chrono::steady_clock::now();
-    while (!m_loop->Io.stopped()) {
-        m_loop->Io.run_until(last + kLoopInterval);
-        const auto elapsed = std::chrono::floor<std::chrono::milliseconds>(std::chrono::steady_clock::now() - last);
+    asio::io_context& io = m_loop->Io;
+    auto last = m_clock();
+    while (true) {
+        // After a pass longer than the interval, waiting until its end would serve nothing at all.
+        io.poll();
+        io.run_for(std::max(last + kLoopInterval - m_clock(), std::chrono::steady_clock::duration::zero()));
+        if (io.stopped()) {
+            return;
+        }
+        const auto elapsed = std::chrono::floor<std::chrono::milliseconds>(m_clock() - last);
         last += elapsed;
         host.Advance(std::min(elapsed, kLongestStep));
     }

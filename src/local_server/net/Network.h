@@ -16,6 +16,9 @@ enum class ConnectionId : int64_t {};
 /// requests. A connection that sends anything else is closed. Everything happens on the thread that runs the loop.
 class Network {
 public:
+    /// Only the real-time loop reads it.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
     /// Whom the loop works for. None of these calls is made from inside another.
     class Host {
     public:
@@ -33,7 +36,7 @@ public:
     };
 
     /// Port 0 takes any free one.
-    Network(const NetworkSettings& settings, uint16_t port);
+    Network(const NetworkSettings& settings, uint16_t port, Clock clock = std::chrono::steady_clock::now);
     ~Network();
 
     uint16_t Port() const;
@@ -45,7 +48,7 @@ public:
     /// What was sent before still arrives.
     void Close(ConnectionId connection);
 
-    /// Serves in real time, until SIGTERM or SIGINT.
+    /// Serves in real time, until SIGTERM or SIGINT. Every pass serves what is ready, however long the last one took.
     void Run(Host& host);
     /// Time passes only by the milliseconds on each line of standard input, and each line is echoed once that is done.
     /// The clock is told first. The end of the input stops the server too.
@@ -56,4 +59,5 @@ private:
     struct Loop;
 
     std::unique_ptr<Loop> m_loop;
+    const Clock m_clock;
 };
