@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include <asio/signal_set.hpp>
 #include <asio/write.hpp>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "Logic/LogicCallbacks.h"
@@ -34,6 +36,23 @@ constexpr std::chrono::milliseconds kLoopInterval{10};
 constexpr std::chrono::milliseconds kLongestStep{1000};
 /// A peer that lets this much pile up has stopped reading.
 constexpr size_t kMaxUnsentBytes = size_t{16} << 20;
+/// A client asks to log in as soon as it has shaken hands.
+constexpr std::chrono::milliseconds kTimeToLogIn{10'000};
+/// After we have closed our direction, the peer's unread input is dropped if it has not closed its own by then.
+constexpr std::chrono::milliseconds kTimeToHangUp{10'000};
+/// The store, the standard streams and the loop's own descriptors, with room to spare.
+constexpr int64_t kFilesOfItsOwn = 32;
+/// After an accept fails, as it does while every file is in use, so that trying again does not take a whole core.
+constexpr std::chrono::milliseconds kAcceptPause{100};
+
+int64_t ConnectionsThatFilesAllow() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY ||
+        files.rlim_cur > static_cast<rlim_t>(std::numeric_limits<int64_t>::max())) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    return std::max<int64_t>(static_cast<int64_t>(files.rlim_cur) - kFilesOfItsOwn, 0);
+}
 
 } // namespace
 
@@ -43,6 +62,8 @@ struct Network::Loop {
 
     void Start(Host& host);
     void Accept();
+    /// Lets the loop's own time pass: closes the connections whose time is up, and accepts again after a pause.
+    void Pass(std::chrono::milliseconds elapsed);
 
     asio::io_context Io{1};
     Tcp::acceptor Acceptor{Io};
@@ -50,14 +71,27 @@ struct Network::Loop {
     const std::optional<LogicEncryption> Cipher;
     const uint8_t Handshake;
     Host* Owner = nullptr;
+    /// Every socket that is still open, including those that we have closed our direction of.
     std::map<ConnectionId, std::shared_ptr<Connection>> Connections;
     int64_t ConnectionsAccepted = 0;
+    const int64_t MostConnections = ConnectionsThatFilesAllow();
+    std::chrono::milliseconds Now{};
+    std::optional<std::chrono::milliseconds> AcceptAgainAt;
 };
 
 /// One socket. Its pending operations keep it alive.
 class Network::Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Loop& loop, ConnectionId id, Tcp::socket socket) : m_loop(loop), m_id(id), m_socket(std::move(socket)) {}
+    Connection(Loop& loop, ConnectionId id, Tcp::socket socket)
+        : m_loop(loop), m_id(id), m_socket(std::move(socket)), m_deadline(loop.Now + kTimeToLogIn) {}
+
+    bool IsClosed() const { return m_isClosed; }
+    bool IsOverdue() const { return m_deadline && *m_deadline <= m_loop.Now; }
+
+    void Admit(std::optional<std::chrono::milliseconds> longestSilence) {
+        m_longestSilence = longestSilence;
+        m_deadline = longestSilence ? std::optional(m_loop.Now + *longestSilence) : std::nullopt;
+    }
 
     void Read() {
         const auto space = m_incoming.FreeSpace();
@@ -72,6 +106,9 @@ public:
     }
 
     void Send(const std::vector<uint8_t>& bytes) {
+        if (m_isClosed) {
+            return;
+        }
         m_unsent.insert(m_unsent.end(), bytes.begin(), bytes.end());
         if (m_unsent.size() > kMaxUnsentBytes) {
             Abort();
@@ -87,25 +124,30 @@ public:
             return;
         }
         asio::post(m_loop.Io, [&loop = m_loop, id = m_id] { loop.Owner->OnClosed(id); });
+        m_deadline = m_loop.Now + kTimeToHangUp;
         if (m_inFlight.empty()) {
             Write();
         }
-        m_loop.Connections.erase(m_id);
     }
 
-private:
+    /// Its pending operations keep it alive meanwhile.
     void Abort() {
         std::error_code ignored;
         m_socket.close(ignored);
         m_unsent.clear();
         Close();
+        m_loop.Connections.erase(m_id);
     }
 
+private:
     void OnBytesRead(size_t count) {
         if (!m_isClosed) {
             m_incoming.OnBytesRead(count);
         }
         while (const std::unique_ptr<LogicMessage> request = NextRequest()) {
+            if (m_longestSilence) {
+                m_deadline = m_loop.Now + *m_longestSilence;
+            }
             if (std::exchange(m_hasShakenHands, true)) {
                 m_loop.Owner->OnRequest(m_id, *request);
             } else {
@@ -159,6 +201,9 @@ private:
     std::vector<uint8_t> m_unsent;
     bool m_hasShakenHands = false;
     bool m_isClosed = false;
+    /// In the loop's time. None for a connection that may stay open for good.
+    std::optional<std::chrono::milliseconds> m_deadline;
+    std::optional<std::chrono::milliseconds> m_longestSilence;
 };
 
 void Network::Loop::Start(Host& host) {
@@ -172,7 +217,12 @@ void Network::Loop::Start(Host& host) {
 
 void Network::Loop::Accept() {
     Acceptor.async_accept([this](std::error_code error, Tcp::socket socket) {
-        if (!error) {
+        if (error) {
+            AcceptAgainAt = Now + kAcceptPause;
+            return;
+        }
+        // One over the limit is closed at once, so that the peer learns it rather than waiting unheard.
+        if (std::ssize(Connections) < MostConnections) {
             socket.set_option(Tcp::no_delay(true), error);
             const ConnectionId id{++ConnectionsAccepted};
             Connections[id] = std::make_shared<Connection>(*this, id, std::move(socket));
@@ -180,6 +230,23 @@ void Network::Loop::Accept() {
         }
         Accept();
     });
+}
+
+void Network::Loop::Pass(std::chrono::milliseconds elapsed) {
+    Now += elapsed;
+    std::vector<std::shared_ptr<Connection>> overdue;
+    for (const auto& [id, connection] : Connections) {
+        if (connection->IsOverdue()) {
+            overdue.push_back(connection);
+        }
+    }
+    for (const std::shared_ptr<Connection>& connection : overdue) {
+        connection->Abort();
+    }
+    if (AcceptAgainAt && *AcceptAgainAt <= Now) {
+        AcceptAgainAt.reset();
+        Accept();
+    }
 }
 
 Network::Network(const NetworkSettings& settings, uint16_t port, Clock clock)
@@ -204,9 +271,18 @@ std::vector<uint8_t> Network::Encode(const LogicMessage& message) const {
     return GetSendStream(message, m_loop->Cipher);
 }
 
+void Network::Admit(ConnectionId connection, std::optional<std::chrono::milliseconds> longestSilence) {
+    if (const auto found = m_loop->Connections.find(connection);
+        found != m_loop->Connections.end() && !found->second->IsClosed()) {
+        found->second->Admit(longestSilence);
+    }
+}
+
 void Network::Send(ConnectionId connection, const std::vector<uint8_t>& frame) {
     if (const auto found = m_loop->Connections.find(connection); found != m_loop->Connections.end()) {
-        found->second->Send(frame);
+        // Sending too much ends the connection, and with it the map's hold on it.
+        const std::shared_ptr<Connection> keep = found->second;
+        keep->Send(frame);
     }
 }
 
@@ -229,6 +305,7 @@ void Network::Run(Host& host) {
         }
         const auto elapsed = std::chrono::floor<std::chrono::milliseconds>(m_clock() - last);
         last += elapsed;
+        m_loop->Pass(elapsed);
         host.Advance(std::min(elapsed, kLongestStep));
     }
 }
@@ -252,6 +329,7 @@ void Network::RunStepped(Host& host, const std::function<void(std::chrono::milli
 
         io.poll();
         advanceClock(step);
+        m_loop->Pass(step);
         host.Advance(step);
         io.poll();
         fmt::print("{}\n", step.count());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -14,6 +15,8 @@ enum class ConnectionId : int64_t {};
 
 /// The server's sockets and its main loop. It listens on the loopback address only, shakes hands, and turns frames into
 /// requests. A connection that sends anything else is closed. Everything happens on the thread that runs the loop.
+///
+/// It holds no more connections than the limit of open files allows, and a stranger only for a few seconds.
 class Network {
 public:
     /// Only the real-time loop reads it.
@@ -43,10 +46,13 @@ public:
 
     /// Throws if the message does not fit a frame.
     std::vector<uint8_t> Encode(const LogicMessage& message) const;
-    /// These two do nothing for a connection that is gone.
+    /// These three do nothing for a connection that is gone or closed.
     void Send(ConnectionId connection, const std::vector<uint8_t>& frame);
     /// What was sent before still arrives.
     void Close(ConnectionId connection);
+    /// A connection that has not been admitted is closed a few seconds after it was accepted. An admitted one stays
+    /// open for good, or as long as its frames come at most that far apart.
+    void Admit(ConnectionId connection, std::optional<std::chrono::milliseconds> longestSilence = std::nullopt);
 
     /// Serves in real time, until SIGTERM or SIGINT. Every pass serves what is ready, however long the last one took.
     void Run(Host& host);

@@ -38,6 +38,15 @@ FrameSocket::~FrameSocket() {
 }
 
 std::unique_ptr<FrameSocket> FrameSocket::Connect(const NetworkSettings& settings, std::chrono::milliseconds patience) {
+    auto self = TryConnect(settings, patience);
+    if (!self) {
+        throw std::runtime_error("The other end closed in place of the handshake");
+    }
+    return self;
+}
+
+std::unique_ptr<FrameSocket> FrameSocket::TryConnect(const NetworkSettings& settings,
+                                                     std::chrono::milliseconds patience) {
     auto self = std::make_unique<FrameSocket>(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), settings, patience);
     const sockaddr_in address{AF_INET, htons(settings.Ports[0]), {htonl(INADDR_LOOPBACK)}};
     if (connect(self->m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
@@ -45,10 +54,20 @@ std::unique_ptr<FrameSocket> FrameSocket::Connect(const NetworkSettings& setting
     }
     self->Send(LogicMessageRequestHandshake());
     uint8_t answer = 0;
-    if (recv(WhenReadable(self->m_socket, patience), &answer, 1, 0) != 1 || answer != settings.Handshake) {
+    const ssize_t count = recv(WhenReadable(self->m_socket, patience), &answer, 1, 0);
+    if (count <= 0) {
+        return nullptr;
+    }
+    if (answer != settings.Handshake) {
         throw std::runtime_error("The handshake failed");
     }
     return self;
+}
+
+bool FrameSocket::IsOpen() const {
+    pollfd request{.fd = m_socket, .events = POLLIN};
+    uint8_t next = 0;
+    return poll(&request, 1, 0) == 0 || recv(m_socket, &next, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
 }
 
 std::shared_ptr<LogicMessage> FrameSocket::Receive() {

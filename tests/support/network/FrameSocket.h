@@ -31,6 +31,13 @@ public:
     /// Connects and shakes hands, as a client.
     static std::unique_ptr<FrameSocket> Connect(const NetworkSettings& settings,
                                                 std::chrono::milliseconds patience = kPatience);
+    /// The same, but null if the other end closes the connection in place of the handshake.
+    static std::unique_ptr<FrameSocket> TryConnect(const NetworkSettings& settings,
+                                                   std::chrono::milliseconds patience = kPatience);
+
+    /// Whether the other end has yet to close. Waits for nothing and reads nothing, so it does not see a close that
+    /// comes after unread input.
+    bool IsOpen() const;
 
     /// Null once the other end has closed.
     std::shared_ptr<LogicMessage> Receive();
