@@ -196,6 +196,8 @@ TEST_F(ServerAccounts, TurnsAwayWhomItsFilesCannotHoldUntilStrangersMakeRoom) {
 
 TEST_F(ServerAccounts, WaitsAWhileBeforeItTriesAgainToAcceptWithoutAFileToSpare) {
     ProtocolPlayer player = Join("Ada");
+    // A sanitizer may need a file the first time that it checks a type, so the server meets them all beforehand.
+    player.Sync();
     Server.LimitOpenFiles(Server.NextFile());
     const int knock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const sockaddr_in address{AF_INET, htons(Server.Port()), {htonl(INADDR_LOOPBACK)}};
