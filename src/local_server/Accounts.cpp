@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <string_view>
 #include <utility>
 
@@ -23,6 +24,8 @@ constexpr int32_t kUtf8CodePage = 65001;
 constexpr int32_t kLongestGameServicesId = 128;
 constexpr int32_t kLinkCodeSeconds = 300;
 constexpr size_t kLinkCodeLength = 12;
+/// The client sends a keep-alive every 20 seconds, and a few more may be lost to a busy machine.
+constexpr std::chrono::seconds kKeepAliveMargin{60};
 /// Without the characters that are easily misread. There are 32, so that a random byte favours none.
 constexpr std::string_view kLinkCodeAlphabet = "abcdefghijkmnpqrstuvwxyz23456789";
 
@@ -69,6 +72,10 @@ bool Accounts::CheckRules(ConnectionId connection, const Request& request) {
 void Accounts::TestCompatibility(ConnectionId connection, const LogicMessageTestServerCompatibility& request) {
     if (CheckRules(connection, request)) {
         SendFailure(connection, LoginResult::kNoAccountYet);
+        // The new player reads the intro before the account is asked for. Meanwhile the client keeps the connection
+        // alive, except while the game is paused, which lasts at most as long as the game goes on without a reload.
+        const std::chrono::seconds longestPause(LogicDataTables::Instance->Globals.BackgroundReloadSec);
+        m_services.sessions.KeepOpen(connection, longestPause + kKeepAliveMargin);
     }
 }
 

@@ -56,9 +56,7 @@ void Server::Guard(const std::function<void()>& work, const std::function<void()
 /// id that the store will give out again. So all starts afresh from the store, as after a restart.
 void Server::CallEverythingOff() {
     m_matchmaker.Dissolve();
-    for (const int64_t levelId : m_matches.LevelIds()) {
-        m_matches.Abort(levelId);
-    }
+    m_matches.AbortAll();
     DisconnectAll(DisconnectReason::ServerError);
 }
 
@@ -140,7 +138,7 @@ void Server::Enter(ConnectionId connection, int64_t playerId) {
     Player& player = m_services.players.Get(playerId);
     Renewal::CatchUp(player, LogicTime::GetCurrentTimestamp());
 
-    Match* match = m_matches.Find(playerId);
+    Match* match = m_matches.TakeBack(playerId);
     if (!match) {
         player.Record.CurrentLevelId = 0;
         if (player.Record.Campaign->UnlockedLevel == 0) {
@@ -163,6 +161,7 @@ void Server::Exit(int64_t playerId) {
     m_services.sessions.End(playerId);
     m_matchmaker.Withdraw(playerId);
     m_matches.LeaveIfFinished(playerId);
+    m_matches.SetAside(playerId);
     m_membership.OnLoggedOut(m_services.players.Get(playerId));
 }
 

@@ -1,4 +1,10 @@
 #include <csignal>
+#include <memory>
+#include <vector>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 #include "Logic/data/Compression.h"
 #include "Logic/io/BinaryWriter.h"
@@ -8,13 +14,20 @@
 #include "Logic/messages/LockstepMessages.h"
 #include "Logic/messages/RewardMessages.h"
 #include "local_server/ServerFixture.h"
+#include "local_server/store/Database.h"
 #include "support/logic/ShippedTables.h"
 #include "support/network/ChildProcess.h"
 #include "support/network/FrameSocket.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 using Result = LogicMessageLoginResult;
+
+/// Long enough for any server that answers at all.
+constexpr std::chrono::seconds kPatience{10};
+/// Few enough to run out of, and enough for the server's own.
+constexpr int kFiles = 64;
 
 class ServerAccounts : public ServerFixture {
 protected:
@@ -146,6 +159,103 @@ TEST_F(ServerAccounts, BadBytesCloseThatConnectionAlone) {
     stranger.Send(LogicMessageKeepAlive());
     EXPECT_EQ(InfoAfter(stranger, LogicMessageLinkToDeviceWithCode()), SimpleInfoType::MustLoginBeforeAccountLink);
     EXPECT_THAT(stranger.Inbox, testing::IsEmpty());
+}
+
+TEST_F(ServerAccounts, AConnectionMakesOneAccountAtMost) {
+    ProtocolPlayer newcomer(Server);
+    newcomer.Send(WithCurrentRules<LogicMessageRequestNewAccount>());
+    EXPECT_EQ(newcomer.Expect<Result>().m_resultCode, Result::kSuccess);
+    ProtocolPlayer player = Join("Ada");
+    const AccountInfo other = Server.AddAccount("Bo");
+    for (ProtocolPlayer* connection : {&newcomer, &player}) {
+        connection->Send(WithCurrentRules<LogicMessageRequestNewAccount>());
+        connection->Send(LoginRequest(other));
+        connection->Sync();
+        EXPECT_FALSE(connection->Take<Result>());
+    }
+    EXPECT_EQ(Database(Server.DataFolder() / "server.sqlite").Run("SELECT COUNT(*) FROM players").at(0).at(0).Number,
+              3);
+}
+
+TEST_F(ServerAccounts, ClosesAStrangerWhoDoesNotLogInWithinSecondsButWaitsOutANewPlayersIntro) {
+    ProtocolPlayer idle(Server);
+    ProtocolPlayer halfway(Server);
+    halfway.SendBytes(std::vector<uint8_t>{0, 64, 1, 2, 3});
+    const auto newcomer = [this] {
+        auto stranger = std::make_unique<ProtocolPlayer>(Server);
+        stranger->Send(WithCurrentRules<LogicMessageTestServerCompatibility>());
+        EXPECT_EQ(stranger->Expect<Result>().m_resultCode, Result::kNoAccountYet);
+        return stranger;
+    };
+    const auto reader = newcomer();
+    const auto paused = newcomer();
+    ProtocolPlayer player = Join("Ada");
+
+    Server.Advance(1s);
+    EXPECT_TRUE(idle.IsConnected());
+    EXPECT_TRUE(halfway.IsConnected());
+    Server.Advance(1min);
+    EXPECT_FALSE(idle.IsConnected());
+    EXPECT_FALSE(halfway.IsConnected());
+
+    // The client sends a keep-alive every 20 seconds, and none while the game is paused, which it survives for so long.
+    const std::chrono::seconds longestPause(Tables().Globals.BackgroundReloadSec);
+    for (std::chrono::seconds intro = 1min; intro < longestPause; intro += 20s) {
+        reader->Send(LogicMessageKeepAlive());
+        Server.Advance(20s);
+    }
+    EXPECT_TRUE(paused->IsConnected());
+    reader->Send(WithCurrentRules<LogicMessageRequestNewAccount>());
+    EXPECT_EQ(reader->Expect<Result>().m_resultCode, Result::kSuccess);
+    Server.Advance(longestPause);
+    EXPECT_FALSE(paused->IsConnected());
+    reader->Sync();
+    player.Sync();
+}
+
+TEST_F(ServerAccounts, TurnsAwayWhomItsFilesCannotHoldUntilStrangersMakeRoom) {
+    Server.LimitOpenFiles(kFiles);
+    Server.Restart();
+    ProtocolPlayer player = Join("Ada");
+    std::vector<std::unique_ptr<FrameSocket>> strangers;
+    while (std::ssize(strangers) < kFiles) {
+        std::unique_ptr<FrameSocket> stranger = FrameSocket::TryConnect(Server.Settings(), kPatience);
+        if (!stranger) {
+            break;
+        }
+        strangers.push_back(std::move(stranger));
+    }
+    EXPECT_LT(std::ssize(strangers), kFiles);
+    player.Sync();
+
+    Server.Advance(1min);
+    EXPECT_TRUE(FrameSocket::TryConnect(Server.Settings(), kPatience));
+    EXPECT_EQ(strangers.front()->Receive(), nullptr);
+    player.Sync();
+}
+
+TEST_F(ServerAccounts, WaitsAWhileBeforeItTriesAgainToAcceptWithoutAFileToSpare) {
+    ProtocolPlayer player = Join("Ada");
+    // A sanitizer may need a file the first time that it checks a type, so the server meets them all beforehand.
+    player.Sync();
+    Server.LimitOpenFiles(Server.NextFile());
+    const int knock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{AF_INET, htons(Server.Port()), {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(knock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    FrameSocket stranger(knock, Server.Settings(), kPatience);
+    stranger.Send(LogicMessageRequestHandshake());
+    // The answer comes after the server has seen the stranger knock.
+    player.Sync();
+    Server.LimitOpenFiles(kFiles);
+    // Were it trying again and again, it would greet the stranger at once.
+    constexpr int kWhileMs = 100;
+    pollfd answer{.fd = knock, .events = POLLIN};
+    EXPECT_EQ(poll(&answer, 1, kWhileMs), 0);
+
+    Server.Advance(1s);
+    uint8_t handshake = 0;
+    EXPECT_EQ(recv(WhenReadable(knock, kPatience), &handshake, 1, 0), 1);
+    EXPECT_EQ(handshake, Server.Settings().Handshake);
 }
 
 TEST_F(ServerAccounts, ALinkCodeServesOnceAndExpires) {

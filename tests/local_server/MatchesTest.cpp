@@ -198,6 +198,24 @@ TEST_F(ServerMatches, ANewcomerGetsNoFurtherThanTheFirstLevelByGivingUp) {
     EXPECT_NE(ExpectLevel(newcomer)->LevelID, first);
 }
 
+TEST_F(ServerMatches, AnAbandonedCampaignLevelStandsStillAndComesBackAsItWas) {
+    const AccountInfo account = Server.AddAccount("Ada", Progress::Newcomer);
+    const auto visit = [&](std::chrono::milliseconds stay) {
+        ProtocolPlayer player(Server, account);
+        const auto data = player.Expect<LogicMessageLevelData>();
+        Server.Advance(stay);
+        return data;
+    };
+    const auto first = visit(2s);
+    const auto left = visit(0s);
+    ASSERT_GT(left.m_startingtick, first.m_startingtick);
+    Server.Advance(1h);
+    const auto back = visit(0s);
+    EXPECT_EQ(back.m_levelId, first.m_levelId);
+    EXPECT_EQ(back.m_startingtick, left.m_startingtick);
+    EXPECT_EQ(back.m_levelBinaryCompressed, left.m_levelBinaryCompressed);
+}
+
 TEST_F(ServerMatches, AMatchLostWithTheServerLeavesNobodyWaitingForIt) {
     const AccountInfo account = Server.AddAccount("Ada");
     ProtocolPlayer before(Server, account);

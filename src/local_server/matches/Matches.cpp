@@ -61,6 +61,22 @@ void Matches::LeaveIfFinished(int64_t playerId) {
     }
 }
 
+void Matches::SetAside(int64_t playerId) {
+    if (const Match* match = Find(playerId); match && match->IsCampaign()) {
+        auto level = m_byLevelId.extract(match->Level().LevelID);
+        level.key() = playerId;
+        m_setAside.insert(std::move(level));
+    }
+}
+
+Match* Matches::TakeBack(int64_t playerId) {
+    if (auto level = m_setAside.extract(playerId)) {
+        level.key() = level.mapped().Level().LevelID;
+        m_byLevelId.insert(std::move(level));
+    }
+    return Find(playerId);
+}
+
 void Matches::Leave(int64_t playerId) {
     if (Match* match = Find(playerId)) {
         match->Leave(playerId);
@@ -107,6 +123,13 @@ void Matches::Abort(int64_t levelId) {
             m_services.sessions.Disconnect(playerId, DisconnectReason::ServerError);
         }
     }
+}
+
+void Matches::AbortAll() {
+    for (const int64_t levelId : LevelIds()) {
+        Abort(levelId);
+    }
+    m_setAside.clear();
 }
 
 // Clients run a little apart from the server, so these may still come for a level that is over.

@@ -16,6 +16,9 @@ struct Services;
 
 /// The levels that are running. They live in memory only: a restart of the server calls them off, at no loss of
 /// influence. A player is seated in at most one.
+///
+/// Nobody else waits in a campaign level, so while its player is offline it is set aside, where it stands still and
+/// costs nothing, until they come back.
 class Matches {
 public:
     explicit Matches(Services& services) : m_services(services) {}
@@ -23,9 +26,10 @@ public:
     /// Told of the influence that a player has won or lost.
     std::function<void(Player&, int32_t)> OnSettled;
 
-    /// Null if the player is seated nowhere.
+    /// Null if the player is seated nowhere, or in a level set aside.
     Match* Find(int64_t playerId);
     bool IsPlaying(int64_t playerId);
+    /// Those that are not set aside.
     std::vector<int64_t> LevelIds() const;
 
     /// Chooses the level's id and seed, and seats its players. They are sent nothing yet.
@@ -33,11 +37,17 @@ public:
     Match& OpenCampaign(Player& player, int32_t campaignIdx);
     /// Only a player whose result is final can leave; the others keep their seat even while offline.
     void LeaveIfFinished(int64_t playerId);
+    /// For a player who has gone offline.
+    void SetAside(int64_t playerId);
+    /// For a player who is back. Returns the level that they are seated in, if any.
+    Match* TakeBack(int64_t playerId);
 
     /// Does nothing for a level that has been called off meanwhile.
     void Advance(int64_t levelId, std::chrono::milliseconds elapsed);
     /// Drops a level that has failed, and disconnects its players.
     void Abort(int64_t levelId);
+    /// Also those set aside.
+    void AbortAll();
 
     void AddCommand(int64_t playerId, const LogicMessageAddCommand& request);
     void CheckTurn(int64_t playerId, const LogicMessageValidateClientTurn& request);
@@ -51,4 +61,6 @@ private:
 
     Services& m_services;
     std::map<int64_t, Match> m_byLevelId;
+    /// By the id of their player.
+    std::map<int64_t, Match> m_setAside;
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include <asio/signal_set.hpp>
 #include <asio/write.hpp>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "Logic/LogicCallbacks.h"
@@ -49,6 +51,23 @@ constexpr std::array kBeforeLogin{
     LogicMessageLinkToDeviceWithCode::kType,
     LogicMessageRequestNewLinkCode::kType,
 };
+/// A client asks to log in as soon as it has shaken hands.
+constexpr std::chrono::milliseconds kTimeToLogIn{10'000};
+/// After we have closed our direction, the peer's unread input is dropped if it has not closed its own by then.
+constexpr std::chrono::milliseconds kTimeToHangUp{10'000};
+/// The store, the standard streams and the loop's own descriptors, with room to spare.
+constexpr int64_t kFilesOfItsOwn = 32;
+/// After an accept fails, as it does while every file is in use, so that trying again does not take a whole core.
+constexpr std::chrono::milliseconds kAcceptPause{100};
+
+int64_t ConnectionsThatFilesAllow() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY ||
+        files.rlim_cur > static_cast<rlim_t>(std::numeric_limits<int64_t>::max())) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    return std::max<int64_t>(static_cast<int64_t>(files.rlim_cur) - kFilesOfItsOwn, 0);
+}
 
 } // namespace
 
@@ -58,6 +77,8 @@ struct Network::Loop {
 
     void Start(Host& host);
     void Accept();
+    /// Lets the loop's own time pass: closes the connections whose time is up, and accepts again after a pause.
+    void Pass(std::chrono::milliseconds elapsed);
 
     asio::io_context Io{1};
     Tcp::acceptor Acceptor{Io};
@@ -65,14 +86,33 @@ struct Network::Loop {
     const std::optional<LogicEncryption> Cipher;
     const uint8_t Handshake;
     Host* Owner = nullptr;
+    /// Every socket that is still open, including those that we have closed our direction of.
     std::map<ConnectionId, std::shared_ptr<Connection>> Connections;
     int64_t ConnectionsAccepted = 0;
+    const int64_t MostConnections = ConnectionsThatFilesAllow();
+    std::chrono::milliseconds Now{};
+    std::optional<std::chrono::milliseconds> AcceptAgainAt;
 };
 
 /// One socket. Its pending operations keep it alive.
 class Network::Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Loop& loop, ConnectionId id, Tcp::socket socket) : m_loop(loop), m_id(id), m_socket(std::move(socket)) {}
+    Connection(Loop& loop, ConnectionId id, Tcp::socket socket)
+        : m_loop(loop), m_id(id), m_socket(std::move(socket)), m_deadline(loop.Now + kTimeToLogIn) {}
+
+    bool IsClosed() const { return m_isClosed; }
+    bool IsOverdue() const { return m_deadline && *m_deadline <= m_loop.Now; }
+
+    void Admit() {
+        m_isAdmitted = true;
+        m_longestSilence.reset();
+        m_deadline.reset();
+    }
+
+    void KeepOpen(std::chrono::milliseconds longestSilence) {
+        m_longestSilence = longestSilence;
+        m_deadline = m_loop.Now + longestSilence;
+    }
 
     void Read() {
         const auto space = m_incoming.FreeSpace();
@@ -86,9 +126,10 @@ public:
                                  });
     }
 
-    void Admit() { m_isAdmitted = true; }
-
     void Send(const std::vector<uint8_t>& bytes) {
+        if (m_isClosed) {
+            return;
+        }
         m_unsent.insert(m_unsent.end(), bytes.begin(), bytes.end());
         if (m_unsent.size() > kMaxUnsentBytes) {
             Abort();
@@ -104,25 +145,30 @@ public:
             return;
         }
         asio::post(m_loop.Io, [&loop = m_loop, id = m_id] { loop.Owner->OnClosed(id); });
+        m_deadline = m_loop.Now + kTimeToHangUp;
         if (m_inFlight.empty()) {
             Write();
         }
-        m_loop.Connections.erase(m_id);
     }
 
-private:
+    /// Its pending operations keep it alive meanwhile.
     void Abort() {
         std::error_code ignored;
         m_socket.close(ignored);
         m_unsent.clear();
         Close();
+        m_loop.Connections.erase(m_id);
     }
 
+private:
     void OnBytesRead(size_t count) {
         if (!m_isClosed) {
             m_incoming.OnBytesRead(count);
         }
         while (const std::unique_ptr<LogicMessage> request = NextRequest()) {
+            if (m_longestSilence) {
+                m_deadline = m_loop.Now + *m_longestSilence;
+            }
             if (std::exchange(m_hasShakenHands, true)) {
                 m_loop.Owner->OnRequest(m_id, *request);
             } else {
@@ -179,6 +225,9 @@ private:
     bool m_hasShakenHands = false;
     bool m_isAdmitted = false;
     bool m_isClosed = false;
+    /// In the loop's time. None for a connection that may stay open for good.
+    std::optional<std::chrono::milliseconds> m_deadline;
+    std::optional<std::chrono::milliseconds> m_longestSilence;
 };
 
 void Network::Loop::Start(Host& host) {
@@ -192,7 +241,12 @@ void Network::Loop::Start(Host& host) {
 
 void Network::Loop::Accept() {
     Acceptor.async_accept([this](std::error_code error, Tcp::socket socket) {
-        if (!error) {
+        if (error) {
+            AcceptAgainAt = Now + kAcceptPause;
+            return;
+        }
+        // One over the limit is closed at once, so that the peer learns it rather than waiting unheard.
+        if (std::ssize(Connections) < MostConnections) {
             socket.set_option(Tcp::no_delay(true), error);
             const ConnectionId id{++ConnectionsAccepted};
             Connections[id] = std::make_shared<Connection>(*this, id, std::move(socket));
@@ -202,7 +256,25 @@ void Network::Loop::Accept() {
     });
 }
 
-Network::Network(const NetworkSettings& settings, uint16_t port) : m_loop(std::make_unique<Loop>(settings)) {
+void Network::Loop::Pass(std::chrono::milliseconds elapsed) {
+    Now += elapsed;
+    std::vector<std::shared_ptr<Connection>> overdue;
+    for (const auto& [id, connection] : Connections) {
+        if (connection->IsOverdue()) {
+            overdue.push_back(connection);
+        }
+    }
+    for (const std::shared_ptr<Connection>& connection : overdue) {
+        connection->Abort();
+    }
+    if (AcceptAgainAt && *AcceptAgainAt <= Now) {
+        AcceptAgainAt.reset();
+        Accept();
+    }
+}
+
+Network::Network(const NetworkSettings& settings, uint16_t port, Clock clock)
+    : m_loop(std::make_unique<Loop>(settings)), m_clock(std::move(clock)) {
     try {
         m_loop->Acceptor = Tcp::acceptor(m_loop->Io, {asio::ip::address_v4::loopback(), port});
     } catch (const std::system_error& error) {
@@ -223,14 +295,24 @@ std::vector<uint8_t> Network::Encode(const LogicMessage& message) const {
     return GetSendStream(message, m_loop->Cipher);
 }
 
+void Network::KeepOpen(ConnectionId connection, std::chrono::milliseconds longestSilence) {
+    if (const auto found = m_loop->Connections.find(connection);
+        found != m_loop->Connections.end() && !found->second->IsClosed()) {
+        found->second->KeepOpen(longestSilence);
+    }
+}
+
 void Network::Send(ConnectionId connection, const std::vector<uint8_t>& frame) {
     if (const auto found = m_loop->Connections.find(connection); found != m_loop->Connections.end()) {
-        found->second->Send(frame);
+        // Sending too much ends the connection, and with it the map's hold on it.
+        const std::shared_ptr<Connection> keep = found->second;
+        keep->Send(frame);
     }
 }
 
 void Network::Admit(ConnectionId connection) {
-    if (const auto found = m_loop->Connections.find(connection); found != m_loop->Connections.end()) {
+    if (const auto found = m_loop->Connections.find(connection);
+        found != m_loop->Connections.end() && !found->second->IsClosed()) {
         found->second->Admit();
     }
 }
@@ -243,11 +325,18 @@ void Network::Close(ConnectionId connection) {
 
 void Network::Run(Host& host) {
     m_loop->Start(host);
-    auto last = std::chrono::steady_clock::now();
-    while (!m_loop->Io.stopped()) {
-        m_loop->Io.run_until(last + kLoopInterval);
-        const auto elapsed = std::chrono::floor<std::chrono::milliseconds>(std::chrono::steady_clock::now() - last);
+    asio::io_context& io = m_loop->Io;
+    auto last = m_clock();
+    while (true) {
+        // After a pass longer than the interval, waiting until its end would serve nothing at all.
+        io.poll();
+        io.run_for(std::max(last + kLoopInterval - m_clock(), std::chrono::steady_clock::duration::zero()));
+        if (io.stopped()) {
+            return;
+        }
+        const auto elapsed = std::chrono::floor<std::chrono::milliseconds>(m_clock() - last);
         last += elapsed;
+        m_loop->Pass(elapsed);
         host.Advance(std::min(elapsed, kLongestStep));
     }
 }
@@ -271,6 +360,7 @@ void Network::RunStepped(Host& host, const std::function<void(std::chrono::milli
 
         io.poll();
         advanceClock(step);
+        m_loop->Pass(step);
         host.Advance(step);
         io.poll();
         fmt::print("{}\n", step.count());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -15,8 +16,13 @@ enum class ConnectionId : int64_t {};
 /// The server's sockets and its main loop. It listens on the loopback address only, shakes hands, and turns frames into
 /// requests. A connection that sends anything else, or before a login more than a login needs, is closed. Everything
 /// happens on the thread that runs the loop.
+///
+/// It holds no more connections than the limit of open files allows, and a stranger only for a few seconds.
 class Network {
 public:
+    /// Only the real-time loop reads it.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
     /// Whom the loop works for. None of these calls is made from inside another.
     class Host {
     public:
@@ -34,21 +40,25 @@ public:
     };
 
     /// Port 0 takes any free one.
-    Network(const NetworkSettings& settings, uint16_t port);
+    Network(const NetworkSettings& settings, uint16_t port, Clock clock = std::chrono::steady_clock::now);
     ~Network();
 
     uint16_t Port() const;
 
     /// Throws if the message does not fit a frame.
     std::vector<uint8_t> Encode(const LogicMessage& message) const;
-    /// These three do nothing for a connection that is gone.
+    /// These four do nothing for a connection that is gone or closed.
     void Send(ConnectionId connection, const std::vector<uint8_t>& frame);
-    /// Once a player has logged in on it, the connection may send every request, not only those that come before.
+    /// Once a player has logged in on it, the connection may send every request, not only those that come before, and
+    /// stays open for good.
     void Admit(ConnectionId connection);
     /// What was sent before still arrives.
     void Close(ConnectionId connection);
+    /// A connection that has not logged in is closed a few seconds after it was accepted, or with this, once its frames
+    /// come further apart than that.
+    void KeepOpen(ConnectionId connection, std::chrono::milliseconds longestSilence);
 
-    /// Serves in real time, until SIGTERM or SIGINT.
+    /// Serves in real time, until SIGTERM or SIGINT. Every pass serves what is ready, however long the last one took.
     void Run(Host& host);
     /// Time passes only by the milliseconds on each line of standard input, and each line is echoed once that is done.
     /// The clock is told first. The end of the input stops the server too.
@@ -59,4 +69,5 @@ private:
     struct Loop;
 
     std::unique_ptr<Loop> m_loop;
+    const Clock m_clock;
 };

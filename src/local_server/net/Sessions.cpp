@@ -20,6 +20,11 @@ LogicMessageSimpleInfo TextNotice(const std::string& tid, const std::string& par
 
 } // namespace
 
+void Sessions::Begin(ConnectionId connection, int64_t playerId) {
+    m_connections[playerId] = connection;
+    m_network.Admit(connection);
+}
+
 std::optional<int64_t> Sessions::PlayerOn(ConnectionId connection) const {
     for (const auto& [playerId, theirs] : m_connections) {
         if (theirs == connection) {
@@ -31,6 +36,10 @@ std::optional<int64_t> Sessions::PlayerOn(ConnectionId connection) const {
 
 std::vector<int64_t> Sessions::OnlinePlayers() const {
     return KeysOf(m_connections);
+}
+
+void Sessions::KeepOpen(ConnectionId connection, std::chrono::milliseconds longestSilence) {
+    m_network.KeepOpen(connection, longestSilence);
 }
 
 void Sessions::Send(ConnectionId connection, const LogicMessage& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -19,15 +20,14 @@ class Sessions {
 public:
     explicit Sessions(Network& network) : m_network(network) {}
 
-    /// Takes the place of the player's earlier connection, if there is one.
-    void Begin(ConnectionId connection, int64_t playerId) {
-        m_connections[playerId] = connection;
-        m_network.Admit(connection);
-    }
+    /// Takes the place of the player's earlier connection, if there is one, and keeps this one open.
+    void Begin(ConnectionId connection, int64_t playerId);
     void End(int64_t playerId) { m_connections.erase(playerId); }
     std::optional<int64_t> PlayerOn(ConnectionId connection) const;
     bool IsOnline(int64_t playerId) const { return m_connections.contains(playerId); }
     std::vector<int64_t> OnlinePlayers() const;
+    /// Keeps a connection that has not logged in open for as long as its frames come at most that far apart.
+    void KeepOpen(ConnectionId connection, std::chrono::milliseconds longestSilence);
 
     void Send(ConnectionId connection, const LogicMessage& message);
     void Disconnect(ConnectionId connection, DisconnectReason reason);

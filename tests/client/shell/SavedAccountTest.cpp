@@ -72,7 +72,8 @@ TEST_F(SavedAccount, ALinkCodeBringsItBackWhenItsLineIsDamaged) {
     LaunchUntilTold();
 
     Tap("TID_USE_LINK_CODE");
-    client.WaitUntil([] { return LinkDeviceDialog::Instance && LinkDeviceDialog::Instance->EnterCodePage->IsActive(); });
+    client.WaitUntil(
+        [] { return LinkDeviceDialog::Instance && LinkDeviceDialog::Instance->EnterCodePage->IsActive(); });
     ProtocolPlayer oldDevice(client.Server, account);
     oldDevice.Request(LogicMessageRequestNewLinkCode());
     const std::string code = oldDevice.Expect<LogicMessageNotifyClientOfLinkCode>().Code;

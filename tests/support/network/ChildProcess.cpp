@@ -3,6 +3,7 @@
 #include <array>
 #include <csignal>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include <spawn.h>
@@ -67,5 +68,21 @@ int ChildProcess::Finish(int signal) {
     kill(m_pid, signal);
     int status = 0;
     waitpid(std::exchange(m_pid, 0), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::optional<int> ChildProcess::Finish(int signal, std::chrono::milliseconds patience) {
+    constexpr std::chrono::milliseconds kLookInterval{1};
+    kill(m_pid, signal);
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    int status = 0;
+    while (waitpid(m_pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            Finish(SIGKILL);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(kLookInterval);
+    }
+    m_pid = 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,10 @@ public:
 
     /// Sends the signal, if any, and waits. Returns the exit code, or -1 if a signal ended the program.
     int Finish(int signal = 0);
+    /// The same, but a program that has not ended within the patience is killed, and gives no exit code.
+    std::optional<int> Finish(int signal, std::chrono::milliseconds patience);
+
+    pid_t Pid() const { return m_pid; }
 
 private:
     std::string m_program;

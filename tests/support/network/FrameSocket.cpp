@@ -19,17 +19,16 @@ NetworkSettings LoopbackSettings(uint16_t port) {
     return settings;
 }
 
-int WhenReadable(int descriptor) {
-    constexpr int kPatienceMs = 180'000;
+int WhenReadable(int descriptor, std::chrono::milliseconds patience) {
     pollfd request{.fd = descriptor, .events = POLLIN};
-    if (poll(&request, 1, kPatienceMs) != 1) {
+    if (poll(&request, 1, static_cast<int>(patience.count())) != 1) {
         throw std::runtime_error("The other end did nothing");
     }
     return descriptor;
 }
 
-FrameSocket::FrameSocket(int socket, const NetworkSettings& settings)
-    : m_socket(socket), m_cipher(std::in_place, settings.Key, settings.IV) {
+FrameSocket::FrameSocket(int socket, const NetworkSettings& settings, std::chrono::milliseconds patience)
+    : m_socket(socket), m_patience(patience), m_cipher(std::in_place, settings.Key, settings.IV) {
     const int on = 1;
     setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
@@ -38,25 +37,44 @@ FrameSocket::~FrameSocket() {
     close(m_socket);
 }
 
-std::unique_ptr<FrameSocket> FrameSocket::Connect(const NetworkSettings& settings) {
-    auto self = std::make_unique<FrameSocket>(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), settings);
+std::unique_ptr<FrameSocket> FrameSocket::Connect(const NetworkSettings& settings, std::chrono::milliseconds patience) {
+    auto self = TryConnect(settings, patience);
+    if (!self) {
+        throw std::runtime_error("The other end closed in place of the handshake");
+    }
+    return self;
+}
+
+std::unique_ptr<FrameSocket> FrameSocket::TryConnect(const NetworkSettings& settings,
+                                                     std::chrono::milliseconds patience) {
+    auto self = std::make_unique<FrameSocket>(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), settings, patience);
     const sockaddr_in address{AF_INET, htons(settings.Ports[0]), {htonl(INADDR_LOOPBACK)}};
     if (connect(self->m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         throw std::runtime_error("Cannot connect");
     }
     self->Send(LogicMessageRequestHandshake());
     uint8_t answer = 0;
-    if (recv(WhenReadable(self->m_socket), &answer, 1, 0) != 1 || answer != settings.Handshake) {
+    const ssize_t count = recv(WhenReadable(self->m_socket, patience), &answer, 1, 0);
+    if (count <= 0) {
+        return nullptr;
+    }
+    if (answer != settings.Handshake) {
         throw std::runtime_error("The handshake failed");
     }
     return self;
+}
+
+bool FrameSocket::IsOpen() const {
+    pollfd request{.fd = m_socket, .events = POLLIN};
+    uint8_t next = 0;
+    return poll(&request, 1, 0) == 0 || recv(m_socket, &next, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
 }
 
 std::shared_ptr<LogicMessage> FrameSocket::Receive() {
     auto body = m_incoming.CheckForCompleteMessage();
     for (; !body; body = m_incoming.CheckForCompleteMessage()) {
         const auto space = m_incoming.FreeSpace();
-        const ssize_t count = recv(WhenReadable(m_socket), space.data(), space.size(), 0);
+        const ssize_t count = recv(WhenReadable(m_socket, m_patience), space.data(), space.size(), 0);
         if (count <= 0) {
             return nullptr;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,20 +13,31 @@
 /// The shipped settings, with every host and port leading to that port of this machine.
 NetworkSettings LoopbackSettings(uint16_t port);
 
-/// Returns the descriptor once it can be read. Throws if that takes so long that the other end must be stuck.
-int WhenReadable(int descriptor);
+/// Long enough that the other end must be stuck.
+constexpr std::chrono::milliseconds kPatience{180'000};
+
+/// Returns the descriptor once it can be read. Throws if that takes longer than the patience.
+int WhenReadable(int descriptor, std::chrono::milliseconds patience = kPatience);
 
 /// Either end of a connection, used from one thread with calls that block.
 class FrameSocket {
 public:
-    /// Takes over a connected socket.
-    FrameSocket(int socket, const NetworkSettings& settings);
+    /// Takes over a connected socket. Every step that waits throws once it has waited for the patience.
+    FrameSocket(int socket, const NetworkSettings& settings, std::chrono::milliseconds patience = kPatience);
     FrameSocket(const FrameSocket&) = delete;
     FrameSocket& operator=(const FrameSocket&) = delete;
     ~FrameSocket();
 
     /// Connects and shakes hands, as a client.
-    static std::unique_ptr<FrameSocket> Connect(const NetworkSettings& settings);
+    static std::unique_ptr<FrameSocket> Connect(const NetworkSettings& settings,
+                                                std::chrono::milliseconds patience = kPatience);
+    /// The same, but null if the other end closes the connection in place of the handshake.
+    static std::unique_ptr<FrameSocket> TryConnect(const NetworkSettings& settings,
+                                                   std::chrono::milliseconds patience = kPatience);
+
+    /// Whether the other end has yet to close. Waits for nothing and reads nothing, so it does not see a close that
+    /// comes after unread input.
+    bool IsOpen() const;
 
     /// Null once the other end has closed.
     std::shared_ptr<LogicMessage> Receive();
@@ -43,6 +55,7 @@ public:
 
 private:
     const int m_socket;
+    const std::chrono::milliseconds m_patience;
     const std::optional<LogicEncryption> m_cipher;
     FrameBuffer m_incoming;
 };

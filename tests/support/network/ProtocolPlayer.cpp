@@ -68,6 +68,10 @@ void ProtocolPlayer::AwaitClose() {
     }
 }
 
+bool ProtocolPlayer::IsConnected() const {
+    return m_socket->IsOpen();
+}
+
 bool ProtocolPlayer::ReadOne() {
     const std::shared_ptr<LogicMessage> message = m_socket->Receive();
     if (!message) {

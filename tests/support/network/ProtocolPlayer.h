@@ -51,6 +51,8 @@ public:
     }
     /// Reads until the server closes the connection.
     void AwaitClose();
+    /// Without reading. A close after unread messages does not count.
+    bool IsConnected() const;
 
     /// What has been read and not taken, oldest first.
     std::deque<std::shared_ptr<LogicMessage>> Inbox;

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <utility>
+
+#include <sys/resource.h>
 
 #include "Logic/messages/RewardMessages.h"
 #include "local_server/player/Player.h"
@@ -73,9 +77,17 @@ ServerProcess::ServerProcess() = default;
 ServerProcess::~ServerProcess() = default;
 
 void ServerProcess::Start() {
+    // The server inherits the limit, so this process lowers its own while it starts the server.
+    rlimit own{};
+    getrlimit(RLIMIT_NOFILE, &own);
+    if (m_fileLimit) {
+        const rlimit lowered{static_cast<rlim_t>(*m_fileLimit), own.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
     m_child = std::make_unique<ChildProcess>(
         "tessaryn-server", std::vector<std::string>{"--port", std::to_string(m_port), "--data-dir", DataFolder(),
                                                     "--stepped-from", std::to_string(TimestampAfter(m_elapsed))});
+    setrlimit(RLIMIT_NOFILE, &own);
     const std::string greeting = m_child->ReadLine();
     m_port = static_cast<uint16_t>(std::stoi(greeting.substr(greeting.rfind(':') + 1)));
 }
@@ -100,6 +112,30 @@ void ServerProcess::Advance(std::chrono::milliseconds time) {
     if (m_child) {
         m_child->Ask(std::to_string(time.count()));
     }
+}
+
+void ServerProcess::LimitOpenFiles(int count) {
+    m_fileLimit = count;
+    if (m_child) {
+        rlimit limit{};
+        prlimit(m_child->Pid(), RLIMIT_NOFILE, nullptr, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(count);
+        if (prlimit(m_child->Pid(), RLIMIT_NOFILE, &limit, nullptr) != 0) {
+            throw std::runtime_error("Cannot limit the files of the server");
+        }
+    }
+}
+
+int ServerProcess::NextFile() const {
+    std::set<int> inUse;
+    for (const auto& file : std::filesystem::directory_iterator("/proc/" + std::to_string(m_child->Pid()) + "/fd")) {
+        inUse.insert(std::stoi(file.path().filename()));
+    }
+    int next = 0;
+    while (inUse.contains(next)) {
+        ++next;
+    }
+    return next;
 }
 
 AccountInfo ServerProcess::AddAccount(const std::string& name, Progress progress, const PlayerEdit& edit) {

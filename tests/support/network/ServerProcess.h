@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Logic/messages/transport/NetworkSettings.h"
@@ -51,6 +52,11 @@ public:
     /// Matchmaking takes three seconds of it.
     void Advance(std::chrono::milliseconds time);
 
+    /// Lets the server keep at most that many files open, from now on and after every later start.
+    void LimitOpenFiles(int count);
+    /// The number that its next file would get. All below are in use.
+    int NextFile() const;
+
     /// These work on the store, whether the server runs or not, and load the shipped tables if none are loaded.
     /// A client that is logged in sees an edit at its next login.
     AccountInfo AddAccount(const std::string& name, Progress progress = Progress::Graduate,
@@ -67,5 +73,6 @@ private:
     TempFolder m_data;
     uint16_t m_port = 0;
     std::chrono::milliseconds m_elapsed{};
+    std::optional<int> m_fileLimit;
     std::unique_ptr<ChildProcess> m_child;
 };

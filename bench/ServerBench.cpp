@@ -1,0 +1,125 @@
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "Logic/messages/ConnectionMessages.h"
+#include "Logic/messages/LockstepMessages.h"
+#include "support/TempFolder.h"
+#include "support/logic/ShippedTables.h"
+#include "support/network/ChildProcess.h"
+#include "support/network/FrameSocket.h"
+#include "support/network/Requests.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int kAbandonedAccounts = 5000;
+/// A server that keeps a player waiting this long has failed already, so the benchmark stops and measures it as it is.
+constexpr std::chrono::milliseconds kPatience{2000};
+constexpr std::chrono::seconds kIdleTime{5};
+constexpr int kStrangers = 20;
+constexpr std::chrono::milliseconds kStopPatience{10'000};
+
+/// The user and system time that the process has used, in seconds.
+double ProcessorSeconds(pid_t pid) {
+    std::ifstream file(fmt::format("/proc/{}/stat", pid));
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    // The program's name may hold spaces. After it come the state and ten other fields before these two.
+    constexpr int kFieldsBefore = 11;
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string skipped;
+    for (int field = 0; field < kFieldsBefore; ++field) {
+        fields >> skipped;
+    }
+    long user = 0;
+    long system = 0;
+    fields >> user >> system;
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double ResidentMiB(pid_t pid) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string name; status >> name;) {
+        if (name == "VmRSS:") {
+            double kib = 0;
+            status >> kib;
+            return kib / 1024;
+        }
+    }
+    return 0;
+}
+
+/// A new player who makes an account and leaves at once, inside the first level. False if the server did not keep up.
+bool Abandon(const NetworkSettings& settings, const LogicMessageRequestNewAccount& request) {
+    try {
+        const auto peer = FrameSocket::Connect(settings, kPatience);
+        peer->Send(request);
+        for (auto message = peer->Receive(); message; message = peer->Receive()) {
+            if (message->MessageType() == LogicMessageLevelData::kType) {
+                return true;
+            }
+        }
+    } catch (const std::runtime_error&) {
+    }
+    return false;
+}
+
+/// The longest that a stranger waits for the handshake.
+double LongestHandshakeMs(const NetworkSettings& settings) {
+    Milliseconds longest{};
+    for (int stranger = 0; stranger < kStrangers; ++stranger) {
+        const auto start = Clock::now();
+        try {
+            FrameSocket::Connect(settings, kPatience);
+        } catch (const std::runtime_error&) {
+        }
+        longest = std::max<Milliseconds>(longest, Clock::now() - start);
+    }
+    return longest.count();
+}
+
+/// The real server in real time, left idle by thousands of players who each gave up inside their first level: what it
+/// costs while nobody plays, how soon it greets a stranger, and how soon a signal stops it.
+void AbandonedLevels(benchmark::State& state) {
+    EnsureTablesAreLoaded();
+    const auto request = WithCurrentRules<LogicMessageRequestNewAccount>();
+    for (auto _ : state) {
+        const TempFolder data;
+        ChildProcess server("tessaryn-server", {"--data-dir", data.Path(), "--port", "0"});
+        const std::string greeting = server.ReadLine();
+        const NetworkSettings settings = LoopbackSettings(std::stoi(greeting.substr(greeting.rfind(':') + 1)));
+
+        const auto start = Clock::now();
+        int accounts = 0;
+        while (accounts < kAbandonedAccounts && Abandon(settings, request)) {
+            ++accounts;
+        }
+        state.counters["accounts"] = accounts;
+        state.counters["s to make them"] = std::chrono::duration<double>(Clock::now() - start).count();
+
+        const double before = ProcessorSeconds(server.Pid());
+        std::this_thread::sleep_for(kIdleTime);
+        const double idle = ProcessorSeconds(server.Pid()) - before;
+        state.counters["idle % of a core"] = 100 * idle / std::chrono::duration<double>(kIdleTime).count();
+        state.counters["server MiB"] = ResidentMiB(server.Pid());
+        state.counters["handshake ms"] = LongestHandshakeMs(settings);
+
+        const auto stopping = Clock::now();
+        const bool stopped = server.Finish(SIGTERM, kStopPatience).has_value();
+        state.counters["stop ms"] = stopped ? Milliseconds(Clock::now() - stopping).count() : kStopPatience.count();
+    }
+}
+BENCHMARK(AbandonedLevels)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace
