@@ -107,6 +107,20 @@ TEST(CampaignHud, ALessonLightsUpItsButtonAndShowsTheWholeDragOnlyAfterATapOnThe
     const engine::Vec2 spot = MapPointer::ToScreen(target);
     client.WaitUntil([&] { return glm::distance(engine::Vec2(finger.WorldPosition()), spot) < 1; });
     EXPECT_FALSE(client.Shows(Loc("TID_NO_ACTION_SELECTED")));
+
+    // The next lesson begins with its prompt; its hints come in their own time.
+    for (int drag = 0; drag < 2; ++drag) {
+        client.WaitUntil([] { return engine::Time::Scale() == 0; });
+        client.DragToMap(bombers, target);
+        client.WaitUntilOrdersAreCarriedOut();
+    }
+    client.WaitForKey("TID_T1_BULWARK_PROMPT", 40);
+    client.Step(2);
+    ASSERT_TRUE(client.Level().CustomBehavior->GetSuggestedModulePlacement(target, module));
+    const ModuleButtonInGame& bulwark = *hud.GetButtonForModule(module);
+    EXPECT_FALSE(bulwark.GetNode().GetInChildren<GenericUIHighlight>());
+    EXPECT_FALSE(client.TryFind("finger"));
+    client.WaitUntil([&] { return bulwark.GetNode().GetInChildren<GenericUIHighlight>() != nullptr; }, 5.5);
 }
 
 TEST(CampaignHud, TheSecondLevelTeachesMovingAndLeavingItReleasesItsPause) {
