@@ -13,11 +13,13 @@
 #include "client/battle/hud/TutorialFingerIndicator.h"
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
 #include "client/battle/hud/actions/MoveButton.h"
+#include "client/battle/input/LevelClickHandler.h"
 #include "client/battle/input/MapPointer.h"
 #include "client/battle/view/ViewUtils.h"
 #include "client/home/HomeUI.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/popups/GenericUIHighlight.h"
+#include "engine/ui/HitTest.h"
 #include "support/logic/ScriptedPlayer.h"
 #include "support/network/Requests.h"
 
@@ -109,16 +111,40 @@ void BattleClient::PlayByHand(double seconds) {
     }
 }
 
+void BattleClient::TapEmptyMap() {
+    constexpr int kSteps = 8;
+    const engine::Vec2 screen = engine::Screen::Size();
+    for (int column = 0; column <= kSteps; ++column) {
+        for (int row = 0; row <= kSteps; ++row) {
+            const engine::Vec2 share(0.2f + 0.55f * column / kSteps, 0.3f + 0.45f * row / kSteps);
+            const engine::Vec2 point = screen * share;
+            const engine::Node* hit = engine::HitTest(point).target;
+            if (hit && hit->IsWithin(LevelClickHandler::Instance->GetNode()) && !Hud().GetNavpointAtPosition(point) &&
+                !Hud().GetBattleshipAtPosition(point)) {
+                TapAt(point);
+                return;
+            }
+        }
+    }
+    FAIL() << "The map has no empty place on the screen:\n" << Dump();
+}
+
 void BattleClient::FollowLesson(const std::string& prompt, int expectedDrags) {
     WaitForKey(prompt, 40);
     LevelUI& hud = Hud();
     const int32_t stage = Level().CustomBehavior->GetCurrentStage();
-    Run(2.5);
+    WaitUntil([] { return engine::Time::Scale() == 0; });
+    // The hint lights up the button to use, and no more.
+    WaitUntil([&] { return hud.ModuleButtonContainer->GetInChildren<GenericUIHighlight>() != nullptr; });
+    EXPECT_FALSE(TryFind("finger")) << "The hand waits to be asked";
     CheckBothWays("lesson-" + prompt);
 
+    TapEmptyMap();
     engine::Node& button = *hud.FingerIndicator->GetNode().Parent();
-    const engine::Vec2 spot = hud.FingerIndicator->GetNode().WorldPosition();
     EXPECT_TRUE(button.GetInChildren<GenericUIHighlight>());
+    Run(2.5);
+    CheckScreen("hand-" + prompt);
+    const engine::Vec2 spot = hud.FingerIndicator->GetNode().WorldPosition();
     EXPECT_TRUE(engine::Screen::SafeArea().Contains(spot));
 
     for (int drag = 0; drag < expectedDrags; ++drag) {

@@ -32,8 +32,10 @@ public:
     void WaitUntilOrdersAreCarriedOut();
     /// Drags out what a sensible player would order, and skips the time in between, until the own match is over.
     void PlayByHand(double seconds = 900);
-    /// Does only what the screen shows: drags the highlighted button to where the hand points, until the prompt
-    /// changes.
+    /// A tap where no nav point and no ship is, and no control of the HUD, as a player does who is at a loss.
+    void TapEmptyMap();
+    /// Does only what the screen shows: taps the empty map to see the hand, and drags the highlighted button to where
+    /// the hand points, until the prompt changes.
     void FollowLesson(const std::string& prompt, int expectedDrags);
     /// Once the own match is over. Leaves early if the others play on.
     void OpenResults();

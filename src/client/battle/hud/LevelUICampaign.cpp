@@ -28,20 +28,15 @@ constexpr float kHintGlowSeconds = 2.2f;
 
 void LevelUI::UpdateCampaign(const LevelBehaviorCampaignScript& script) {
     engine::Time::SetScale(script.ShouldBePaused(*m_logicLevel) ? 0 : 1);
-    const bool isNewStage = script.GetCurrentStage() != m_lastCustomStageUpdated && OwnShipView();
-    if (isNewStage) {
-        m_lastCustomStageUpdated = script.GetCurrentStage();
-        DisableModuleButtonsExcept(script.Client_GetVisibleModuleButtonsForCurrentStage(OwnShip()));
-    }
-
-    const bool isHintDue = isNewStage || engine::Time::UnscaledNow() - m_lastHighlightTs > kSecondsBetweenHints;
-    // A player with nothing in hand is shown the whole gesture, and so the spot that the prompt speaks of.
-    if (isHintDue && ChosenSlots().empty() && !MoveButton->IsSelected()) {
-        ShowSuggestedDrag(script);
-    }
-    if (std::exchange(m_updateHighlightsImmediately, false) || isHintDue) {
+    // The hints only point at the button and its place; the whole gesture waits for a tap on the empty map.
+    if (std::exchange(m_updateHighlightsImmediately, false) ||
+        engine::Time::UnscaledNow() - m_lastHighlightTs > kSecondsBetweenHints) {
         m_lastHighlightTs = engine::Time::UnscaledNow();
         ShowHints(script);
+    }
+    if (script.GetCurrentStage() != m_lastCustomStageUpdated && OwnShipView()) {
+        m_lastCustomStageUpdated = script.GetCurrentStage();
+        DisableModuleButtonsExcept(script.Client_GetVisibleModuleButtonsForCurrentStage(OwnShip()));
     }
 }
 

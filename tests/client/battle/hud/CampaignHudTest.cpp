@@ -15,6 +15,7 @@
 #include "client/home/rewards/RPBar.h"
 #include "client/ui/Fader.h"
 #include "client/ui/dialogs/DialogFrame.h"
+#include "client/ui/popups/GenericUIHighlight.h"
 #include "engine/render/Camera.h"
 #include "engine/render/world/Label.h"
 #include "engine/ui/Text.h"
@@ -76,6 +77,50 @@ TEST(CampaignHud, ANewcomerWinsTheFirstLevelByFollowingItsPrompts) {
     // Before combat is unlocked, the reward leads straight home.
     client.Tap(RPBar::Instance->RewardsArea);
     client.WaitForHome();
+}
+
+TEST(CampaignHud, ALessonLightsUpItsButtonAndShowsTheWholeDragOnlyAfterATapOnTheEmptyMap) {
+    BattleClient client;
+    client.StartAtHome(Progress::Graduate);
+    client.EnterCampaignLevel(0);
+    client.WaitForKey("TID_T1_WASP_PROMPT", 40);
+    LevelUI& hud = client.Hud();
+    LogicVector2 target;
+    int32_t module = 0;
+    ASSERT_TRUE(client.Level().CustomBehavior->GetSuggestedModulePlacement(target, module));
+    ASSERT_TRUE(hud.GetButtonForModule(module));
+    const ModuleButtonInGame& bombers = *hud.GetButtonForModule(module);
+
+    // Two rounds of hints, each of which lights the button up for a while.
+    constexpr double kTwoRounds = 11;
+    bool wasLit = false;
+    for (double waited = 0; waited < kTwoRounds; waited += 0.25) {
+        client.Run(0.25);
+        wasLit = wasLit || bombers.GetNode().GetInChildren<GenericUIHighlight>();
+        ASSERT_FALSE(client.TryFind("finger")) << "after " << waited << " s";
+    }
+    EXPECT_TRUE(wasLit);
+
+    client.TapEmptyMap();
+    engine::Node& finger = hud.FingerIndicator->GetNode();
+    EXPECT_EQ(finger.Parent(), &bombers.GetNode());
+    const engine::Vec2 spot = MapPointer::ToScreen(target);
+    client.WaitUntil([&] { return glm::distance(engine::Vec2(finger.WorldPosition()), spot) < 1; });
+    EXPECT_FALSE(client.Shows(Loc("TID_NO_ACTION_SELECTED")));
+
+    // The next lesson begins with its prompt; its hints come in their own time.
+    for (int drag = 0; drag < 2; ++drag) {
+        client.WaitUntil([] { return engine::Time::Scale() == 0; });
+        client.DragToMap(bombers, target);
+        client.WaitUntilOrdersAreCarriedOut();
+    }
+    client.WaitForKey("TID_T1_BULWARK_PROMPT", 40);
+    client.Step(2);
+    ASSERT_TRUE(client.Level().CustomBehavior->GetSuggestedModulePlacement(target, module));
+    const ModuleButtonInGame& bulwark = *hud.GetButtonForModule(module);
+    EXPECT_FALSE(bulwark.GetNode().GetInChildren<GenericUIHighlight>());
+    EXPECT_FALSE(client.TryFind("finger"));
+    client.WaitUntil([&] { return bulwark.GetNode().GetInChildren<GenericUIHighlight>() != nullptr; }, 5.5);
 }
 
 TEST(CampaignHud, TheSecondLevelTeachesMovingAndLeavingItReleasesItsPause) {
@@ -140,6 +185,7 @@ TEST(CampaignHud, InLandscapeTheLessonPromptStandsBesideTheMapAndTurnsBack) {
     client.Level().IterateThroughAllNavPoints(expectUncovered);
 
     // The hand still shows a drag that works.
+    client.TapEmptyMap();
     LogicVector2 target;
     int32_t module = 0;
     ASSERT_TRUE(client.Level().CustomBehavior->GetSuggestedModulePlacement(target, module));
