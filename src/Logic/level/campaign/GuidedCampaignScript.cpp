@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Logic/LogicLevelListener.h"
+#include "Logic/data/simulation/LogicLevelData.h"
 #include "Logic/level/LogicLevel.h"
 #include "Logic/level/objects/LogicBattleship.h"
 #include "Logic/level/objects/LogicNavPoint.h"
@@ -18,6 +19,12 @@ bool CanComply(const LogicBattleship& ship, const GuidedCampaignScript::Lesson& 
         return ship.GetMoveScript().CanStartMoving();
     }
     return ship.HasModule(lesson.ModuleId) && !ship.IsModuleOnCooldown(lesson.ModuleId);
+}
+
+/// The move command refuses a nav point this close to the ship, without a word.
+bool IsTooNearToMoveTo(const LogicLevel& lvl, const LogicBattleship& ship, const LogicNavPoint& navPoint) {
+    const LogicVector2 way = navPoint.GetPosition() - ship.GetPosition();
+    return way.GetLengthSquared() >= 0 && way.GetLength() < lvl.GetLevelData().MinNavDistance / 2;
 }
 
 } // namespace
@@ -96,7 +103,16 @@ bool GuidedCampaignScript::GetSuggestedMoveNavpointID(int32_t& navpointID, const
     if (!sector || sector->SortedNavPoints.empty()) {
         return StagedCampaignScript::GetSuggestedMoveNavpointID(navpointID, lvl);
     }
+    // A ship that came to the sector early stands on its first nav point, and a suggestion of the one move that the
+    // rules refuse would hold the lesson for good. Only the view reads this, so the choice moves no checksum.
+    const LogicBattleship* ship = FindPlayerShip(lvl);
     navpointID = sector->SortedNavPoints[0]->ObjectID;
+    for (const LogicNavPoint* navPoint : sector->SortedNavPoints) {
+        if (!ship || !IsTooNearToMoveTo(lvl, *ship, *navPoint)) {
+            navpointID = navPoint->ObjectID;
+            break;
+        }
+    }
     return true;
 }
 

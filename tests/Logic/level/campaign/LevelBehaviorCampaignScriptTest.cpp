@@ -187,6 +187,36 @@ TEST_F(CampaignScriptTest, SecondTutorialPlaysThrough) {
     EXPECT_EQ(VisibleButtons(), LevelBehaviorCampaignScript::kAllModuleButtons);
 }
 
+TEST_F(CampaignScriptTest, SecondTutorialSuggestsNoMoveThatTheRulesRefuse) {
+    StartScript(2, {0, 24, 3});
+    const int32_t south = AddNavPoint(CenterOf(0, -1)).ObjectID;
+    const int32_t center = AddNavPoint({0, 0}).ObjectID;
+    const int32_t besideCenter = AddNavPoint({800, 0}).ObjectID;
+    TickTo(80);
+    Ship().SetStoredHydroFP(99000);
+    Tick(300);
+    Run(std::make_unique<LogicCommandMoveBattleship>(south));
+    ExpectStageAfter(59, 5);
+    LogicFighter& bulwark = *Level->GetFighterByObjectId(Listener.Spawned.back());
+    ExpectStageAfter(30, 6);
+    ExpectLesson(0, {900, -3500}, 5);
+
+    // A player who goes on ahead of the prompt is at the centre before the lesson asks for it.
+    Tick(100);
+    Run(std::make_unique<LogicCommandMoveBattleship>(center));
+    Tick(200);
+    ASSERT_LT((Ship().GetPosition() - LogicVector2(0, 0)).GetLength(), 500);
+    bulwark.SetHP(0);
+    for (int32_t tick = 0; tick < 100 && Script->GetCurrentStage() < 8; ++tick) {
+        Tick();
+    }
+    ASSERT_EQ(Script->GetCurrentStage(), 8);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(SuggestedNavPoint(), besideCenter);
+    Run(std::make_unique<LogicCommandMoveBattleship>(besideCenter));
+    EXPECT_EQ(Script->GetCurrentStage(), 9);
+}
+
 TEST_F(CampaignScriptTest, SecondTutorialsEnemyBombardsOnceASecond) {
     StartScript(2);
     AddShip(0, {0, 0});
