@@ -374,6 +374,14 @@ TEST_F(Corporation, MarkingTheStreamReadMovesNoLineUnderTheFinger) {
     EXPECT_FALSE(CorporationChat::Instance->HasUnreadMessages());
     EXPECT_NEAR(Client.PointOf(join).y, aimedAt.y, 1);
 
+    // Away from the page, the room that the separator kept is given back, and the lines stay where they were.
+    Client.Tap(HomeUI::Instance->Footer->GetNode().GetAllInChildren<engine::Button>().at(HomeUI::kCombatPage));
+    OpenPage();
+    EXPECT_NEAR(Client.PointOf(join).y, aimedAt.y, 1);
+    for (const auto& item : list->Container->Children()) {
+        EXPECT_TRUE(item->Get<StreamEntryBase>()) << "A line, and no empty room";
+    }
+
     Client.TapAt(aimedAt);
     Client.Settle();
     EXPECT_EQ(Client.CountOf<ActionsPopup>(), 0u);

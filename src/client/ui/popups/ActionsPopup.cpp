@@ -1,5 +1,8 @@
 #include "client/ui/popups/ActionsPopup.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "client/ui/GameUI.h"
 #include "client/ui/UIAssets.h"
 #include "client/ui/widgets/GameButton.h"

@@ -145,8 +145,11 @@ void CorporationChat::FollowOrMarkUnread(const LogicStreamEntry& entry, engine::
         m_lastReadMessageId = entry.ID;
         SetSeparatorActive(false);
     } else if (!HasUnreadMessages()) {
-        // A hidden separator keeps its room where it stands, since taking it away would move the lines after it.
-        m_separator = nullptr;
+        // A hidden separator keeps its room while the list is in view, since taking it away would move the lines
+        // after it.
+        if (m_separator) {
+            m_fadedSeparators.push_back(std::exchange(m_separator, nullptr));
+        }
         GetSeparator().SetAsLastSibling();
         SetSeparatorActive(true);
     }
@@ -208,8 +211,40 @@ void CorporationChat::KeepBottomInViewAcrossResize() {
     m_wasAtBottom = GetUnitsChatIsScrolledOffBottom() < 1;
 }
 
+void CorporationChat::CollapseFadedSeparators() {
+    if (m_separator && !HasUnreadMessages()) {
+        m_fadedSeparators.push_back(std::exchange(m_separator, nullptr));
+    }
+    if (m_fadedSeparators.empty()) {
+        return;
+    }
+    // Nobody sees the list now. The lines at the bottom of the view, the last that were read, stay where they were:
+    // the room taken away above them is scrolled back.
+    const engine::Layout& layout = *ChatArea->Container->Get<engine::Layout>();
+    const float viewBottom = ChatArea->GetNode().WorldRect().Min().y;
+    float roomAbove = 0;
+    for (const auto& separator : std::exchange(m_fadedSeparators, {})) {
+        if (!separator) {
+            continue;
+        }
+        const bool isAbove = separator->WorldRect().Min().y >= viewBottom;
+        const float before = layout.Measure(1);
+        separator->SetParent(nullptr);
+        separator->Destroy();
+        if (isAbove) {
+            roomAbove += before - layout.Measure(1);
+        }
+    }
+    if (roomAbove > 0) {
+        ChatArea->AdjustScrollPos(-roomAbove, 0);
+    }
+}
+
 void CorporationChat::Update() {
     KeepBottomInViewAcrossResize();
+    if (!IsPageShown()) {
+        CollapseFadedSeparators();
+    }
     if (!IsPageShown() || !IsNearBottom() || ChatCache::AllChats.empty()) {
         m_updateCounter = 0;
         return;

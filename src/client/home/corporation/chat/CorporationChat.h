@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
@@ -77,6 +78,7 @@ private:
     engine::Routine ScrollOnceLaidOut();
     engine::Node& GetSeparator();
     void SetSeparatorActive(bool active);
+    void CollapseFadedSeparators();
     void KeepBottomInViewAcrossResize();
 
     static inline int32_t NumMembersOnline = 0;
@@ -86,6 +88,7 @@ private:
 
     engine::Handle<CorporationBadge> m_badge;
     engine::Handle<engine::Node> m_separator;
+    std::vector<engine::Handle<engine::Node>> m_fadedSeparators;
     engine::Handle<PopupWithButton> m_leaderboardsPopup;
     engine::Handle<engine::Node> m_itemToScrollTo;
     engine::RoutineHandle m_scrollRoutine;
