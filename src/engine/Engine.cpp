@@ -62,10 +62,20 @@ Engine& Engine::Current() {
 }
 
 void Engine::SetScreenSize(glm::ivec2 size) {
+    size = glm::max(size, m_leastScreenSize);
     if (m_offscreenSize) {
         m_offscreenSize = size;
     } else {
         m_window.Resize(size);
+    }
+}
+
+void Engine::SetLeastScreenSize(glm::ivec2 size) {
+    m_leastScreenSize = size;
+    if (m_offscreenSize) {
+        m_offscreenSize = glm::max(*m_offscreenSize, size);
+    } else {
+        m_window.SetLeastSize(size);
     }
 }
 

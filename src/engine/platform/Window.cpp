@@ -122,6 +122,15 @@ void Window::Resize(glm::ivec2 size) {
     SDL_SetWindowSize(m_video->Handle, size.x, size.y);
 }
 
+void Window::SetLeastSize(glm::ivec2 size) {
+    SDL_SetWindowMinimumSize(m_video->Handle, size.x, size.y);
+    glm::ivec2 points;
+    SDL_GetWindowSize(m_video->Handle, &points.x, &points.y);
+    if (glm::any(glm::lessThan(points, size))) {
+        Resize(glm::max(points, size));
+    }
+}
+
 float Window::Dpi() const {
     float dpi = 0;
     return SDL_GetDisplayDPI(m_video->Display(), &dpi, nullptr, nullptr) == 0 ? dpi : 0;

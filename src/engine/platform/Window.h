@@ -34,6 +34,8 @@ public:
     /// In pixels.
     glm::ivec2 Size() const;
     void Resize(glm::ivec2 size);
+    /// The player cannot make it smaller than that, and it grows to that size at once when it is smaller.
+    void SetLeastSize(glm::ivec2 size);
     /// Of the display that the window is on; 0 when it does not say.
     float Dpi() const;
     /// The display's modes, smallest first, one entry for each refresh rate.
