@@ -113,6 +113,9 @@ void Engine::Post(const Event& event) {
             Quit();
         } else if (*change == WindowEvent::Minimised || *change == WindowEvent::Restored) {
             SetPaused(*change == WindowEvent::Minimised);
+        } else if (*change == WindowEvent::Resized && !m_offscreenSize) {
+            // Without a window manager to hold the least size, the window is grown back.
+            m_window.KeepLeastSize();
         }
     }
 }

@@ -87,7 +87,7 @@ Window::Window(const WindowSettings& settings) : m_video(std::make_unique<Video>
     if (!m_video->Handle) {
         Fail("Cannot open a window");
     }
-    SDL_SetWindowMinimumSize(m_video->Handle, kSmallestSide, kSmallestSide);
+    SetLeastSize({kSmallestSide, kSmallestSide});
     m_video->Context = SDL_GL_CreateContext(m_video->Handle);
     if (!m_video->Context) {
         Fail("No OpenGL ES 3 context");
@@ -123,11 +123,16 @@ void Window::Resize(glm::ivec2 size) {
 }
 
 void Window::SetLeastSize(glm::ivec2 size) {
+    m_leastSize = size;
     SDL_SetWindowMinimumSize(m_video->Handle, size.x, size.y);
+    KeepLeastSize();
+}
+
+void Window::KeepLeastSize() {
     glm::ivec2 points;
     SDL_GetWindowSize(m_video->Handle, &points.x, &points.y);
-    if (glm::any(glm::lessThan(points, size))) {
-        Resize(glm::max(points, size));
+    if (glm::any(glm::lessThan(points, m_leastSize))) {
+        Resize(glm::max(points, m_leastSize));
     }
 }
 
