@@ -62,10 +62,20 @@ Engine& Engine::Current() {
 }
 
 void Engine::SetScreenSize(glm::ivec2 size) {
+    size = glm::max(size, m_leastScreenSize);
     if (m_offscreenSize) {
         m_offscreenSize = size;
     } else {
         m_window.Resize(size);
+    }
+}
+
+void Engine::SetLeastScreenSize(glm::ivec2 size) {
+    m_leastScreenSize = size;
+    if (m_offscreenSize) {
+        m_offscreenSize = glm::max(*m_offscreenSize, size);
+    } else {
+        m_window.SetLeastSize(size);
     }
 }
 
@@ -103,6 +113,9 @@ void Engine::Post(const Event& event) {
             Quit();
         } else if (*change == WindowEvent::Minimised || *change == WindowEvent::Restored) {
             SetPaused(*change == WindowEvent::Minimised);
+        } else if (*change == WindowEvent::Resized && !m_offscreenSize) {
+            // Without a window manager to hold the least size, the window is grown back.
+            m_window.KeepLeastSize();
         }
     }
 }

@@ -32,8 +32,10 @@ public:
     Signal<> OnQuitting;
 
     Window& GetWindow() { return m_window; }
-    /// Takes effect with the next frame.
+    /// Takes effect with the next frame. Never below the least size.
     void SetScreenSize(glm::ivec2 size);
+    /// Off screen as well as in a window; a smaller screen grows to it.
+    void SetLeastScreenSize(glm::ivec2 size);
 
     /// Runs and shows frames on the real clock until Quit is called or the window is closed.
     void Run();
@@ -54,6 +56,7 @@ private:
     Window m_window;
     /// Off screen, the size is whatever was last asked for.
     std::optional<glm::ivec2> m_offscreenSize;
+    glm::ivec2 m_leastScreenSize{1};
     std::unique_ptr<Renderer> m_renderer;
     std::unique_ptr<Input> m_input;
     std::unique_ptr<Scene> m_scene;

@@ -11,6 +11,7 @@
 #include "client/shell/loading/SplashScreen.h"
 #include "client/tools/debug/DebugMenu.h"
 #include "client/ui/UIAssets.h"
+#include "engine/Engine.h"
 #include "engine/Prelude.h"
 
 namespace {
@@ -31,6 +32,7 @@ GameUI::~GameUI() {
 }
 
 void GameUI::InitializeUI(engine::Node& uiRoot) {
+    engine::Engine::Current().SetLeastScreenSize(LeastScreenSize());
     CalculateUIReferenceSizes();
     CreateSafezone();
     m_cachedW = engine::Screen::Width();

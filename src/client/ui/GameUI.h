@@ -37,6 +37,10 @@ public:
     static constexpr size_t MaxHUDNotifications = 5;
     static constexpr float MessageTargetYPos = -396;
     static constexpr float DefaultUIScaleFactor = 1.25f;
+    /// In reference units, the height of the smallest text of any screen.
+    static constexpr float kLeastTextHeight = 26;
+    /// The fewest pixels in which that text still reads.
+    static constexpr float kLeastReadableTextPixels = 9;
 
     /// Set by its owner; cleared by the destructor.
     static inline GameUI* Instance = nullptr;
@@ -84,6 +88,8 @@ public:
     /// Pixels to a unit of the interface.
     static float GetUIXCoordinateConvertFactor();
     static float GetUIYCoordinateConvertFactor();
+    /// The smallest screen on which every text is readable, in pixels.
+    static glm::ivec2 LeastScreenSize();
     static bool IsRefWidthLessThanBaseWidth() { return UIReferenceWidth < kBaseReferenceWidth; }
     static bool IsRefHeightLessThanBaseHeight() { return UIReferenceHeight < kBaseReferenceHeight; }
     void CheckForScreenResize();

@@ -19,6 +19,14 @@ void GameUI::CalculateUIReferenceSizes() {
     UIReferenceHeight = std::max(static_cast<int>(kBaseReferenceWidth / aspect), kBaseReferenceHeight);
 }
 
+// The reference canvas is never narrower than the base width nor lower than the base height, so a pixel holds the
+// fewest units, and texts come out largest, at the scale of whichever side is shorter in proportion. The screen must
+// keep that scale above the one at which the least text would fall below its readable size.
+glm::ivec2 GameUI::LeastScreenSize() {
+    constexpr float kLeastScale = kLeastReadableTextPixels / kLeastTextHeight;
+    return glm::ceil(engine::Vec2(kBaseReferenceWidth, kBaseReferenceHeight) * kLeastScale);
+}
+
 float GameUI::GetUIXCoordinateConvertFactor() {
     return engine::Screen::Size().x / static_cast<float>(UIReferenceWidth);
 }

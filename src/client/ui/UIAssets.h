@@ -13,6 +13,7 @@ struct UIAssets {
     static constexpr Path UILayerBasePrefab = "ui/UILayer";
     static constexpr Path ModalBackground = "ui/ModalBackground";
     static constexpr Path HUDNotificationItemPrefab = "ui/NotificationItem";
+    static constexpr Path TapShieldPrefab = "ui/TapShield";
     static constexpr Path RTRenderScenePrefab = "ui/RTRenderScene";
     static constexpr Path UIHighlight = "widgets/Highlight";
     static constexpr Path VertScrollbarPrefab = "widgets/VerticalScrollbar";

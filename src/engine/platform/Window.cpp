@@ -87,7 +87,7 @@ Window::Window(const WindowSettings& settings) : m_video(std::make_unique<Video>
     if (!m_video->Handle) {
         Fail("Cannot open a window");
     }
-    SDL_SetWindowMinimumSize(m_video->Handle, kSmallestSide, kSmallestSide);
+    SetLeastSize({kSmallestSide, kSmallestSide});
     m_video->Context = SDL_GL_CreateContext(m_video->Handle);
     if (!m_video->Context) {
         Fail("No OpenGL ES 3 context");
@@ -120,6 +120,20 @@ glm::ivec2 Window::Size() const {
 
 void Window::Resize(glm::ivec2 size) {
     SDL_SetWindowSize(m_video->Handle, size.x, size.y);
+}
+
+void Window::SetLeastSize(glm::ivec2 size) {
+    m_leastSize = size;
+    SDL_SetWindowMinimumSize(m_video->Handle, size.x, size.y);
+    KeepLeastSize();
+}
+
+void Window::KeepLeastSize() {
+    glm::ivec2 points;
+    SDL_GetWindowSize(m_video->Handle, &points.x, &points.y);
+    if (glm::any(glm::lessThan(points, m_leastSize))) {
+        Resize(glm::max(points, m_leastSize));
+    }
 }
 
 float Window::Dpi() const {

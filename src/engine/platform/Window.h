@@ -34,6 +34,10 @@ public:
     /// In pixels.
     glm::ivec2 Size() const;
     void Resize(glm::ivec2 size);
+    /// The player cannot make it smaller than that, and it grows to that size at once when it is smaller.
+    void SetLeastSize(glm::ivec2 size);
+    /// Grows it back to the least size, for when nothing else holds it there.
+    void KeepLeastSize();
     /// Of the display that the window is on; 0 when it does not say.
     float Dpi() const;
     /// The display's modes, smallest first, one entry for each refresh rate.
@@ -45,6 +49,7 @@ private:
     struct Video;
 
     std::unique_ptr<Video> m_video;
+    glm::ivec2 m_leastSize{0};
 };
 
 } // namespace engine

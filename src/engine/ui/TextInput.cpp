@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr float kCaretWidth = 3;
+/// Of the text's colour, so that the text still reads through it.
+constexpr float kSelectionOpacity = 0.3f;
 constexpr double kBlinkSeconds = 1;
 
 bool StartsCharacter(char byte) {
@@ -52,6 +54,7 @@ void TextInput::SetText(std::string_view text) {
     const std::string copy(text); // It may be a view of our own text.
     m_text.clear();
     m_caret = 0;
+    m_isAllSelected = false;
     Insert(copy);
 }
 
@@ -63,39 +66,67 @@ void TextInput::BeginEditing() {
 void TextInput::OnPointerClick(const Pointer& pointer) {
     if (Accepts(pointer)) {
         BeginEditing();
+        SelectAll(false);
         const Node& label = Label->GetNode();
         MoveCaret(Label->Arranged().ByteAt(label.WorldToLocal(pointer.Position) - label.LocalRect().Position()));
     }
 }
 
 void TextInput::OnKeyPressed(Key key) {
+    if (Input::IsKeyHeld(Key::Control) && OnShortcut(key)) {
+        return;
+    }
+    const bool wasAllSelected = std::exchange(m_isAllSelected, false);
     switch (key) {
-        case Key::Left: return MoveCaret(Before(m_caret));
-        case Key::Right: return MoveCaret(After(m_caret));
+        case Key::Left: return MoveCaret(wasAllSelected ? 0 : Before(m_caret));
+        case Key::Right: return MoveCaret(wasAllSelected ? m_text.size() : After(m_caret));
         case Key::Home: return MoveCaret(0);
         case Key::End: return MoveCaret(m_text.size());
-        case Key::Backspace: return Erase(Before(m_caret), m_caret);
-        case Key::Delete: return Erase(m_caret, After(m_caret));
+        case Key::Backspace: return wasAllSelected ? Erase(0, m_text.size()) : Erase(Before(m_caret), m_caret);
+        case Key::Delete: return wasAllSelected ? Erase(0, m_text.size()) : Erase(m_caret, After(m_caret));
         case Key::Escape: return Input::SetFocus(nullptr);
         case Key::Return: Input::SetFocus(nullptr); return OnSubmit.Invoke();
-        case Key::V:
-            if (Input::IsKeyHeld(Key::Control)) {
-                OnTextTyped(System::ClipboardText());
+        default: m_isAllSelected = wasAllSelected; return;
+    }
+}
+
+bool TextInput::OnShortcut(Key key) {
+    switch (key) {
+        case Key::A: SelectAll(!m_text.empty()); return true;
+        case Key::C:
+        case Key::X:
+            if (m_isAllSelected) {
+                System::SetClipboardText(m_text);
             }
-            return;
-        default: return;
+            if (m_isAllSelected && key == Key::X) {
+                m_isAllSelected = false;
+                Erase(0, m_text.size());
+            }
+            return true;
+        case Key::V: OnTextTyped(System::ClipboardText()); return true;
+        default: return false;
     }
 }
 
 void TextInput::OnTextTyped(std::string_view text) {
-    const size_t sizeBefore = m_text.size();
+    const std::string before = m_text;
+    if (std::exchange(m_isAllSelected, false)) {
+        m_text.clear();
+        m_caret = 0;
+    }
     Insert(text);
-    if (m_text.size() != sizeBefore) {
+    if (m_text != before) {
         OnChanged.Invoke();
     }
 }
 
+void TextInput::SelectAll(bool selected) {
+    m_isAllSelected = selected;
+    MoveCaret(m_text.size());
+}
+
 void TextInput::OnFocusLost() {
+    m_isAllSelected = false;
     // A field that is hidden or destroyed must not hand in what was left in it.
     if (IsActiveAndEnabled() && !GetNode().IsDoomed()) {
         OnEndEdit.Invoke();
@@ -161,6 +192,25 @@ void TextInput::LateUpdate() {
     label.SetAnchoredPosition(label.AnchoredPosition() + slide - m_slide);
     m_slide = slide;
     ShowCaret();
+    ShowSelection();
+}
+
+void TextInput::ShowSelection() {
+    const bool isShown = IsEditing() && m_isAllSelected;
+    if (!m_selectionNode && !isShown) {
+        return;
+    }
+    if (!m_selectionNode) {
+        m_selectionNode = Node::Create("selection", &Label->GetNode());
+        m_selectionNode->SetAnchor({0, 0});
+        Image& highlight = m_selectionNode->Add<Image>();
+        highlight.Color = Label->Color;
+        highlight.Color.a *= kSelectionOpacity;
+    }
+    const Rect covered = Label->Arranged().Bounds();
+    m_selectionNode->SetSize(covered.Size());
+    m_selectionNode->SetAnchoredPosition(covered.Center());
+    m_selectionNode->SetActive(isShown);
 }
 
 void TextInput::ShowCaret() {

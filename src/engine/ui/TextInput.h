@@ -10,7 +10,8 @@ namespace engine {
 
 class Text;
 
-/// A field to type into. A click starts the editing; Return, Escape or a press elsewhere ends it.
+/// A field to type into. A click starts the editing; Return, Escape or a press elsewhere ends it. Control with A
+/// selects the whole text, which what is typed or pasted then replaces, and which Control with C or X copies or cuts.
 class TextInput : public Control, public ClickHandler, public KeyboardHandler {
 public:
     /// Shows the text, and slides to keep the caret in view.
@@ -54,12 +55,18 @@ private:
     size_t After(size_t byte) const;
     void ShowText();
     void ShowCaret();
+    void ShowSelection();
+    void SelectAll(bool selected);
+    /// Whether it took the key, which was pressed together with Control.
+    bool OnShortcut(Key key);
 
     std::string m_text;
     /// In bytes.
     size_t m_caret = 0;
     double m_caretMovedAt = 0;
     Handle<Node> m_caretNode;
+    bool m_isAllSelected = false;
+    Handle<Node> m_selectionNode;
     /// How far the label has been moved from its place.
     Vec2 m_slide{0};
 };

@@ -33,6 +33,7 @@
 #include "client/shell/ShellUtils.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/NotificationItem.h"
+#include "client/ui/aids/TapShield.h"
 #include "client/ui/dialogs/DialogFrame.h"
 #include "client/ui/widgets/GameInputField.h"
 #include "client/ui/widgets/LocalizedLabel.h"
@@ -142,6 +143,8 @@ protected:
             ASSERT_LT(taps, 10);
             client.Tap(Details().UpgradePage);
         }
+        // The dialog beneath takes taps again once the one that closed the results can no longer reach it.
+        client.Run(TapShield::Seconds);
     }
 
     TestClient client;

@@ -31,6 +31,23 @@ TEST(GameUI, ReferenceSizeGrowsAlongTheLongerSide) {
     }
 }
 
+// The least text is 26 units high, and it reads from 9 pixels up: the canvas needs at least 9 / 26 of a pixel for a
+// unit, that is 1080 × 9 / 26 = 373.8 pixels across and 1920 × 9 / 26 = 664.6 down.
+TEST(GameUI, GrowsAScreenOnWhichTheLeastTextWouldNotRead) {
+    constexpr glm::ivec2 kLeast{374, 665};
+    UIStage stage({236, 420});
+    const engine::Node& caption = stage.AddToHUD(R"(<Text value="Hydrogen" fontSize="26" size="400 60"/>)");
+    const glm::ivec2 screens[] = {{236, 420}, {746, 420}, {300, 1200}, {540, 960}, {1280, 720}};
+    for (const glm::ivec2 screen : screens) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        stage.Resize(screen);
+        stage.Step(2);
+        EXPECT_EQ(engine::Screen::Size(), engine::Vec2(glm::max(screen, kLeast)));
+        const float pixelsPerUnit = caption.WorldRect().height / caption.Height();
+        EXPECT_GE(pixelsPerUnit * GameUI::kLeastTextHeight, GameUI::kLeastReadableTextPixels - 0.01f);
+    }
+}
+
 TEST(GameUI, LayersFollowOnlyTheVerticalInsetsOfTheSafeArea) {
     UIStage stage;
     const engine::Node& screen = stage.AddToHUD("<Node/>");

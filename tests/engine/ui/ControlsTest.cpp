@@ -131,6 +131,49 @@ TEST_F(ControlsTest, ATextInputEditsWholeCharactersUpToItsLimit) {
     EXPECT_EQ(driver.TextOf("label"), "aé ééb");
 }
 
+TEST_F(ControlsTest, ControlAndASelectsTheWholeTextForTypingCopyingOrCutting) {
+    driver.ShowXml(R"(<TextInput size="600 96" label="#label"><Text id="label" align="left"/></TextInput>)");
+    TextInput& input = driver.Find<TextInput>();
+    int changes = 0;
+    Count(input.OnChanged, changes);
+    const auto holdControl = [&](bool held) {
+        driver.GetEngine().Post(KeyEvent{Key::Control, held, false});
+        driver.Step();
+    };
+    const auto withControl = [&](Key key) {
+        holdControl(true);
+        driver.PressKey(key);
+        holdControl(false);
+    };
+
+    driver.Tap(input);
+    driver.Type("Vesper");
+    withControl(Key::A);
+    EXPECT_TRUE(driver.TryFind("selection"));
+    withControl(Key::C);
+    EXPECT_EQ(System::ClipboardText(), "Vesper");
+    driver.Type("Nova");
+    EXPECT_EQ(input.GetText(), "Nova");
+    EXPECT_FALSE(driver.TryFind("selection"));
+
+    withControl(Key::A);
+    driver.PressKey(Key::Left);
+    driver.Type("a");
+    EXPECT_EQ(input.GetText(), "aNova") << "An arrow ends the selection at its side";
+    withControl(Key::A);
+    driver.PressKey(Key::Backspace);
+    EXPECT_EQ(input.GetText(), "");
+    driver.Type("Halcyon");
+    withControl(Key::A);
+    withControl(Key::X);
+    EXPECT_EQ(input.GetText(), "");
+    EXPECT_EQ(System::ClipboardText(), "Halcyon");
+    withControl(Key::V);
+    withControl(Key::V);
+    EXPECT_EQ(input.GetText(), "HalcyonHalcyon");
+    EXPECT_EQ(changes, 8) << "Each typing, erasing, cutting and pasting is one change";
+}
+
 TEST_F(ControlsTest, EditingEndsOnReturnEscapeAndAPressElsewhere) {
     driver.ShowXml(R"(<TextInput size="200 96" label="#label"><Text id="label" align="left"/></TextInput>)");
     TextInput& input = driver.Find<TextInput>();

@@ -144,6 +144,9 @@ void GameCamera::PlayCustomAnimation(const std::string& animationName, float sta
 
 void GameCamera::StartLevelAnimation(ClientLevel& level, LevelUI& levelUI) {
     if (level.IsForReplay) {
+        // There is no intro flight and no own ship to look at, and the camera still stands where the last screen left
+        // it: it starts over the middle of the map.
+        GoToDefaultPositionAndZoomForCurrentLevel();
         m_zoomFactor = kReplayZoom;
     } else if (!m_animation) {
         m_animation = GetNode().Add<CameraAnimation>();

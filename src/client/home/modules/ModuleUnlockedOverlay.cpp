@@ -9,6 +9,7 @@
 #include "client/home/research/PageResearch.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/UIAssets.h"
+#include "client/ui/aids/TapShield.h"
 #include "engine/Prelude.h"
 
 ENGINE_COMPONENT(ModuleUnlockedOverlay, MB, ModuleName, OnOverlayClicked);
@@ -44,5 +45,6 @@ void ModuleUnlockedOverlay::Update() {
         HomeUI::ModuleAnimationStartPos = MB->GetNode().WorldRect().Center();
         home->OnModuleAmountChanged(moduleId, 1);
     }
+    TapShield::Raise();
     DestroyNode();
 }

@@ -9,6 +9,7 @@
 #include "client/shell/audio/SFXManager.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/UIAssets.h"
+#include "client/ui/aids/TapShield.h"
 #include "client/ui/models/RenderObjectOverUI.h"
 #include "engine/Prelude.h"
 #include "engine/audio/Sound.h"
@@ -98,6 +99,12 @@ void ArtifactRewardsPopup::Update() {
 bool ArtifactRewardsPopup::IsCovered() const {
     return ShipXPGainedOverlay::Instance || BattleshipUnlockedOverlay::Instance ||
            GetNode().Parent()->GetInChildren<ModuleUnlockedOverlay>();
+}
+
+// While it fades it no longer takes taps.
+void ArtifactRewardsPopup::OnButtonClicked() {
+    ClosePopup();
+    TapShield::Raise();
 }
 
 void ArtifactRewardsPopup::ProceedToNextStage() {

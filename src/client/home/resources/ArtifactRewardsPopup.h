@@ -42,7 +42,7 @@ public:
     const engine::Sound* RevealSound = nullptr;
 
     void SetArtifactResults(const LogicMessageArtifactRewards& message);
-    void OnButtonClicked() { ClosePopup(); }
+    void OnButtonClicked();
     void ProceedToNextStage();
 
 protected:

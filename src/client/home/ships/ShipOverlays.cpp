@@ -9,6 +9,7 @@
 #include "client/shell/audio/SFXManager.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/UIAssets.h"
+#include "client/ui/aids/TapShield.h"
 #include "client/ui/models/RenderObjectOverUI.h"
 #include "engine/Prelude.h"
 #include "engine/audio/Sound.h"
@@ -32,6 +33,7 @@ void ShipOverlay::Show(const LogicBattleshipData& bs, float lifetimeSec) {
 void ShipOverlay::Update() {
     m_lifetime -= engine::Time::UnscaledDelta();
     if (m_lifetime <= 0) {
+        TapShield::Raise();
         DestroyNode();
     }
 }

@@ -190,6 +190,26 @@ TEST_F(LevelInput, TheNavPointUnderTheShipShowsNoCostOverItsHull) {
     EXPECT_TRUE(free.CostDisplay->IsActive());
 }
 
+// The key is a tap on the move button after every pending choice is dropped: it opens the choice of a destination,
+// and the tap on a nav point that follows moves the ship.
+TEST_F(LevelInput, TheMoveKeyChoosesADestinationByTheNextTap) {
+    LevelUI& hud = client.Hud();
+    const LogicNavPoint& navPoint = client.FreeNavPointNear(Ship().GetPosition());
+    const engine::Vec2 spot = client.Reach(navPoint.GetPosition());
+    client.TapAt(spot);
+    ASSERT_EQ(hud.SelectedNavpoint(), ClientNavPoint::Of(navPoint));
+    client.PressKey(engine::Key::M);
+    EXPECT_FALSE(hud.SelectedNavpoint());
+    EXPECT_TRUE(hud.IsMovementModeActive());
+    EXPECT_EQ(hud.PendingHydroAmt(), 0);
+
+    client.TapAt(spot);
+    EXPECT_FALSE(hud.IsMovementModeActive());
+    EXPECT_GT(hud.PendingHydroAmt(), 0);
+    client.WaitUntilOrdersAreCarriedOut();
+    EXPECT_EQ(Ship().ClaimedNavPointID, navPoint.ObjectID);
+}
+
 TEST_F(LevelInput, TheMapFollowsFingersAndTheWheel) {
     const GameCamera& camera = *GameCamera::Instance;
     const engine::Vec2 point(300, 500);

@@ -6,6 +6,7 @@
 #include "client/shell/Shortcuts.h"
 #include "client/shell/audio/SFXManager.h"
 #include "client/ui/UIAssets.h"
+#include "client/ui/aids/TapShield.h"
 #include "client/ui/widgets/LocalizedLabel.h"
 #include "engine/Prelude.h"
 #include "engine/audio/Sound.h"
@@ -45,6 +46,7 @@ void TurretUpgradeInfoPage::OnBackgroundClicked() {
     m_currentlyAnimatingItem->StopAnimating();
     if (!ShowNextChange() && readyToClose && TurretInfoDialog::Instance) {
         TurretInfoDialog::Instance->OnUpgradePageClosed();
+        TapShield::Raise();
     }
 }
 
