@@ -100,6 +100,23 @@ TEST_F(DataTables, OtherBrokenFilesStopTheLoadToo) {
     EXPECT_THAT([&] { files.Global("BomberLaunchOffsetV", "").Load(); }, FailsWith("BomberLaunchOffsetV"));
 }
 
+TEST_F(DataTables, OneFileIsCheckedOnItsOwnOverTheCurrentTables) {
+    const LogicDataTables& current = files.Row("spawn_cycles", "Used").Load();
+    for (const std::string_view file : LogicDataTables::s_csvFilenames) {
+        const std::string table(file.substr(0, file.size() - std::string_view(".csv").size()));
+        // The first line is titles, or a text; no kind of file takes the second.
+        TestTables().File(table, "\"Name\",\"1\"\n,1").Install();
+        EXPECT_THAT([&] { LogicDataTables::CheckFile(file); }, FailsWith(std::string(file) + ", line 2"));
+        EXPECT_EQ(LogicDataTables::Instance, &current);
+    }
+
+    TestTables().Row("spawners", "Hive SpawnCycles=Used").Install();
+    EXPECT_NO_THROW(LogicDataTables::CheckFile("spawners.csv"));
+    TestTables().Row("spawners", "Hive SpawnCycles=Lost").Install();
+    EXPECT_THAT([] { LogicDataTables::CheckFile("spawners.csv"); }, FailsWith("spawners.csv, row Hive: ", "Lost"));
+    EXPECT_EQ(LogicDataTables::Instance, &current);
+}
+
 TEST_F(DataTables, RowsOutliveAReload) {
     const LogicFighterData* old = files.Row("fighters", "Drone MaxHealth=10").Load().GetFighterByName("Drone");
     files.Row("fighters", "Drone MaxHealth=20").Load();
