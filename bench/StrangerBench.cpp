@@ -53,7 +53,7 @@ void SendAsStrangers(const ServerProcess& server, const std::vector<uint8_t>& bo
 
 /// Strangers who have not logged in send turn checks with a huge dump, and a server that is only started and stopped
 /// sets the scale. In a process of its own, so that no earlier server's peak counts.
-void BM_StrangersSendDumps(benchmark::State& state) {
+void StrangersSendDumps(benchmark::State& state) {
     const std::vector<uint8_t> bomb = BombBody();
     for (auto _ : state) {
         ServerProcess idle;
@@ -73,6 +73,6 @@ void BM_StrangersSendDumps(benchmark::State& state) {
         state.counters["idle peak MiB"] = scale.PeakMiB;
     }
 }
-BENCHMARK(BM_StrangersSendDumps)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StrangersSendDumps)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
