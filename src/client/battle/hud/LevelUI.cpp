@@ -159,7 +159,10 @@ void LevelUI::CreateActionButtons(const LogicLevel& level, const LogicBattleship
 void LevelUI::ShowGoalOrParticipants(const LogicLevel& level) {
     const LogicCampaignData* campaign = level.SPBehavior ? level.SPBehavior->Data : nullptr;
     const bool hasGoal = campaign && !campaign->GoalTID.empty();
-    QuitLevelButton->SetActive(campaign && !hasGoal);
+    // Quitting is a command, which a replay does not take; the replay controls have their own way home. This can
+    // run before the HUD has started and noted that a replay is shown.
+    const bool isReplay = ClientApplication::Instance->CurrentReplay != nullptr;
+    QuitLevelButton->SetActive(campaign && !hasGoal && !isReplay);
     CustomGoalDisplay->SetActive(hasGoal);
     ParticipantsHUD->SetActive(!campaign);
     if (hasGoal) {

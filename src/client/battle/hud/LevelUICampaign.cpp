@@ -63,6 +63,10 @@ void LevelUI::ShowHints(const LevelBehaviorCampaignScript& script) {
 }
 
 void LevelUI::OnNothingTapped() {
+    // A replay takes no orders, so there is nothing to point the viewer to.
+    if (m_isReplay) {
+        return;
+    }
     if (m_logicLevel->CustomBehavior && ShowSuggestedDrag(*m_logicLevel->CustomBehavior)) {
         return;
     }

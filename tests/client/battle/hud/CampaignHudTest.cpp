@@ -3,6 +3,7 @@
 #include "Logic/level/campaign/LevelBehaviorCampaignScript.h"
 #include "Logic/level/objects/LogicBattleship.h"
 #include "Logic/level/objects/LogicNavPoint.h"
+#include "Logic/messages/MatchMessages.h"
 #include "client/battle/camera/GameCamera.h"
 #include "client/battle/hud/TutorialFingerIndicator.h"
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
@@ -20,6 +21,7 @@
 #include "engine/render/world/Label.h"
 #include "engine/ui/Text.h"
 #include "support/client/BattleClient.h"
+#include "support/network/Requests.h"
 
 namespace {
 
@@ -154,6 +156,35 @@ TEST(CampaignHud, QuittingLosesTheLevelAndRetryStartsItAgain) {
     client.WaitUntil([&] { return LevelUI::Instance && client.Level().LevelID != firstTry; });
     client.WaitForBar();
     EXPECT_FALSE(CampaignMatchEndedScreen::Instance);
+}
+
+TEST(CampaignHud, TheReplayOfALevelOffersNoWayToQuitOrGiveOrders) {
+    BattleClient client;
+    client.StartAtHome(Progress::Graduate);
+    client.EnterCampaignLevel(2);
+    const int64_t levelId = client.Level().LevelID;
+    ASSERT_TRUE(client.Hud().QuitLevelButton->IsActive());
+    client.Tap(client.Hud().QuitLevelButton);
+    client.WaitForKey("TID_QUIT_MATCH_CONFIRM");
+    client.Settle();
+    client.Tap(client.Find<DialogFrame>().OKButton);
+    client.WaitForKey("TID_RESULT_DEFEAT");
+    client.Run(1.5);
+    client.Tap(CampaignMatchEndedScreen::Instance->ExitButton);
+    client.WaitForHome();
+
+    client.Request(RequestOf<LogicMessageAskForReplayData>(levelId));
+    client.WaitUntil([] { return LevelUI::Instance && BattleClient::Hud().OwnShipView(); });
+    client.Run(1);
+    LevelUI& hud = client.Hud();
+    EXPECT_FALSE(hud.QuitLevelButton->IsActive()) << "A replay takes no command, and is left by its own button";
+
+    client.TapEmptyMap();
+    client.Step(2);
+    EXPECT_FALSE(client.Shows(Loc("TID_NO_ACTION_SELECTED")));
+    EXPECT_FALSE(hud.ActionButtonsHighlight->IsEnabled());
+    EXPECT_FALSE(client.TryFind("finger"));
+    client.CheckBothWays("campaign-replay");
 }
 
 TEST(CampaignHud, InLandscapeTheLessonPromptStandsBesideTheMapAndTurnsBack) {
