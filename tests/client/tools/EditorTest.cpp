@@ -9,6 +9,7 @@
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
 #include "client/battle/input/MapPointer.h"
 #include "client/battle/results/CampaignMatchEndedScreen.h"
+#include "client/battle/view/ClientLevel.h"
 #include "client/home/HomeUI.h"
 #include "client/home/modules/ModuleInfoDialog.h"
 #include "client/tools/ToolsClient.h"
@@ -154,6 +155,20 @@ TEST(Editor, GoesStraightToTheEndScreenOfAMatchOrACampaignLevel) {
     const auto lost = ClientApplication::Instance->CurrentLevel;
     client.TapAndSettle(CampaignMatchEndedScreen::Instance->RetryButton);
     EXPECT_NE(Game::CurrentLevel(), lost.get());
+}
+
+TEST(Editor, TheReplayOfACampaignLevelHasNoQuitButton) {
+    ToolsClient client;
+    client.OpenXml(R"(<GameEditor UseCampaignLevel="true" SelectedCampaignLevelIdx="2"/>)");
+    client.WaitUntil([] { return LevelUI::Instance && LevelUI::Instance->OwnShipView(); });
+    ASSERT_TRUE(LevelUI::Instance->QuitLevelButton->IsActive());
+    client.Run(2);
+
+    // Without a home screen to fade out, the replay is loaded before the client application knows it is one.
+    GameEditor::Instance->EnterReplayMode();
+    client.WaitUntil([] { return LevelUI::Instance && LevelUI::Instance->GetLevel().IsForReplay; });
+    client.Step(2);
+    EXPECT_FALSE(LevelUI::Instance->QuitLevelButton->IsActive());
 }
 
 TEST(Editor, AReloadReadsTheSceneAgain) {

@@ -159,10 +159,9 @@ void LevelUI::CreateActionButtons(const LogicLevel& level, const LogicBattleship
 void LevelUI::ShowGoalOrParticipants(const LogicLevel& level) {
     const LogicCampaignData* campaign = level.SPBehavior ? level.SPBehavior->Data : nullptr;
     const bool hasGoal = campaign && !campaign->GoalTID.empty();
-    // Quitting is a command, which a replay does not take; the replay controls have their own way home. This can
-    // run before the HUD has started and noted that a replay is shown.
-    const bool isReplay = ClientApplication::Instance->CurrentReplay != nullptr;
-    QuitLevelButton->SetActive(campaign && !hasGoal && !isReplay);
+    // Quitting is a command, which a replay does not take; the replay controls have their own way home. The view
+    // knows it shows a replay before the client application does, and before this HUD has started.
+    QuitLevelButton->SetActive(campaign && !hasGoal && !m_level->IsForReplay);
     CustomGoalDisplay->SetActive(hasGoal);
     ParticipantsHUD->SetActive(!campaign);
     if (hasGoal) {
