@@ -106,13 +106,26 @@ bool GuidedCampaignScript::GetSuggestedMoveNavpointID(int32_t& navpointID, const
     // A ship that came to the sector early stands on its first nav point, and a suggestion of the one move that the
     // rules refuse would hold the lesson for good. Only the view reads this, so the choice moves no checksum.
     const LogicBattleship* ship = FindPlayerShip(lvl);
-    navpointID = sector->SortedNavPoints[0]->ObjectID;
+    const auto mayMoveTo = [&](const LogicNavPoint& navPoint) {
+        return !ship || !IsTooNearToMoveTo(lvl, *ship, navPoint);
+    };
+    const LogicNavPoint& meant = *sector->SortedNavPoints[0];
+    navpointID = meant.ObjectID;
     for (const LogicNavPoint* navPoint : sector->SortedNavPoints) {
-        if (!ship || !IsTooNearToMoveTo(lvl, *ship, *navPoint)) {
+        if (mayMoveTo(*navPoint)) {
             navpointID = navPoint->ObjectID;
-            break;
+            return true;
         }
     }
+    // A sector with one nav point has no other: the nearest one beyond it, where any move frees the lesson.
+    int32_t nearest = 0;
+    lvl.IterateThroughAllNavPoints([&](const LogicNavPoint& navPoint) {
+        const int32_t distance = (navPoint.GetPosition() - meant.GetPosition()).GetAnyLength();
+        if (mayMoveTo(navPoint) && (navpointID == meant.ObjectID || distance < nearest)) {
+            navpointID = navPoint.ObjectID;
+            nearest = distance;
+        }
+    });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Logic/level/campaign/LevelBehaviorCampaignScript.h"
+#include "Logic/level/map/LogicSector.h"
 #include "Logic/level/objects/LogicBattleship.h"
 #include "Logic/level/objects/LogicNavPoint.h"
 #include "client/battle/camera/GameCamera.h"
@@ -132,6 +133,23 @@ TEST(CampaignHud, TheSecondLevelTeachesMovingAndLeavingItReleasesItsPause) {
     client.Hud().OnGoHomeClicked();
     client.WaitForHome();
     EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST(CampaignHud, ALessonThatSendsTheShipWhereItAlreadyStandsStillMovesOn) {
+    BattleClient client;
+    client.StartAtHome(Progress::Graduate);
+    client.EnterCampaignLevel(1);
+    client.FollowLesson("TID_T2_MOVE_1", 1);
+    client.FollowLesson("TID_T2_DEFEND_AGAINST_BULWARK", 5);
+
+    // A player who goes on ahead is at the centre before the lesson asks for it.
+    const LogicSector& centre = *client.Level().HexGrid.GetSector(0, 0);
+    client.DragToMap(client.Hud().MoveButton, centre.SortedNavPoints[0]->GetPosition());
+    client.WaitUntilOrdersAreCarriedOut();
+
+    client.FollowLesson("TID_T2_MOVE_2", 1);
+    client.FollowLesson("TID_T2_DEPLOY_BULWARK", 1);
+    client.FollowLesson("TID_T2_DEPLOY_ARROWS", 2);
 }
 
 TEST(CampaignHud, QuittingLosesTheLevelAndRetryStartsItAgain) {
