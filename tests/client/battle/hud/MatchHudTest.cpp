@@ -212,6 +212,11 @@ TEST(MatchHud, TheReplayOfAMatchLeftEarlyPlaysToItsEndAndSaysSo) {
     EXPECT_EQ(level.FindParticipant(LocalPlayer().Id())->FinalPositionInlevel, placed);
     const auto isWinner = [](const auto& entry) { return entry.second.FinalPositionInlevel == 0; };
     EXPECT_EQ(std::ranges::count_if(level.ParticipatingPlayerInfos, isWinner), 1);
+    // The winner's ship is still on the map, and its portrait is not among the fallen.
+    for (const auto& [id, participant] : level.ParticipatingPlayerInfos) {
+        const bool isOut = client.Hud().ParticipantsHUD->Portraits.at(id)->EliminatedIndicator->IsActive();
+        EXPECT_EQ(isOut, participant.FinalPositionInlevel > 0) << participant.PlayerName();
+    }
     EXPECT_TRUE(client.Shows(Loc("TID_MATCH_ENDED")));
     client.CheckBothWays("replay-end");
 }

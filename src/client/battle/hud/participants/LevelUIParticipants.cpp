@@ -65,7 +65,8 @@ void LevelUIParticipants::RefreshInfo() {
         if (!participant) {
             continue;
         }
-        if (participant->FinalPositionInlevel >= LogicLevelParticipant::kFirstPlace) {
+        // The winner is placed too, but its ship is still in the field.
+        if (participant->FinalPositionInlevel > LogicLevelParticipant::kFirstPlace) {
             portrait->SetDead();
         }
         PlayerUIs.at(id)->SetInfo(*participant);
