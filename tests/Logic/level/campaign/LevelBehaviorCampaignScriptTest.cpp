@@ -188,33 +188,38 @@ TEST_F(CampaignScriptTest, SecondTutorialPlaysThrough) {
 }
 
 TEST_F(CampaignScriptTest, SecondTutorialSuggestsNoMoveThatTheRulesRefuse) {
-    StartScript(2, {0, 24, 3});
-    const int32_t south = AddNavPoint(CenterOf(0, -1)).ObjectID;
-    const int32_t center = AddNavPoint({0, 0}).ObjectID;
-    const int32_t besideCenter = AddNavPoint({800, 0}).ObjectID;
-    TickTo(80);
-    Ship().SetStoredHydroFP(99000);
-    Tick(300);
-    Run(std::make_unique<LogicCommandMoveBattleship>(south));
-    ExpectStageAfter(59, 5);
-    LogicFighter& bulwark = *Level->GetFighterByObjectId(Listener.Spawned.back());
-    ExpectStageAfter(30, 6);
-    ExpectLesson(0, {900, -3500}, 5);
+    // Where the centre has another nav point, that one; where it has none, the nearest beyond it, and of two as near
+    // the upper.
+    for (const bool centreHasTwo : {true, false}) {
+        SCOPED_TRACE(centreHasTwo ? "two nav points at the centre" : "one nav point at the centre");
+        StartScript(2, {0, 24, 3});
+        const int32_t south = AddNavPoint(CenterOf(0, -1)).ObjectID;
+        const int32_t center = AddNavPoint({0, 0}).ObjectID;
+        const int32_t other = centreHasTwo ? AddNavPoint({800, 0}).ObjectID : AddNavPoint(CenterOf(0, 1)).ObjectID;
+        TickTo(80);
+        Ship().SetStoredHydroFP(99000);
+        Tick(300);
+        Run(std::make_unique<LogicCommandMoveBattleship>(south));
+        ExpectStageAfter(59, 5);
+        LogicFighter& bulwark = *Level->GetFighterByObjectId(Listener.Spawned.back());
+        ExpectStageAfter(30, 6);
+        ExpectLesson(0, {900, -3500}, 5);
 
-    // A player who goes on ahead of the prompt is at the centre before the lesson asks for it.
-    Tick(100);
-    Run(std::make_unique<LogicCommandMoveBattleship>(center));
-    Tick(200);
-    ASSERT_LT((Ship().GetPosition() - LogicVector2(0, 0)).GetLength(), 500);
-    bulwark.SetHP(0);
-    for (int32_t tick = 0; tick < 100 && Script->GetCurrentStage() < 8; ++tick) {
-        Tick();
+        // A player who goes on ahead of the prompt is at the centre before the lesson asks for it.
+        Tick(100);
+        Run(std::make_unique<LogicCommandMoveBattleship>(center));
+        Tick(200);
+        ASSERT_LT((Ship().GetPosition() - LogicVector2(0, 0)).GetLength(), 500);
+        bulwark.SetHP(0);
+        for (int32_t tick = 0; tick < 100 && Script->GetCurrentStage() < 8; ++tick) {
+            Tick();
+        }
+        ASSERT_EQ(Script->GetCurrentStage(), 8);
+        EXPECT_TRUE(IsPaused());
+        EXPECT_EQ(SuggestedNavPoint(), other);
+        Run(std::make_unique<LogicCommandMoveBattleship>(other));
+        EXPECT_EQ(Script->GetCurrentStage(), 9);
     }
-    ASSERT_EQ(Script->GetCurrentStage(), 8);
-    EXPECT_TRUE(IsPaused());
-    EXPECT_EQ(SuggestedNavPoint(), besideCenter);
-    Run(std::make_unique<LogicCommandMoveBattleship>(besideCenter));
-    EXPECT_EQ(Script->GetCurrentStage(), 9);
 }
 
 TEST_F(CampaignScriptTest, SecondTutorialsEnemyBombardsOnceASecond) {
