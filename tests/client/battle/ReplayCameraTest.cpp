@@ -1,12 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "Logic/level/map/LogicHexGridMap.h"
-#include "Logic/messages/MatchMessages.h"
 #include "client/battle/camera/GameCamera.h"
-#include "client/battle/hud/ReplayControls.h"
 #include "client/shell/ShellUtils.h"
 #include "support/client/BattleClient.h"
-#include "support/network/Requests.h"
 
 namespace {
 
@@ -26,15 +23,7 @@ engine::Vec2 MiddleOfMap(const LogicLevel& level) {
 TEST(ReplayCamera, OpensOverTheMiddleOfTheMap) {
     BattleClient client;
     client.StartAtHome();
-    client.EnterMatch("MP_Survival");
-    const int64_t levelId = client.Level().LevelID;
-    client.PlayByHand();
-    client.OpenResults();
-    client.TapKey("TID_RESULT_CONTINUE");
-    client.WaitForHome();
-
-    client.Request(RequestOf<LogicMessageAskForReplayData>(levelId));
-    client.WaitUntil([] { return ReplayControls::Instance != nullptr; });
+    client.WatchReplayOfAMatchPlayedByHand("MP_Survival");
     client.Run(1);
     const engine::Vec2 middle = MiddleOfMap(client.Level());
     EXPECT_NEAR(GameCamera::Instance->GetCameraPosition().x, middle.x, 0.01);

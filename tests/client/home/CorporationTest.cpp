@@ -42,6 +42,22 @@ protected:
         Client.Settle();
     }
 
+    void LeavePage() {
+        Client.Tap(HomeUI::Instance->Footer->GetNode().GetAllInChildren<engine::Button>().at(HomeUI::kCombatPage));
+    }
+
+    /// A member's chat, opened over that many lines of the other member's and scrolled to its end.
+    engine::Handle<GameScrollArea> OpenChatOf(int lines) {
+        StartAsMember();
+        for (int i = 0; i < lines; ++i) {
+            OtherSays("Line " + std::to_string(i));
+        }
+        OpenPage();
+        const auto list = CorporationChat::Instance->ChatArea;
+        list->ScrollToBottom(0);
+        return list;
+    }
+
     void TapText(const std::string& text) {
         Client.TapText(text);
         Client.Settle();
@@ -325,13 +341,7 @@ TEST_F(Corporation, ABusyStreamKeepsItsLinesItsReadMarkAndTheTeammateRequest) {
 }
 
 TEST_F(Corporation, TheNewestLineStaysInViewWhenTheScreenTurns) {
-    StartAsMember();
-    for (int i = 0; i < 20; ++i) {
-        OtherSays("Line " + std::to_string(i));
-    }
-    OpenPage();
-    const auto list = CorporationChat::Instance->ChatArea;
-    list->ScrollToBottom(0);
+    const auto list = OpenChatOf(20);
     Client.Settle();
     const auto offBottom = [&] { return list->GetMaxY() - list->GetScrollPosY(); };
     for (const glm::ivec2 size : {TestClient::kLandscape, TestClient::kPortrait}) {
@@ -350,15 +360,9 @@ TEST_F(Corporation, TheNewestLineStaysInViewWhenTheScreenTurns) {
 }
 
 TEST_F(Corporation, MarkingTheStreamReadMovesNoLineUnderTheFinger) {
-    StartAsMember();
-    for (int i = 0; i < 12; ++i) {
-        OtherSays("Line " + std::to_string(i));
-    }
-    OpenPage();
-    const auto list = CorporationChat::Instance->ChatArea;
-    list->ScrollToBottom(0);
+    const auto list = OpenChatOf(12);
     Client.Run(CorporationChat::UpdateInterval + 1);
-    Client.Tap(HomeUI::Instance->Footer->GetNode().GetAllInChildren<engine::Button>().at(HomeUI::kCombatPage));
+    LeavePage();
     OtherSays("Anyone up for a fight?");
     Other->Request(LogicMessageAskForAllianceTeammate());
     Client.Settle();
@@ -375,7 +379,7 @@ TEST_F(Corporation, MarkingTheStreamReadMovesNoLineUnderTheFinger) {
     EXPECT_NEAR(Client.PointOf(join).y, aimedAt.y, 1);
 
     // Away from the page, the room that the separator kept is given back, and the lines stay where they were.
-    Client.Tap(HomeUI::Instance->Footer->GetNode().GetAllInChildren<engine::Button>().at(HomeUI::kCombatPage));
+    LeavePage();
     OpenPage();
     EXPECT_NEAR(Client.PointOf(join).y, aimedAt.y, 1);
     for (const auto& item : list->Container->Children()) {

@@ -10,6 +10,7 @@
 #include "Logic/level/objects/LogicNavPoint.h"
 #include "Logic/messages/MatchMessages.h"
 #include "client/battle/camera/GameCamera.h"
+#include "client/battle/hud/ReplayControls.h"
 #include "client/battle/hud/TutorialFingerIndicator.h"
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
 #include "client/battle/hud/actions/MoveButton.h"
@@ -168,6 +169,25 @@ void BattleClient::OpenResults() {
     }
     WaitFor("results");
     Run(1.5);
+}
+
+void BattleClient::LeaveResults() {
+    OpenResults();
+    TapKey("TID_RESULT_CONTINUE");
+    WaitForHome();
+}
+
+void BattleClient::WatchReplay(int64_t levelId) {
+    Request(RequestOf<LogicMessageAskForReplayData>(levelId));
+    WaitUntil([] { return ReplayControls::Instance != nullptr; });
+}
+
+void BattleClient::WatchReplayOfAMatchPlayedByHand(std::string_view levelName) {
+    EnterMatch(levelName);
+    const int64_t levelId = Level().LevelID;
+    PlayByHand();
+    LeaveResults();
+    WatchReplay(levelId);
 }
 
 void BattleClient::CheckBothWays(const std::string& name) {

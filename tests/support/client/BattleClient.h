@@ -39,6 +39,12 @@ public:
     void FollowLesson(const std::string& prompt, int expectedDrags);
     /// Once the own match is over. Leaves early if the others play on.
     void OpenResults();
+    /// From the results of the own match back to the home screen.
+    void LeaveResults();
+    /// From the home screen, until the replay of that level plays.
+    void WatchReplay(int64_t levelId);
+    /// Plays a match of that level by hand, goes home, and watches its replay.
+    void WatchReplayOfAMatchPlayedByHand(std::string_view levelName);
 
     /// CheckScreen in both orientations, ending in portrait.
     void CheckBothWays(const std::string& name);

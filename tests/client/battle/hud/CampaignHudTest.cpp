@@ -35,6 +35,16 @@ float HealthNumbersClearanceOverHud() {
     return footOnScreen - BattleClient::Hud().OwnShipArea->WorldRect().Max().y;
 }
 
+/// Gives the level up by its quit button, and waits until the defeat has come in.
+void QuitAndSeeTheDefeat(BattleClient& client) {
+    client.Tap(client.Hud().QuitLevelButton);
+    client.WaitForKey("TID_QUIT_MATCH_CONFIRM");
+    client.Settle();
+    client.Tap(client.Find<DialogFrame>().OKButton);
+    client.WaitForKey("TID_RESULT_DEFEAT");
+    client.Run(1.5);
+}
+
 /// Plays the second level through its move lesson, to the pause in which the Bulwark lesson begins.
 void PauseAtTheSecondLevelsBulwark(BattleClient& client) {
     client.StartAtHome(Progress::Graduate);
@@ -161,12 +171,7 @@ TEST(CampaignHud, QuittingLosesTheLevelAndRetryStartsItAgain) {
     const int64_t firstTry = client.Level().LevelID;
     client.CheckBothWays("campaign-collapse");
 
-    client.Tap(client.Hud().QuitLevelButton);
-    client.WaitForKey("TID_QUIT_MATCH_CONFIRM");
-    client.Settle();
-    client.Tap(client.Find<DialogFrame>().OKButton);
-    client.WaitForKey("TID_RESULT_DEFEAT");
-    client.Run(1.5);
+    QuitAndSeeTheDefeat(client);
     client.CheckBothWays("campaign-defeat");
     EXPECT_TRUE(CampaignMatchEndedScreen::Instance->ExitButton->IsActive());
 
@@ -182,12 +187,7 @@ TEST(CampaignHud, TheReplayOfALevelOffersNoWayToQuitOrGiveOrders) {
     client.EnterCampaignLevel(2);
     const int64_t levelId = client.Level().LevelID;
     ASSERT_TRUE(client.Hud().QuitLevelButton->IsActive());
-    client.Tap(client.Hud().QuitLevelButton);
-    client.WaitForKey("TID_QUIT_MATCH_CONFIRM");
-    client.Settle();
-    client.Tap(client.Find<DialogFrame>().OKButton);
-    client.WaitForKey("TID_RESULT_DEFEAT");
-    client.Run(1.5);
+    QuitAndSeeTheDefeat(client);
     client.Tap(CampaignMatchEndedScreen::Instance->ExitButton);
     client.WaitForHome();
 

@@ -152,15 +152,7 @@ TEST(MatchHud, OutlastsASlowDeviceAndANarrowedWindow) {
 TEST(MatchHud, AReplayCanBePausedHurriedAndLeft) {
     BattleClient client;
     client.StartAtHome();
-    client.EnterMatch("MP_Survival");
-    const int64_t levelId = client.Level().LevelID;
-    client.PlayByHand();
-    client.OpenResults();
-    client.TapKey("TID_RESULT_CONTINUE");
-    client.WaitForHome();
-
-    client.Request(RequestOf<LogicMessageAskForReplayData>(levelId));
-    client.WaitUntil([] { return ReplayControls::Instance != nullptr; });
+    client.WatchReplayOfAMatchPlayedByHand("MP_Survival");
     const auto ticksInASecond = [&] {
         const int32_t before = client.Level().CurrentTick;
         client.Run(1);
@@ -193,12 +185,8 @@ TEST(MatchHud, TheReplayOfAMatchLeftEarlyPlaysToItsEndAndSaysSo) {
     // Without orders, the match runs the same on every run: the ship falls, and the bots play on.
     client.WaitUntil([] { return BattleClient::Hud().ExitGameEarlyUI->IsActive(); }, 600);
     const int32_t placed = LocalPlayer().RecentMatches.back().FinalPosition;
-    client.OpenResults();
-    client.TapKey("TID_RESULT_CONTINUE");
-    client.WaitForHome();
-
-    client.Request(RequestOf<LogicMessageAskForReplayData>(levelId));
-    client.WaitUntil([] { return ReplayControls::Instance != nullptr; });
+    client.LeaveResults();
+    client.WatchReplay(levelId);
     const int32_t endTick = ClientApplication::Instance->CurrentReplay->EndTick;
     for (int doubling = 0; doubling < 3; ++doubling) {
         client.Tap("speed");
