@@ -117,22 +117,15 @@ bool GuidedCampaignScript::GetSuggestedMoveNavpointID(int32_t& navpointID, const
             return true;
         }
     }
-    // A sector with one nav point has no other: the nearest one beyond it, where any move frees the lesson. Of two as
-    // near, the upper, since the lessons lead the ship up the map.
-    const LogicNavPoint* nearest = nullptr;
-    int32_t nearestDistance = 0;
+    // A sector with one nav point has no other: the nearest one beyond it, where any move frees the lesson.
+    int32_t nearest = 0;
     lvl.IterateThroughAllNavPoints([&](const LogicNavPoint& navPoint) {
         const int32_t distance = (navPoint.GetPosition() - meant.GetPosition()).GetAnyLength();
-        const bool isBetter = !nearest || distance < nearestDistance ||
-                              (distance == nearestDistance && navPoint.GetPosition().y > nearest->GetPosition().y);
-        if (mayMoveTo(navPoint) && isBetter) {
-            nearest = &navPoint;
-            nearestDistance = distance;
+        if (mayMoveTo(navPoint) && (navpointID == meant.ObjectID || distance < nearest)) {
+            navpointID = navPoint.ObjectID;
+            nearest = distance;
         }
     });
-    if (nearest) {
-        navpointID = nearest->ObjectID;
-    }
     return true;
 }
 

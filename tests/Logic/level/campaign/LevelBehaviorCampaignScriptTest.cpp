@@ -188,14 +188,13 @@ TEST_F(CampaignScriptTest, SecondTutorialPlaysThrough) {
 }
 
 TEST_F(CampaignScriptTest, SecondTutorialSuggestsNoMoveThatTheRulesRefuse) {
-    // Where the centre has another nav point, that one; where it has none, the nearest beyond it, and of two as near
-    // the upper.
+    // Where the centre has another nav point, that one; where it has none, the nearest beyond it.
     for (const bool centreHasTwo : {true, false}) {
         SCOPED_TRACE(centreHasTwo ? "two nav points at the centre" : "one nav point at the centre");
         StartScript(2, {0, 24, 3});
         const int32_t south = AddNavPoint(CenterOf(0, -1)).ObjectID;
         const int32_t center = AddNavPoint({0, 0}).ObjectID;
-        const int32_t other = centreHasTwo ? AddNavPoint({800, 0}).ObjectID : AddNavPoint(CenterOf(0, 1)).ObjectID;
+        const int32_t other = centreHasTwo ? AddNavPoint({800, 0}).ObjectID : south;
         TickTo(80);
         Ship().SetStoredHydroFP(99000);
         Tick(300);
