@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "Logic/LogicLevelListener.h"
-#include "Logic/data/simulation/LogicLevelData.h"
 #include "Logic/level/LogicLevel.h"
+#include "Logic/level/commands/LogicCommandMoveBattleship.h"
 #include "Logic/level/objects/LogicBattleship.h"
 #include "Logic/level/objects/LogicNavPoint.h"
 
@@ -19,12 +19,6 @@ bool CanComply(const LogicBattleship& ship, const GuidedCampaignScript::Lesson& 
         return ship.GetMoveScript().CanStartMoving();
     }
     return ship.HasModule(lesson.ModuleId) && !ship.IsModuleOnCooldown(lesson.ModuleId);
-}
-
-/// The move command refuses a nav point this close to the ship, without a word.
-bool IsTooNearToMoveTo(const LogicLevel& lvl, const LogicBattleship& ship, const LogicNavPoint& navPoint) {
-    const LogicVector2 way = navPoint.GetPosition() - ship.GetPosition();
-    return way.GetLengthSquared() >= 0 && way.GetLength() < lvl.GetLevelData().MinNavDistance / 2;
 }
 
 } // namespace
@@ -107,7 +101,7 @@ bool GuidedCampaignScript::GetSuggestedMoveNavpointID(int32_t& navpointID, const
     // rules refuse would hold the lesson for good. Only the view reads this, so the choice moves no checksum.
     const LogicBattleship* ship = FindPlayerShip(lvl);
     const auto mayMoveTo = [&](const LogicNavPoint& navPoint) {
-        return !ship || !IsTooNearToMoveTo(lvl, *ship, navPoint);
+        return !ship || !LogicCommandMoveBattleship::IsTooNearToMoveTo(*ship, navPoint);
     };
     const LogicNavPoint& meant = *sector->SortedNavPoints[0];
     navpointID = meant.ObjectID;

@@ -8,6 +8,21 @@
 #include "Logic/level/objects/LogicBattleship.h"
 #include "Logic/level/objects/LogicNavPoint.h"
 
+namespace {
+
+/// Nearer than this, a ship is where the nav point is.
+int32_t ShortestMove(const LogicLevelData& levelData) {
+    return levelData.MinNavDistance / 2;
+}
+
+} // namespace
+
+bool LogicCommandMoveBattleship::IsTooNearToMoveTo(const LogicBattleship& ship, const LogicNavPoint& navPoint) {
+    const LogicVector2 way = navPoint.GetPosition() - ship.GetPosition();
+    const bool tooFarToMeasure = way.GetLengthSquared() < 0;
+    return !tooFarToMeasure && way.GetLength() < ShortestMove(navPoint.GetLevel()->GetLevelData());
+}
+
 bool LogicCommandMoveBattleship::IsValidCommandForLevel(LogicLevel& level, int64_t playerId) {
     LogicBattleship* ship = level.GetShipForPlayer(playerId);
     if (!ship) {
@@ -31,7 +46,7 @@ bool LogicCommandMoveBattleship::IsValidCommandForLevel(LogicLevel& level, int64
         return false;
     }
     const int32_t distance = way.GetLength();
-    if (distance < levelData.MinNavDistance / 2) {
+    if (distance < ShortestMove(levelData)) {
         return false;
     }
     const int32_t cost = LogicDataTables::Instance->Globals.GetHydrogenCostToTravelDistance(

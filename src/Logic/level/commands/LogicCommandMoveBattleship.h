@@ -15,6 +15,10 @@ public:
     LogicCommandMoveBattleship() = default;
     explicit LogicCommandMoveBattleship(int32_t waypointObjectID) : WaypointObjectID(waypointObjectID) {}
 
+    /// A nav point this near the ship is no destination: the move there is refused without a word. One too far away
+    /// to measure is refused too, but is not near.
+    static bool IsTooNearToMoveTo(const LogicBattleship& ship, const LogicNavPoint& navPoint);
+
     /// The cost found by the last check that passed; 0 before that.
     int32_t CachedHydroCost() const { return m_cachedHydroCost; }
 

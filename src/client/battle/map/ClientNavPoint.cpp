@@ -2,6 +2,7 @@
 
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/level/LogicLevel.h"
+#include "Logic/level/commands/LogicCommandMoveBattleship.h"
 #include "Logic/level/objects/LogicBattleship.h"
 #include "Logic/level/objects/LogicNavPoint.h"
 #include "Logic/math/LogicMath.h"
@@ -26,13 +27,6 @@ int32_t CostToTravel(const LogicBattleship& ship, LogicVector2 destination) {
     const LogicVector2 start = script.IsMovingToNewDestination() ? script.GetMoveTarget() : ship.GetPosition();
     return Tables().Globals.GetHydrogenCostToTravelDistance((destination - start).GetAnyLength(),
                                                             ship.GetBattleshipData()->HydroUsePct);
-}
-
-/// The move command refuses a nav point this near the ship, so it is no destination.
-bool IsWhereShipStands(const LogicBattleship& ship, const LogicNavPoint& navPoint) {
-    const LogicVector2 way = navPoint.GetPosition() - ship.GetPosition();
-    const bool tooFarToMeasure = way.GetLengthSquared() < 0;
-    return !tooFarToMeasure && way.GetLength() < navPoint.GetLevel()->GetLevelData().MinNavDistance / 2;
 }
 
 } // namespace
@@ -66,7 +60,7 @@ void ClientNavPoint::UpdateMovementVisibility(bool showCost, const ClientBattles
     const bool affordable = ship && ship->GetShip().GetStoredHydroFP() >= costFP;
     ShowAffordable(affordable);
     // A "0" over the own hull would offer a move that cannot be made.
-    showCost = showCost && !(ship && IsWhereShipStands(ship->GetShip(), *m_navPoint));
+    showCost = showCost && !(ship && LogicCommandMoveBattleship::IsTooNearToMoveTo(ship->GetShip(), *m_navPoint));
     if (showCost && affordable) {
         ShowCost(CurrentHover == this ? 1 : kAffordableAlpha);
     } else if (showCost && ship && m_navPoint->GetLevel()->MaxHydroFp() >= costFP) {
