@@ -14,6 +14,7 @@
 #include "Logic/messages/PlayerMessages.h"
 #include "Logic/save/SaveRecordObjects_generated.h"
 #include "local_server/player/Player.h"
+#include "local_server/player/Players.h"
 #include "local_server/store/Store.h"
 #include "support/TempFolder.h"
 #include "support/logic/ShippedTables.h"
@@ -58,7 +59,7 @@ AccountInfo FillStore(const std::filesystem::path& folder, int accounts) {
             }
             model.Record.Name = fmt::format("Player {}", id);
             model.SelectedShip().ShipInfluence = static_cast<int32_t>(id * 7919 % 5003);
-            store.SavePlayer(id, PackToBytes(model.Record));
+            store.SavePlayer(id, PackToBytes(model.Record), Players::StandingOf(model));
             if (account % kAccountsPerLinkCode == 0) {
                 store.SaveLinkCode(id, fmt::format("code{:08}", id), std::numeric_limits<int32_t>::max());
             }
@@ -105,7 +106,8 @@ void CrowdedStore(benchmark::State& state) {
         socket->Send(LoginRequest(player));
         AwaitAnswer<LogicMessageFullPlayerUpdate>(*socket);
 
-        const auto players = RequestOf<LogicMessageAskForLeaderboards>(-1, LogicMessageAskForLeaderboards::kModePlayers);
+        const auto players =
+            RequestOf<LogicMessageAskForLeaderboards>(-1, LogicMessageAskForLeaderboards::kModePlayers);
         state.counters["players board ms"] = CostMs(server.Pid(), [&] {
             socket->Send(players);
             AwaitAnswer<LogicMessagePlayerLeaderboardsList>(*socket);
@@ -132,6 +134,12 @@ void CrowdedStore(benchmark::State& state) {
         server.Finish(SIGTERM);
     }
 }
-BENCHMARK(CrowdedStore)->Arg(100)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(CrowdedStore)
+    ->Arg(100)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace
