@@ -19,7 +19,10 @@ Server::Server(Network& network, const std::filesystem::path& dataFolder, int32_
     : m_services(network, dataFolder, seed) {
     AddRoutes();
     m_matches.OnSettled = [this](Player& player, int32_t influence) { m_membership.AddScore(player, influence); };
-    Transact([this] { m_chat.WithdrawAllCalls(); });
+    Transact([this] {
+        m_services.players.RankUnranked();
+        m_chat.WithdrawAllCalls();
+    });
 }
 
 void Server::Transact(const std::function<void()>& work) {

@@ -1,3 +1,6 @@
+#include <map>
+#include <optional>
+
 #include "Logic/math/LogicRandom.h"
 #include "Logic/messages/EquipmentMessages.h"
 #include "Logic/messages/LeaderboardMessages.h"
@@ -346,6 +349,75 @@ TEST_F(ServerProgression, LeaderboardsRankTheStoredPlayers) {
     EXPECT_EQ(ships.LeaderboardEntries.size(), 1u);
     Ask<LogicMessageAskForPlayerInfo>(ada, veteran);
     EXPECT_EQ(ada.Expect<LogicMessagePlayerInfoResponse>().PlayerInfoResponse.PlayerName, "Bo");
+}
+
+TEST_F(ServerProgression, LeaderboardsPutTheBestFirstAndTheOlderAccountFirstOfTwoLevel) {
+    // The influence of the starter ship and of a second one, of each account in the order in which they are made.
+    struct Account {
+        const char* Name;
+        int32_t StarterShip;
+        std::optional<int32_t> SecondShip;
+        bool IsNamed = true;
+    };
+    constexpr int32_t kSecondShip = 2;
+    const std::vector<Account> accounts{
+        {"Ada", 30, {}}, {"Bo", 10, 40}, {"Cy", 50, {}}, {"Di", 100, {}, false}, {"Ed", 30, 40}, {"Fay", 0, {}},
+    };
+    std::map<std::string, int64_t> ids;
+    AccountInfo di;
+    for (const Account& account : accounts) {
+        const AccountInfo made = Server.AddAccount(account.Name, Progress::Graduate, [&](Record& player) {
+            player.NameSet = account.IsNamed;
+            auto& ships = player.ShipManager->OwnedShips;
+            ships.at(0)->ShipInfluence = account.StarterShip;
+            if (account.SecondShip) {
+                auto& second = *ships.emplace_back(std::make_unique<LogicOwnedShipInfoSaveDataT>());
+                second.ShipDataIndex = kSecondShip;
+                second.ShipInfluence = *account.SecondShip;
+            }
+        });
+        ids[account.Name] = made.Id;
+        if (!account.IsNamed) {
+            di = made;
+        }
+    }
+    ProtocolPlayer asker = Join("Gus", Progress::Graduate, [](Record& player) { player.NameSet = false; });
+    const auto ask = [&](int32_t shipIdx, int32_t mode) {
+        Ask<LogicMessageAskForLeaderboards>(asker, shipIdx, mode);
+        std::vector<std::pair<int64_t, int32_t>> board;
+        if (mode == LogicMessageAskForLeaderboards::kModePlayers) {
+            for (const auto& entry : asker.Expect<LogicMessagePlayerLeaderboardsList>().LeaderboardEntries) {
+                board.emplace_back(entry.PlayerInfo.PlayerID, entry.PlayerInfo.InfluenceScore);
+            }
+        } else {
+            const auto list = asker.Expect<LogicMessageShipLeaderboardsList>();
+            EXPECT_EQ(list.ShipId, shipIdx);
+            for (const auto& entry : list.LeaderboardEntries) {
+                EXPECT_EQ(entry.ShipID, shipIdx);
+                board.emplace_back(entry.OwnerPlayer.PlayerID, entry.ShipScore);
+            }
+        }
+        return board;
+    };
+    using Board = std::vector<std::pair<int64_t, int32_t>>;
+    constexpr int32_t kPlayers = LogicMessageAskForLeaderboards::kModePlayers;
+    constexpr int32_t kShips = LogicMessageAskForLeaderboards::kModeShip;
+
+    EXPECT_EQ(ask(-1, kPlayers),
+              (Board{{ids["Ed"], 70}, {ids["Bo"], 50}, {ids["Cy"], 50}, {ids["Ada"], 30}, {ids["Fay"], 0}}));
+    EXPECT_EQ(ask(0, kShips),
+              (Board{{ids["Cy"], 50}, {ids["Ada"], 30}, {ids["Ed"], 30}, {ids["Bo"], 10}, {ids["Fay"], 0}}));
+    EXPECT_EQ(ask(kSecondShip, kShips), (Board{{ids["Bo"], 40}, {ids["Ed"], 40}}));
+    EXPECT_EQ(ask(1, kShips), Board{});
+
+    // Naming the player lists it at once, before all the others.
+    ProtocolPlayer named(Server, di);
+    const auto& record = named.Player();
+    EXPECT_EQ(Ask<LogicMessageChangePlayerNameAndPortrait>(named, std::string("Di"), record.PortraitDataIdx,
+                                                           record.PortraitBgColorIdx, record.PortraitDetailColorIdx),
+              kDone);
+    EXPECT_EQ(ask(-1, kPlayers).at(0), std::pair(di.Id, 100));
+    EXPECT_EQ(ask(0, kShips).at(0), std::pair(di.Id, 100));
 }
 
 } // namespace

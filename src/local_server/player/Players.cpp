@@ -55,12 +55,41 @@ Player& Players::Get(int64_t playerId) {
     return *player;
 }
 
-std::vector<const Player*> Players::All() {
+std::vector<const Player*> Players::Leading(int64_t count) {
+    return GetAll(m_store.LeadingPlayers(count));
+}
+
+std::vector<const Player*> Players::LeadingWithShip(int32_t shipIdx, int64_t count) {
+    return GetAll(m_store.LeadingShipOwners(shipIdx, count));
+}
+
+std::vector<const Player*> Players::GetAll(const std::vector<int64_t>& ids) {
     std::vector<const Player*> players;
-    for (const int64_t id : m_store.PlayerIds()) {
+    for (const int64_t id : ids) {
         players.push_back(&Get(id));
     }
     return players;
+}
+
+Store::Standing Players::StandingOf(const Player& player) {
+    Store::Standing standing;
+    if (player.Record.NameSet) {
+        standing.Influence = player.Influence();
+        for (const auto& ship : player.Record.ShipManager->OwnedShips) {
+            standing.Ships.emplace_back(ship->ShipDataIndex, ship->ShipInfluence);
+        }
+    }
+    return standing;
+}
+
+void Players::RankUnranked() {
+    for (const int64_t id : m_store.UnrankedPlayerIds()) {
+        // Not kept among the loaded ones, so that ranking a whole store does not hold all of it in memory. A player
+        // who is saved later is ranked again then.
+        const Store::Bytes bytes = m_store.LoadPlayer(id);
+        m_store.SaveStanding(id, bytes.empty() ? Store::Standing()
+                                               : StandingOf(Player(id, std::move(*UnpackRecord<PlayerRecord>(bytes)))));
+    }
 }
 
 void Players::Publish(Player& player) {
@@ -69,7 +98,7 @@ void Players::Publish(Player& player) {
     }
     const PlayerSaveFields changed = std::exchange(player.Changed, PlayerSaveFields::None);
     if (changed != PlayerSaveFields::None) {
-        m_store.SavePlayer(player.Id, PackToBytes(player.Record));
+        m_store.SavePlayer(player.Id, PackToBytes(player.Record), StandingOf(player));
     }
 
     LogicMessagePartialPlayerUpdate update;
@@ -90,7 +119,7 @@ void Players::PublishAll() {
 
 void Players::PublishWhole(Player& player, LogicMessageFullPlayerUpdate update) {
     player.Changed = PlayerSaveFields::None;
-    m_store.SavePlayer(player.Id, PackToBytes(player.Record));
+    m_store.SavePlayer(player.Id, PackToBytes(player.Record), StandingOf(player));
     update.m_playerId = player.Id;
     update.Timestamp = LogicTime::GetCurrentTimestamp();
     update.m_playerBinary = PackForClient(player.Record, PlayerSaveFields::All, update.Timestamp);

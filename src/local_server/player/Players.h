@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "local_server/player/Player.h"
+#include "local_server/store/Store.h"
 
 class LogicMessageFullPlayerUpdate;
 class Sessions;
-class Store;
 
 /// The players that the current transaction has touched, each loaded once. Nothing is kept from one transaction to the
 /// next, so the store is the only truth and undoing a refused request is just forgetting.
@@ -20,7 +20,14 @@ public:
     /// Null if there is no such player.
     Player* Find(int64_t playerId);
     Player& Get(int64_t playerId);
-    std::vector<const Player*> All();
+    /// The first of them on each leaderboard, best first.
+    std::vector<const Player*> Leading(int64_t count);
+    std::vector<const Player*> LeadingWithShip(int32_t shipIdx, int64_t count);
+
+    /// Only named players are listed.
+    static Store::Standing StandingOf(const Player& player);
+    /// Gives a standing to each player stored without one, as by an earlier version.
+    void RankUnranked();
 
     /// Saves the player's changes and sends them, for when other messages must come after the update.
     void Publish(Player& player);
@@ -30,6 +37,8 @@ public:
     void Forget() { m_loaded.clear(); }
 
 private:
+    std::vector<const Player*> GetAll(const std::vector<int64_t>& ids);
+
     Store& m_store;
     Sessions& m_sessions;
     std::map<int64_t, Player> m_loaded;

@@ -1,7 +1,6 @@
 #include "local_server/social/Directory.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "Logic/Text.h"
 #include "Logic/data/LogicDataTables.h"
@@ -63,27 +62,20 @@ void Directory::SendLeaderboard(int64_t playerId, const LogicMessageAskForLeader
 
 LogicMessagePlayerLeaderboardsList Directory::RankPlayers() {
     LogicMessagePlayerLeaderboardsList board;
-    for (const Player* player : m_services.players.All()) {
-        if (player->Record.NameSet) {
-            board.LeaderboardEntries.push_back({player->Card()});
-        }
+    for (const Player* player : m_services.players.Leading(int64_t{kLongestList})) {
+        board.LeaderboardEntries.push_back({player->Card()});
     }
-    std::ranges::stable_sort(board.LeaderboardEntries, std::greater(),
-                             [](const auto& entry) { return entry.PlayerInfo.InfluenceScore; });
-    Shorten(board.LeaderboardEntries);
     return board;
 }
 
 LogicMessageShipLeaderboardsList Directory::RankShips(int32_t shipIdx) {
     LogicMessageShipLeaderboardsList board;
     board.ShipId = shipIdx;
-    for (const Player* player : m_services.players.All()) {
-        if (const ShipRecord* ship = player->FindShip(shipIdx); ship && player->Record.NameSet) {
+    for (const Player* player : m_services.players.LeadingWithShip(shipIdx, int64_t{kLongestList})) {
+        if (const ShipRecord* ship = player->FindShip(shipIdx)) {
             board.LeaderboardEntries.push_back({player->Card(), shipIdx, ship->ShipInfluence});
         }
     }
-    std::ranges::stable_sort(board.LeaderboardEntries, std::greater(), &LogicShipLeaderboardEntry::ShipScore);
-    Shorten(board.LeaderboardEntries);
     return board;
 }
 

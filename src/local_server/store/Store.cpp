@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include "Logic/io/Bytes.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int64_t kLevelsKept = 500;
 constexpr size_t kSaltSize = 16;
+constexpr size_t kSecretSize = 32;
 
 constexpr const char* kSchema = R"(
     PRAGMA journal_mode = WAL;
@@ -27,15 +30,37 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS stream (id INTEGER PRIMARY KEY AUTOINCREMENT, alliance INTEGER NOT NULL, entry BLOB);
 )";
 
+/// What the first version lacked, so that no lookup goes through every account. The records stored before are ranked
+/// once they can be read, which only the server can.
+constexpr const char* kFirstUpgrade = R"(
+    CREATE TABLE player_board (player INTEGER PRIMARY KEY, influence INTEGER NOT NULL);
+    CREATE INDEX player_board_order ON player_board (influence DESC, player);
+    CREATE TABLE ship_board (player INTEGER NOT NULL, ship INTEGER NOT NULL, influence INTEGER NOT NULL,
+                             PRIMARY KEY (player, ship)) WITHOUT ROWID;
+    CREATE INDEX ship_board_order ON ship_board (ship, influence DESC, player);
+    CREATE TABLE unranked (player INTEGER PRIMARY KEY);
+    INSERT INTO unranked SELECT id FROM players;
+    CREATE INDEX passwords_player ON passwords (player);
+    ALTER TABLE link_codes ADD COLUMN lookup BLOB;
+    CREATE INDEX link_codes_lookup ON link_codes (lookup);
+    CREATE INDEX link_codes_unindexed ON link_codes (expiry) WHERE lookup IS NULL;
+    CREATE TABLE secrets (name TEXT PRIMARY KEY, value BLOB NOT NULL);
+    PRAGMA user_version = 1;
+)";
+
 std::filesystem::path FileIn(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     return folder / "server.sqlite";
 }
 
+Store::Bytes NewSecret(size_t size) {
+    Store::Bytes secret(size);
+    FillWithSecretBytes(secret);
+    return secret;
+}
+
 Store::Bytes NewSalt() {
-    Store::Bytes salt(kSaltSize);
-    FillWithSecretBytes(salt);
-    return salt;
+    return NewSecret(kSaltSize);
 }
 
 /// One round is enough: the secrets are random ones of our own making, so no dictionary helps against them.
@@ -54,10 +79,29 @@ bool IsHashOf(const Database::Row& row, std::span<const uint8_t> secret) {
     return hash.size() == row[1].Bytes.size() && CRYPTO_memcmp(hash.data(), row[1].Bytes.data(), hash.size()) == 0;
 }
 
+/// The first row whose salted hash is that of the secret, after the salt and the hash: its first number.
+std::optional<int64_t> FirstHashOf(const std::vector<Database::Row>& rows, std::span<const uint8_t> secret) {
+    const auto found = std::ranges::find_if(rows, [&](const Database::Row& row) { return IsHashOf(row, secret); });
+    return found != rows.end() ? std::optional((*found)[2].Number) : std::nullopt;
+}
+
 } // namespace
 
 Store::Store(const std::filesystem::path& folder) : m_database(FileIn(folder)) {
     m_database.RunScript(kSchema);
+    Upgrade();
+}
+
+void Store::Upgrade() {
+    Transact([this] {
+        const int64_t version = m_database.Run("PRAGMA user_version").at(0).at(0).Number;
+        if (version < 1) {
+            m_database.RunScript(kFirstUpgrade);
+        }
+        m_database.Run("INSERT OR IGNORE INTO secrets VALUES ('link codes', ?)", {NewSecret(kSecretSize)});
+        m_linkCodeSecret =
+            std::move(m_database.Run("SELECT value FROM secrets WHERE name = 'link codes'").at(0).at(0).Bytes);
+    });
 }
 
 void Store::Transact(const std::function<void()>& work) {
@@ -78,16 +122,40 @@ int64_t Store::AddPlayer() {
     return m_database.Insert("INSERT INTO players DEFAULT VALUES");
 }
 
-void Store::SavePlayer(int64_t playerId, Record record) {
+void Store::SavePlayer(int64_t playerId, Record record, const Standing& standing) {
     m_database.Run("UPDATE players SET record = ? WHERE id = ?", {record, playerId});
+    SaveStanding(playerId, standing);
 }
 
 Store::Bytes Store::LoadPlayer(int64_t playerId) {
     return LoadBytes("SELECT record FROM players WHERE id = ?", playerId);
 }
 
-std::vector<int64_t> Store::PlayerIds() {
-    return LoadIds("SELECT id FROM players ORDER BY id");
+std::vector<int64_t> Store::LeadingPlayers(int64_t count) {
+    return LoadIds("SELECT player FROM player_board ORDER BY influence DESC, player LIMIT ?", count);
+}
+
+std::vector<int64_t> Store::LeadingShipOwners(int32_t shipIdx, int64_t count) {
+    return LoadIds("SELECT player FROM ship_board WHERE ship = ? ORDER BY influence DESC, player LIMIT ?",
+                   int64_t{shipIdx}, count);
+}
+
+std::vector<int64_t> Store::UnrankedPlayerIds() {
+    return LoadIds("SELECT player FROM unranked ORDER BY player");
+}
+
+void Store::SaveStanding(int64_t playerId, const Standing& standing) {
+    m_database.Run("DELETE FROM unranked WHERE player = ?", {playerId});
+    m_database.Run("DELETE FROM player_board WHERE player = ?", {playerId});
+    m_database.Run("DELETE FROM ship_board WHERE player = ?", {playerId});
+    if (standing.Influence) {
+        m_database.Run("INSERT INTO player_board VALUES (?, ?)", {playerId, int64_t{*standing.Influence}});
+    }
+    for (const auto& [shipIdx, influence] : standing.Ships) {
+        // Should a ship be listed twice, the first counts.
+        m_database.Run("INSERT OR IGNORE INTO ship_board VALUES (?, ?, ?)",
+                       {playerId, int64_t{shipIdx}, int64_t{influence}});
+    }
 }
 
 void Store::SaveGameServicesId(int64_t playerId, std::string_view id) {
@@ -112,18 +180,34 @@ bool Store::CheckPassword(int64_t playerId, const Guid& password) {
 
 void Store::SaveLinkCode(int64_t playerId, std::string_view code, int32_t expiry) {
     const Bytes salt = NewSalt();
-    m_database.Run("REPLACE INTO link_codes VALUES (?, ?, ?, ?)",
-                   {playerId, salt, Hash(salt, AsBytes(code)), int64_t{expiry}});
+    m_database.Run("REPLACE INTO link_codes (player, salt, hash, expiry, lookup) VALUES (?, ?, ?, ?, ?)",
+                   {playerId, salt, Hash(salt, AsBytes(code)), int64_t{expiry}, LinkCodeKey(code)});
 }
 
 std::optional<int64_t> Store::FindLinkCodeOwner(std::string_view code, int32_t now) {
-    for (const auto& row :
-         m_database.Run("SELECT salt, hash, player FROM link_codes WHERE expiry > ?", {int64_t{now}})) {
-        if (IsHashOf(row, AsBytes(code))) {
-            return row[2].Number;
-        }
+    const auto secret = AsBytes(code);
+    if (const auto owner =
+            FirstHashOf(m_database.Run("SELECT salt, hash, player FROM link_codes WHERE lookup = ? AND expiry > ?",
+                                       {LinkCodeKey(code), int64_t{now}}),
+                        secret)) {
+        return owner;
     }
-    return std::nullopt;
+    // Codes given out before they had a key can only be tried one by one, for the few minutes that they live.
+    return FirstHashOf(
+        m_database.Run("SELECT salt, hash, player FROM link_codes WHERE lookup IS NULL AND expiry > ?", {int64_t{now}}),
+        secret);
+}
+
+Store::Bytes Store::LinkCodeKey(std::string_view code) const {
+    Bytes key(EVP_MAX_MD_SIZE);
+    unsigned int size = 0;
+    const auto text = AsBytes(code);
+    if (!HMAC(EVP_sha256(), m_linkCodeSecret.data(), static_cast<int>(m_linkCodeSecret.size()), text.data(),
+              text.size(), key.data(), &size)) {
+        throw std::runtime_error("HMAC-SHA-256 is not available");
+    }
+    key.resize(size);
+    return key;
 }
 
 void Store::DeleteLinkCode(int64_t playerId) {
@@ -190,9 +274,10 @@ Store::Bytes Store::LoadBytes(const char* sql, int64_t id) {
     return rows.empty() ? Bytes() : std::move(rows[0][0].Bytes);
 }
 
-std::vector<int64_t> Store::LoadIds(const char* sql) {
+template <class... Numbers>
+std::vector<int64_t> Store::LoadIds(const char* sql, Numbers... numbers) {
     std::vector<int64_t> ids;
-    for (const auto& row : m_database.Run(sql)) {
+    for (const auto& row : m_database.Run(sql, {Database::Parameter(numbers)...})) {
         ids.push_back(row[0].Number);
     }
     return ids;

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Logic/io/Guid.h"
@@ -19,6 +20,14 @@ public:
     using Bytes = std::vector<uint8_t>;
     using Record = std::span<const uint8_t>;
 
+    /// Where a player stands on the leaderboards, kept beside the record so that they can be read in order.
+    struct Standing {
+        /// None for a player who is not listed at all.
+        std::optional<int32_t> Influence;
+        /// Pairs of a battleship row and that ship's influence.
+        std::vector<std::pair<int32_t, int32_t>> Ships;
+    };
+
     /// Creates the folder and the file if they are missing.
     explicit Store(const std::filesystem::path& folder);
 
@@ -26,9 +35,15 @@ public:
     void Transact(const std::function<void()>& work);
 
     int64_t AddPlayer();
-    void SavePlayer(int64_t playerId, Record record);
+    void SavePlayer(int64_t playerId, Record record, const Standing& standing);
     Bytes LoadPlayer(int64_t playerId);
-    std::vector<int64_t> PlayerIds();
+    /// The first of the players by influence, and of the owners of that ship by its influence. Of those who stand
+    /// level, the older account comes first.
+    std::vector<int64_t> LeadingPlayers(int64_t count);
+    std::vector<int64_t> LeadingShipOwners(int32_t shipIdx, int64_t count);
+    /// Players whose records were stored before their standings were, until each has one.
+    std::vector<int64_t> UnrankedPlayerIds();
+    void SaveStanding(int64_t playerId, const Standing& standing);
     void SaveGameServicesId(int64_t playerId, std::string_view id);
     std::string LoadGameServicesId(int64_t playerId);
 
@@ -60,8 +75,14 @@ public:
     void DeleteStreamEntry(int64_t entryId);
 
 private:
+    /// Brings a file of an earlier version up to this one.
+    void Upgrade();
+    Bytes LinkCodeKey(std::string_view code) const;
     Bytes LoadBytes(const char* sql, int64_t id);
-    std::vector<int64_t> LoadIds(const char* sql);
+    template <class... Numbers>
+    std::vector<int64_t> LoadIds(const char* sql, Numbers... numbers);
 
     Database m_database;
+    /// The secret that turns a link code into the key it is found by.
+    Bytes m_linkCodeSecret;
 };

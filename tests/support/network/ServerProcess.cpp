@@ -11,6 +11,7 @@
 
 #include "Logic/messages/RewardMessages.h"
 #include "local_server/player/Player.h"
+#include "local_server/player/Players.h"
 #include "local_server/player/Renewal.h"
 #include "local_server/player/Results.h"
 #include "local_server/player/Rewards.h"
@@ -156,7 +157,7 @@ AccountInfo ServerProcess::AddAccount(const std::string& name, Progress progress
         if (edit) {
             edit(player.Record);
         }
-        store.SavePlayer(account.Id, PackToBytes(player.Record));
+        store.SavePlayer(account.Id, PackToBytes(player.Record), Players::StandingOf(player));
     });
     return account;
 }
@@ -165,9 +166,9 @@ void ServerProcess::EditPlayer(int64_t playerId, const PlayerEdit& edit) {
     EnsureTablesAreLoaded();
     Store store(DataFolder());
     store.Transact([&] {
-        const auto record = UnpackRecord<PlayerRecord>(store.LoadPlayer(playerId));
-        edit(*record);
-        store.SavePlayer(playerId, PackToBytes(*record));
+        Player player(playerId, std::move(*UnpackRecord<PlayerRecord>(store.LoadPlayer(playerId))));
+        edit(player.Record);
+        store.SavePlayer(playerId, PackToBytes(player.Record), Players::StandingOf(player));
     });
 }
 

@@ -1,0 +1,145 @@
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "Logic/messages/AccountMessages.h"
+#include "Logic/messages/ConnectionMessages.h"
+#include "Logic/messages/LeaderboardMessages.h"
+#include "Logic/messages/PlayerMessages.h"
+#include "Logic/save/SaveRecordObjects_generated.h"
+#include "local_server/player/Player.h"
+#include "local_server/player/Players.h"
+#include "local_server/store/Store.h"
+#include "support/TempFolder.h"
+#include "support/logic/ShippedTables.h"
+#include "support/network/ChildProcess.h"
+#include "support/network/FrameSocket.h"
+#include "support/network/Requests.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// One account in this many has a live link code.
+constexpr int kAccountsPerLinkCode = 10;
+/// Each lookup is repeated until the server has spent this much on it, or the count or the time runs out.
+constexpr double kEnoughCpuSeconds = 0.25;
+constexpr int kMostRepeats = 4000;
+constexpr std::chrono::seconds kLongestWait{20};
+
+double CpuSeconds(pid_t pid) {
+    clockid_t clock{};
+    timespec time{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &time) != 0) {
+        throw std::runtime_error("Cannot read the server's processor time");
+    }
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+/// Named players with the starter ship, whose influence differs from one to the next, made straight in the store
+/// in one go. Every one has a password, and every tenth a link code that has not expired.
+AccountInfo FillStore(const std::filesystem::path& folder, int accounts) {
+    EnsureTablesAreLoaded();
+    AccountInfo first;
+    Store store(folder);
+    store.Transact([&] {
+        Player model = Player::CreateNew(0, "", 0, 0);
+        model.Record.NameSet = true;
+        for (int account = 0; account < accounts; ++account) {
+            const int64_t id = store.AddPlayer();
+            const Guid password = store.IssuePassword(id);
+            if (account == 0) {
+                first = {id, password};
+            }
+            model.Record.Name = fmt::format("Player {}", id);
+            model.SelectedShip().ShipInfluence = static_cast<int32_t>(id * 7919 % 5003);
+            store.SavePlayer(id, PackToBytes(model.Record), Players::StandingOf(model));
+            if (account % kAccountsPerLinkCode == 0) {
+                store.SaveLinkCode(id, fmt::format("code{:08}", id), std::numeric_limits<int32_t>::max());
+            }
+        }
+    });
+    return first;
+}
+
+/// The server's processor time for one exchange, on average.
+double CostMs(pid_t server, const std::function<void()>& exchange) {
+    const double before = CpuSeconds(server);
+    const auto start = Clock::now();
+    int repeats = 0;
+    do {
+        exchange();
+        ++repeats;
+    } while (CpuSeconds(server) - before < kEnoughCpuSeconds && repeats < kMostRepeats &&
+             Clock::now() - start < kLongestWait);
+    return 1000 * (CpuSeconds(server) - before) / repeats;
+}
+
+template <class Answer>
+void AwaitAnswer(FrameSocket& socket) {
+    for (auto message = socket.Receive(); message; message = socket.Receive()) {
+        if (message->MessageType() == Answer::kType) {
+            return;
+        }
+    }
+    throw std::runtime_error("The server closed the connection");
+}
+
+/// The real server, with its store full of accounts made beforehand: what a leaderboard of players, one of ships, a
+/// wrong link code and a wrong password each cost it.
+void CrowdedStore(benchmark::State& state) {
+    const auto accounts = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const TempFolder data;
+        const AccountInfo player = FillStore(data.Path(), accounts);
+        ChildProcess server("tessaryn-server", {"--data-dir", data.Path(), "--port", "0"});
+        const std::string greeting = server.ReadLine();
+        const NetworkSettings settings = LoopbackSettings(std::stoi(greeting.substr(greeting.rfind(':') + 1)));
+
+        const auto socket = FrameSocket::Connect(settings);
+        socket->Send(LoginRequest(player));
+        AwaitAnswer<LogicMessageFullPlayerUpdate>(*socket);
+
+        const auto players =
+            RequestOf<LogicMessageAskForLeaderboards>(-1, LogicMessageAskForLeaderboards::kModePlayers);
+        state.counters["players board ms"] = CostMs(server.Pid(), [&] {
+            socket->Send(players);
+            AwaitAnswer<LogicMessagePlayerLeaderboardsList>(*socket);
+        });
+        const auto ships = RequestOf<LogicMessageAskForLeaderboards>(0, LogicMessageAskForLeaderboards::kModeShip);
+        state.counters["ships board ms"] = CostMs(server.Pid(), [&] {
+            socket->Send(ships);
+            AwaitAnswer<LogicMessageShipLeaderboardsList>(*socket);
+        });
+        const auto guess = RequestOf<LogicMessageLinkToDeviceWithCode>(std::string("nosuchcode23"));
+        state.counters["link guess ms"] = CostMs(server.Pid(), [&] {
+            socket->Send(guess);
+            AwaitAnswer<LogicMessageSimpleInfo>(*socket);
+        });
+
+        auto wrongLogin = LoginRequest(player);
+        wrongLogin.Password = Guid::NewRandom();
+        state.counters["failed login ms"] = CostMs(server.Pid(), [&] {
+            wrongLogin.Id = player.Id + accounts / 2;
+            const auto stranger = FrameSocket::Connect(settings);
+            stranger->Send(wrongLogin);
+            AwaitAnswer<LogicMessageLoginResult>(*stranger);
+        });
+        server.Finish(SIGTERM);
+    }
+}
+BENCHMARK(CrowdedStore)
+    ->Arg(100)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+} // namespace
