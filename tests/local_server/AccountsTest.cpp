@@ -1,10 +1,13 @@
+#include <array>
 #include <csignal>
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include "Logic/data/Compression.h"
 #include "Logic/io/BinaryWriter.h"
@@ -12,6 +15,7 @@
 #include "Logic/io/Files.h"
 #include "Logic/messages/AccountMessages.h"
 #include "Logic/messages/LockstepMessages.h"
+#include "Logic/messages/MatchMessages.h"
 #include "Logic/messages/RewardMessages.h"
 #include "local_server/ServerFixture.h"
 #include "local_server/store/Database.h"
@@ -159,6 +163,48 @@ TEST_F(ServerAccounts, BadBytesCloseThatConnectionAlone) {
     stranger.Send(LogicMessageKeepAlive());
     EXPECT_EQ(InfoAfter(stranger, LogicMessageLinkToDeviceWithCode()), SimpleInfoType::MustLoginBeforeAccountLink);
     EXPECT_THAT(stranger.Inbox, testing::IsEmpty());
+}
+
+TEST_F(ServerAccounts, ALogThatCannotBeWrittenStopsNothing) {
+    std::array<int, 2> pipeEnds{};
+    ASSERT_EQ(pipe2(pipeEnds.data(), O_CLOEXEC), 0);
+    close(pipeEnds[0]);
+    const int fullDisk = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fullDisk, 0);
+    for (const int log : {fullDisk, pipeEnds[1]}) {
+        SCOPED_TRACE(log == fullDisk ? "a full disk" : "a reader that has gone");
+        Server.SendErrorsTo(log);
+        Server.Restart();
+        ProtocolPlayer ada = Join("Ada");
+        ProtocolPlayer bo = Join("Bo");
+        ada.Request(LogicMessageStartMPCombat());
+        bo.Request(LogicMessageStartMPCombat());
+        Server.Advance(3s);
+        const int64_t levelId = ada.Expect<LogicMessageLevelData>().m_levelId;
+        bo.Expect<LogicMessageLevelData>();
+
+        // Each of them is logged as it is closed.
+        for (const std::vector<uint8_t>& bad :
+             {std::vector<uint8_t>{0xff, 0xff, 0}, std::vector<uint8_t>{3, 0, 1, 2, 3}}) {
+            const auto peer = FrameSocket::Connect(Server.Settings());
+            EXPECT_THAT(AnswersBeforeClosing(*peer, bad), testing::IsEmpty());
+        }
+        Server.Advance(2s);
+        ada.Send(LogicMessageRequestEarlyExitFromLevel());
+        for (int32_t second = 0; second < 600 && ada.Player().RecentMatches.empty(); ++second) {
+            Server.Advance(1s);
+            ada.Sync();
+            bo.Inbox.clear();
+        }
+        ASSERT_FALSE(ada.Player().RecentMatches.empty());
+        EXPECT_EQ(ada.Player().RecentMatches.at(0).LevelID, levelId);
+        EXPECT_EQ(AnswerTo(LoginRequest(Server.AddAccount("Cy"))), Result::kSuccess);
+        bo.Sync();
+        EXPECT_TRUE(bo.IsConnected());
+    }
+    // The server keeps its own copies of both.
+    close(pipeEnds[1]);
+    close(fullDisk);
 }
 
 TEST_F(ServerAccounts, AConnectionMakesOneAccountAtMost) {

@@ -363,7 +363,8 @@ void Network::RunStepped(Host& host, const std::function<void(std::chrono::milli
         m_loop->Pass(step);
         host.Advance(step);
         io.poll();
-        fmt::print("{}\n", step.count());
+        // Whoever steps the clock reads this; without them, the end of the input stops the server.
+        std::fputs(fmt::format("{}\n", step.count()).c_str(), stdout);
         std::fflush(stdout);
     }
 }
