@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -259,24 +260,73 @@ TEST_F(ServerAccounts, ClosesAStrangerWhoDoesNotLogInWithinSecondsButWaitsOutANe
     player.Sync();
 }
 
-TEST_F(ServerAccounts, TurnsAwayWhomItsFilesCannotHoldUntilStrangersMakeRoom) {
+TEST_F(ServerAccounts, TurnsAwayWhomItsFilesCannotHoldUntilAPlayerMakesRoom) {
     Server.LimitOpenFiles(kFiles);
     Server.Restart();
     ProtocolPlayer player = Join("Ada");
-    std::vector<std::unique_ptr<FrameSocket>> strangers;
-    while (std::ssize(strangers) < kFiles) {
-        std::unique_ptr<FrameSocket> stranger = FrameSocket::TryConnect(Server.Settings(), kPatience);
-        if (!stranger) {
+    std::vector<std::unique_ptr<FrameSocket>> players;
+    while (std::ssize(players) < kFiles) {
+        std::unique_ptr<FrameSocket> next = FrameSocket::TryConnect(Server.Settings(), kPatience);
+        if (!next) {
             break;
         }
-        strangers.push_back(std::move(stranger));
+        next->Send(LoginRequest(Server.AddAccount(fmt::format("Player{}", players.size()))));
+        const auto answer = std::dynamic_pointer_cast<Result>(next->Receive());
+        ASSERT_TRUE(answer && answer->m_resultCode == Result::kSuccess);
+        players.push_back(std::move(next));
     }
-    EXPECT_LT(std::ssize(strangers), kFiles);
+    EXPECT_LT(std::ssize(players), kFiles);
+    EXPECT_FALSE(FrameSocket::TryConnect(Server.Settings(), kPatience));
     player.Sync();
 
-    Server.Advance(1min);
+    players.pop_back();
+    player.Sync();
     EXPECT_TRUE(FrameSocket::TryConnect(Server.Settings(), kPatience));
+    player.Sync();
+}
+
+TEST_F(ServerAccounts, StrangersKeepRoomForLoginsAndTheOldestGivesWayToTheNewest) {
+    constexpr int kManyFiles = 128;
+    constexpr int kStrangers = 120;
+    constexpr int kLogins = 12;
+    Server.LimitOpenFiles(kManyFiles);
+    Server.Restart();
+    ProtocolPlayer player = Join("Ada");
+    std::vector<AccountInfo> accounts;
+    for (int i = 0; i < kLogins; ++i) {
+        accounts.push_back(Server.AddAccount(fmt::format("Player{}", i)));
+    }
+
+    // Each of them would be a newcomer reading the intro.
+    std::vector<std::unique_ptr<FrameSocket>> strangers;
+    int toldNoAccountYet = 0;
+    for (int i = 0; i < kStrangers; ++i) {
+        std::unique_ptr<FrameSocket> stranger = FrameSocket::TryConnect(Server.Settings(), kPatience);
+        if (stranger) {
+            stranger->Send(WithCurrentRules<LogicMessageTestServerCompatibility>());
+            const auto answer = std::dynamic_pointer_cast<Result>(stranger->Receive());
+            toldNoAccountYet += answer && answer->m_resultCode == Result::kNoAccountYet;
+            strangers.push_back(std::move(stranger));
+        }
+    }
+    EXPECT_EQ(toldNoAccountYet, kStrangers);
+
+    // All of them at once, with no time for anybody's limit to run out.
+    std::vector<std::unique_ptr<FrameSocket>> logins;
+    for (const AccountInfo& account : accounts) {
+        logins.push_back(FrameSocket::TryConnect(Server.Settings(), kPatience));
+        if (logins.back()) {
+            logins.back()->Send(LoginRequest(account));
+        }
+    }
+    int loggedIn = 0;
+    for (const auto& login : logins) {
+        const auto answer = login ? std::dynamic_pointer_cast<Result>(login->Receive()) : nullptr;
+        loggedIn += answer && answer->m_resultCode == Result::kSuccess;
+    }
+    EXPECT_EQ(loggedIn, kLogins);
     EXPECT_EQ(strangers.front()->Receive(), nullptr);
+    EXPECT_TRUE(strangers.back()->IsOpen());
     player.Sync();
 }
 
