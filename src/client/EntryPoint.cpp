@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -88,6 +89,8 @@ int Play(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A log whose reader has gone is lost, and the game goes on.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         CLI::App app("Tessaryn, a real-time strategy game of battleships and their fighters.", "tessaryn");
         Options options;

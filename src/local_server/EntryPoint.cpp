@@ -23,8 +23,16 @@ namespace {
 /// Tells a script that a server may be running already.
 constexpr int kExitPortInUse = 3;
 
+/// Writes without throwing. A line that cannot be written, as on a full disk or to a reader that has gone, is lost
+/// rather than allowed to stop the server.
+void Say(std::FILE* stream, const std::string& line) {
+    std::fputs(line.c_str(), stream);
+    std::fflush(stream);
+    std::clearerr(stream);
+}
+
 class ErrorLog : public LogicCallbacks {
-    void LogError(const std::string& msg) override { fmt::print(stderr, "tessaryn-server: {}\n", msg); }
+    void LogError(const std::string& msg) override { Say(stderr, fmt::format("tessaryn-server: {}\n", msg)); }
 };
 
 struct Options {
@@ -55,8 +63,7 @@ void Serve(const Options& options) {
     Server server(network, options.DataFolder,
                   options.SteppedFrom.value_or(static_cast<int32_t>(std::random_device()())));
 
-    fmt::print("Listening on 127.0.0.1:{}\n", network.Port());
-    std::fflush(stdout);
+    Say(stdout, fmt::format("Listening on 127.0.0.1:{}\n", network.Port()));
     if (options.SteppedFrom) {
         network.RunStepped(server, [&steppedTime](std::chrono::milliseconds step) { steppedTime += step; });
     } else {

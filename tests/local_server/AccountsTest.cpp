@@ -1,10 +1,14 @@
+#include <array>
 #include <csignal>
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include "Logic/data/Compression.h"
 #include "Logic/io/BinaryWriter.h"
@@ -12,6 +16,7 @@
 #include "Logic/io/Files.h"
 #include "Logic/messages/AccountMessages.h"
 #include "Logic/messages/LockstepMessages.h"
+#include "Logic/messages/MatchMessages.h"
 #include "Logic/messages/RewardMessages.h"
 #include "local_server/ServerFixture.h"
 #include "local_server/store/Database.h"
@@ -161,6 +166,48 @@ TEST_F(ServerAccounts, BadBytesCloseThatConnectionAlone) {
     EXPECT_THAT(stranger.Inbox, testing::IsEmpty());
 }
 
+TEST_F(ServerAccounts, ALogThatCannotBeWrittenStopsNothing) {
+    std::array<int, 2> pipeEnds{};
+    ASSERT_EQ(pipe2(pipeEnds.data(), O_CLOEXEC), 0);
+    close(pipeEnds[0]);
+    const int fullDisk = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fullDisk, 0);
+    for (const int log : {fullDisk, pipeEnds[1]}) {
+        SCOPED_TRACE(log == fullDisk ? "a full disk" : "a reader that has gone");
+        Server.SendErrorsTo(log);
+        Server.Restart();
+        ProtocolPlayer ada = Join("Ada");
+        ProtocolPlayer bo = Join("Bo");
+        ada.Request(LogicMessageStartMPCombat());
+        bo.Request(LogicMessageStartMPCombat());
+        Server.Advance(3s);
+        const int64_t levelId = ada.Expect<LogicMessageLevelData>().m_levelId;
+        bo.Expect<LogicMessageLevelData>();
+
+        // Each of them is logged as it is closed.
+        for (const std::vector<uint8_t>& bad :
+             {std::vector<uint8_t>{0xff, 0xff, 0}, std::vector<uint8_t>{3, 0, 1, 2, 3}}) {
+            const auto peer = FrameSocket::Connect(Server.Settings());
+            EXPECT_THAT(AnswersBeforeClosing(*peer, bad), testing::IsEmpty());
+        }
+        Server.Advance(2s);
+        ada.Send(LogicMessageRequestEarlyExitFromLevel());
+        for (int32_t second = 0; second < 600 && ada.Player().RecentMatches.empty(); ++second) {
+            Server.Advance(1s);
+            ada.Sync();
+            bo.Inbox.clear();
+        }
+        ASSERT_FALSE(ada.Player().RecentMatches.empty());
+        EXPECT_EQ(ada.Player().RecentMatches.at(0).LevelID, levelId);
+        EXPECT_EQ(AnswerTo(LoginRequest(Server.AddAccount("Cy"))), Result::kSuccess);
+        bo.Sync();
+        EXPECT_TRUE(bo.IsConnected());
+    }
+    // The server keeps its own copies of both.
+    close(pipeEnds[1]);
+    close(fullDisk);
+}
+
 TEST_F(ServerAccounts, AConnectionMakesOneAccountAtMost) {
     ProtocolPlayer newcomer(Server);
     newcomer.Send(WithCurrentRules<LogicMessageRequestNewAccount>());
@@ -213,24 +260,73 @@ TEST_F(ServerAccounts, ClosesAStrangerWhoDoesNotLogInWithinSecondsButWaitsOutANe
     player.Sync();
 }
 
-TEST_F(ServerAccounts, TurnsAwayWhomItsFilesCannotHoldUntilStrangersMakeRoom) {
+TEST_F(ServerAccounts, TurnsAwayWhomItsFilesCannotHoldUntilAPlayerMakesRoom) {
     Server.LimitOpenFiles(kFiles);
     Server.Restart();
     ProtocolPlayer player = Join("Ada");
-    std::vector<std::unique_ptr<FrameSocket>> strangers;
-    while (std::ssize(strangers) < kFiles) {
-        std::unique_ptr<FrameSocket> stranger = FrameSocket::TryConnect(Server.Settings(), kPatience);
-        if (!stranger) {
+    std::vector<std::unique_ptr<FrameSocket>> players;
+    while (std::ssize(players) < kFiles) {
+        std::unique_ptr<FrameSocket> next = FrameSocket::TryConnect(Server.Settings(), kPatience);
+        if (!next) {
             break;
         }
-        strangers.push_back(std::move(stranger));
+        next->Send(LoginRequest(Server.AddAccount(fmt::format("Player{}", players.size()))));
+        const auto answer = std::dynamic_pointer_cast<Result>(next->Receive());
+        ASSERT_TRUE(answer && answer->m_resultCode == Result::kSuccess);
+        players.push_back(std::move(next));
     }
-    EXPECT_LT(std::ssize(strangers), kFiles);
+    EXPECT_LT(std::ssize(players), kFiles);
+    EXPECT_FALSE(FrameSocket::TryConnect(Server.Settings(), kPatience));
     player.Sync();
 
-    Server.Advance(1min);
+    players.pop_back();
+    player.Sync();
     EXPECT_TRUE(FrameSocket::TryConnect(Server.Settings(), kPatience));
+    player.Sync();
+}
+
+TEST_F(ServerAccounts, StrangersKeepRoomForLoginsAndTheOldestGivesWayToTheNewest) {
+    constexpr int kManyFiles = 128;
+    constexpr int kStrangers = 120;
+    constexpr int kLogins = 12;
+    Server.LimitOpenFiles(kManyFiles);
+    Server.Restart();
+    ProtocolPlayer player = Join("Ada");
+    std::vector<AccountInfo> accounts;
+    for (int i = 0; i < kLogins; ++i) {
+        accounts.push_back(Server.AddAccount(fmt::format("Player{}", i)));
+    }
+
+    // Each of them would be a newcomer reading the intro.
+    std::vector<std::unique_ptr<FrameSocket>> strangers;
+    int toldNoAccountYet = 0;
+    for (int i = 0; i < kStrangers; ++i) {
+        std::unique_ptr<FrameSocket> stranger = FrameSocket::TryConnect(Server.Settings(), kPatience);
+        if (stranger) {
+            stranger->Send(WithCurrentRules<LogicMessageTestServerCompatibility>());
+            const auto answer = std::dynamic_pointer_cast<Result>(stranger->Receive());
+            toldNoAccountYet += answer && answer->m_resultCode == Result::kNoAccountYet;
+            strangers.push_back(std::move(stranger));
+        }
+    }
+    EXPECT_EQ(toldNoAccountYet, kStrangers);
+
+    // All of them at once, with no time for anybody's limit to run out.
+    std::vector<std::unique_ptr<FrameSocket>> logins;
+    for (const AccountInfo& account : accounts) {
+        logins.push_back(FrameSocket::TryConnect(Server.Settings(), kPatience));
+        if (logins.back()) {
+            logins.back()->Send(LoginRequest(account));
+        }
+    }
+    int loggedIn = 0;
+    for (const auto& login : logins) {
+        const auto answer = login ? std::dynamic_pointer_cast<Result>(login->Receive()) : nullptr;
+        loggedIn += answer && answer->m_resultCode == Result::kSuccess;
+    }
+    EXPECT_EQ(loggedIn, kLogins);
     EXPECT_EQ(strangers.front()->Receive(), nullptr);
+    EXPECT_TRUE(strangers.back()->IsOpen());
     player.Sync();
 }
 

@@ -157,6 +157,46 @@ TEST_F(ServerMatches, AFallenPlayerIsPaidAtOnceAndMayLeaveEarly) {
     EXPECT_TRUE(gone.IsFinalChunk && gone.CompressedReplayData.empty());
 }
 
+TEST_F(ServerMatches, ARunningMatchsReplayGoesToItsOwnPlayersAloneUntilItEnds) {
+    ProtocolPlayer ada = Join("Ada");
+    ProtocolPlayer bo = Join("Bo");
+    ProtocolPlayer onlooker = Join("Cy");
+    ada.Request(LogicMessageStartMPCombat());
+    bo.Request(LogicMessageStartMPCombat());
+    Server.Advance(3s);
+    const int64_t levelId = ExpectLevel(ada)->LevelID;
+    Server.Advance(2s);
+    const auto replayFor = [levelId](ProtocolPlayer& player) {
+        Ask<LogicMessageAskForReplayData>(player, levelId);
+        const auto chunk = player.Expect<LogicMessagePartialReplayResponse>();
+        EXPECT_TRUE(chunk.IsFinalChunk);
+        return chunk.CompressedReplayData;
+    };
+    EXPECT_THAT(replayFor(onlooker), testing::IsEmpty());
+    EXPECT_THAT(replayFor(bo), testing::Not(testing::IsEmpty()));
+
+    // Once it has ended, anybody may watch it.
+    for (ProtocolPlayer* player : {&ada, &bo}) {
+        player->Request(LogicMessageRequestEarlyExitFromLevel());
+    }
+    const auto isOver = [&] { return !ada.Player().RecentMatches.empty() && !bo.Player().RecentMatches.empty(); };
+    for (int32_t second = 0; second < 600 && !isOver(); ++second) {
+        Server.Advance(1s);
+        for (ProtocolPlayer* player : {&ada, &bo}) {
+            player->Sync();
+            player->Inbox.clear();
+        }
+    }
+    ASSERT_TRUE(isOver());
+    EXPECT_EQ(bo.Player().RecentMatches.at(0).LevelID, levelId);
+    EXPECT_THAT(replayFor(onlooker), testing::IsEmpty());
+    // Both leave the end screen.
+    for (ProtocolPlayer* player : {&ada, &bo}) {
+        player->Request(LogicMessageRequestEarlyExitFromLevel());
+    }
+    EXPECT_THAT(replayFor(onlooker), testing::Not(testing::IsEmpty()));
+}
+
 TEST_F(ServerMatches, ResearchPointsFillTheBarAndNoFurther) {
     constexpr int32_t kRoomLeft = 20;
     ProtocolPlayer ada = Join("Ada", Progress::Graduate,

@@ -24,7 +24,35 @@ const std::vector<std::string> kBroken{
 
 /// Text that shows as nothing, though it holds no blank of ASCII.
 const std::vector<std::string> kBlank{
-    "\u00a0\u00a0", "\u200b", "\u2003\u2009\u200a", "\u3000", "\ufeff\u2060", "\u1680", "\u202f\u205f", "\u200c\u200d",
+    "\u00a0\u00a0",
+    "\u200b",
+    "\u2003\u2009\u200a",
+    "\u3000",
+    "\ufeff\u2060",
+    "\u1680",
+    "\u202f\u205f",
+    "\u200c\u200d",
+    // Marks of direction, embeddings, overrides and isolates.
+    "\u200e\u200f",
+    "\u202a\u202b\u202c",
+    "\u202d\u202e",
+    "\u2066\u2067\u2068\u2069",
+    "\u061c",
+    // A soft hyphen, the grapheme joiner, the invisible operators and the variation selectors, the later ones too.
+    "\u00ad",
+    "\u034f",
+    "\u2061\u2062\u2063\u2064",
+    "\ufe00\ufe0f",
+    "\U000E0100\U000E01EF",
+    "\u180b",
+    // The fillers of Hangul and the blank of braille, which fonts draw as nothing.
+    "\u3164",
+    "\uffa0",
+    "\u115f\u1160",
+    "\u2800\u2800",
+    // Tags, as a flag's sequence holds them, with nothing to follow.
+    "\U000E0001",
+    "\U000E0067\U000E0062\U000E007F",
 };
 
 class ServerText : public ServerFixture {
@@ -99,6 +127,10 @@ TEST_F(ServerText, BrokenUtf8IsRefusedEverywhereAndBlankTextWhereverBlanksAre) {
     EXPECT_EQ(Ask<LogicMessageChangePlayerNameAndPortrait>(Ada, "Zoë\u00a0Z", uint8_t{1}, uint8_t{2}, uint8_t{3}),
               kDone);
     EXPECT_EQ(Ask<LogicMessageSendAllianceChatLine>(Cy, "\u3000Zoë\u00a0!"), kDone);
+    // Among visible characters, those without a glyph of their own are welcome.
+    EXPECT_EQ(Ask<LogicMessageChangePlayerNameAndPortrait>(Ada, "\u200fZo\u00ade", uint8_t{1}, uint8_t{2}, uint8_t{3}),
+              kDone);
+    EXPECT_EQ(Ask<LogicMessageSendAllianceChatLine>(Cy, "\u2764\ufe0f\u2800"), kDone);
 
     // A new account with such a name gets a name of the game's, and a search for broken text finds nothing.
     for (const auto& texts : {kBroken, kBlank}) {

@@ -162,9 +162,14 @@ void Matches::ExitEarly(int64_t playerId, const LogicMessageRequestEarlyExitFrom
 }
 
 void Matches::SendReplay(int64_t playerId, const LogicMessageAskForReplayData& request) {
+    // Until a match ends, its replay would show anyone the orders of its players as soon as they are given.
     const auto running = m_byLevelId.find(request.LevelId);
-    const Store::Bytes replay =
-        running != m_byLevelId.end() ? running->second.SaveReplay() : m_services.store.LoadReplay(request.LevelId);
+    Store::Bytes replay;
+    if (running == m_byLevelId.end()) {
+        replay = m_services.store.LoadReplay(request.LevelId);
+    } else if (running->second.Level().FindParticipant(playerId)) {
+        replay = running->second.SaveReplay();
+    }
     std::span<const uint8_t> rest = replay;
     do {
         const auto piece = rest.first(std::min(rest.size(), kReplayChunkSize));

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -88,8 +89,12 @@ struct Network::Loop {
     Host* Owner = nullptr;
     /// Every socket that is still open, including those that we have closed our direction of.
     std::map<ConnectionId, std::shared_ptr<Connection>> Connections;
+    /// Those of them that nobody has logged in on, oldest first.
+    std::set<ConnectionId> Strangers;
     int64_t ConnectionsAccepted = 0;
     const int64_t MostConnections = ConnectionsThatFilesAllow();
+    /// The rest is kept for logins, so that however many strangers come, a player still gets in.
+    const int64_t MostStrangers = MostConnections - MostConnections / 2;
     std::chrono::milliseconds Now{};
     std::optional<std::chrono::milliseconds> AcceptAgainAt;
 };
@@ -105,6 +110,7 @@ public:
 
     void Admit() {
         m_isAdmitted = true;
+        m_loop.Strangers.erase(m_id);
         m_longestSilence.reset();
         m_deadline.reset();
     }
@@ -157,6 +163,7 @@ public:
         m_socket.close(ignored);
         m_unsent.clear();
         Close();
+        m_loop.Strangers.erase(m_id);
         m_loop.Connections.erase(m_id);
     }
 
@@ -245,11 +252,18 @@ void Network::Loop::Accept() {
             AcceptAgainAt = Now + kAcceptPause;
             return;
         }
+        // The newcomer is a stranger too. Where there is no room for one, the oldest stranger gives way to it.
+        if ((std::ssize(Strangers) >= MostStrangers || std::ssize(Connections) >= MostConnections) &&
+            !Strangers.empty()) {
+            const std::shared_ptr<Connection> oldest = Connections.at(*Strangers.begin());
+            oldest->Abort();
+        }
         // One over the limit is closed at once, so that the peer learns it rather than waiting unheard.
-        if (std::ssize(Connections) < MostConnections) {
+        if (std::ssize(Connections) < MostConnections && std::ssize(Strangers) < MostStrangers) {
             socket.set_option(Tcp::no_delay(true), error);
             const ConnectionId id{++ConnectionsAccepted};
             Connections[id] = std::make_shared<Connection>(*this, id, std::move(socket));
+            Strangers.insert(id);
             Connections[id]->Read();
         }
         Accept();
@@ -363,7 +377,8 @@ void Network::RunStepped(Host& host, const std::function<void(std::chrono::milli
         m_loop->Pass(step);
         host.Advance(step);
         io.poll();
-        fmt::print("{}\n", step.count());
+        // Whoever steps the clock reads this; without them, the end of the input stops the server.
+        std::fputs(fmt::format("{}\n", step.count()).c_str(), stdout);
         std::fflush(stdout);
     }
 }

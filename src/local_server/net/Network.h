@@ -17,7 +17,8 @@ enum class ConnectionId : int64_t {};
 /// requests. A connection that sends anything else, or before a login more than a login needs, is closed. Everything
 /// happens on the thread that runs the loop.
 ///
-/// It holds no more connections than the limit of open files allows, and a stranger only for a few seconds.
+/// It holds no more connections than the limit of open files allows, and a stranger only for a few seconds. Strangers
+/// hold at most half of those connections, so that however many come, a player can still log in.
 class Network {
 public:
     /// Only the real-time loop reads it.

@@ -25,20 +25,13 @@ constexpr char32_t kLastSurrogate = 0xDFFF;
 /// The smallest code point that needs each number of bytes, so that a longer form than that is refused.
 constexpr std::array<char32_t, 5> kSmallestOfLength{0, 0, 0x80, 0x800, 0x10000};
 
-/// The spaces of Unicode, and the characters of no width, which show as nothing all the same.
-constexpr std::array<std::pair<char32_t, char32_t>, 12> kSpaceRanges{{
-    {0x09, 0x0D},
-    {0x20, 0x20},
-    {0x85, 0x85},
-    {0xA0, 0xA0},
-    {0x1680, 0x1680},
-    {0x180E, 0x180E},
-    {0x2000, 0x200D},
-    {0x2028, 0x2029},
-    {0x202F, 0x202F},
-    {0x205F, 0x2060},
-    {0x3000, 0x3000},
-    {0xFEFF, 0xFEFF},
+/// What shows no glyph: the spaces of Unicode, the characters of no width, the marks that only steer the direction of
+/// the text or the shape of the character before, the fillers of Hangul, the blank of braille, and the tags.
+constexpr std::array<std::pair<char32_t, char32_t>, 24> kBlankRanges{{
+    {0x09, 0x0D},     {0x20, 0x20},     {0x85, 0x85},     {0xA0, 0xA0},       {0xAD, 0xAD},       {0x34F, 0x34F},
+    {0x61C, 0x61C},   {0x115F, 0x1160}, {0x1680, 0x1680}, {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x2000, 0x200F},
+    {0x2028, 0x202F}, {0x205F, 0x206F}, {0x2800, 0x2800}, {0x3000, 0x3000},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},
+    {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 }};
 
 /// The number of bytes of a code point that begins with this byte, or 0 if none may.
@@ -79,8 +72,8 @@ std::optional<std::u32string> CodePoints(std::string_view text) {
     return points;
 }
 
-bool IsSpace(char32_t point) {
-    return std::ranges::any_of(kSpaceRanges,
+bool ShowsNoGlyph(char32_t point) {
+    return std::ranges::any_of(kBlankRanges,
                                [point](const auto& range) { return point >= range.first && point <= range.second; });
 }
 
@@ -103,7 +96,7 @@ bool Profile::IsUtf8(std::string_view text) {
 
 bool Profile::IsBlank(std::string_view text) {
     const std::optional<std::u32string> points = CodePoints(text);
-    return points && std::ranges::all_of(*points, IsSpace);
+    return points && std::ranges::all_of(*points, ShowsNoGlyph);
 }
 
 bool Profile::IsFitText(std::string_view text, int32_t maxLength) {

@@ -11,7 +11,8 @@ namespace Profile {
 
 /// Whether the bytes are UTF-8 as the standard has it: no overlong form, no surrogate, nothing beyond U+10FFFF.
 bool IsUtf8(std::string_view text);
-/// Whether the text shows as nothing: it holds only spaces of any script, zero-width ones among them.
+/// Whether the text shows as nothing: it holds only characters without a glyph, such as spaces of any script,
+/// characters of no width and marks of direction.
 bool IsBlank(std::string_view text);
 /// Whether the text is UTF-8 of at most that many UTF-16 units, and has no control characters but line breaks.
 bool IsFitText(std::string_view text, int32_t maxLength);

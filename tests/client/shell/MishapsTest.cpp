@@ -1,8 +1,10 @@
+#include <array>
 #include <csignal>
 #include <functional>
 #include <mutex>
 #include <tuple>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include "Logic/LogicCallbacks.h"
 #include "Logic/io/Files.h"
 #include "Logic/level/LogicLevel.h"
+#include "Logic/messages/ConnectionMessages.h"
 #include "Logic/messages/MatchMessages.h"
 #include "Logic/player/LogicHumanPlayer.h"
 #include "client/battle/hud/LevelUI.h"
@@ -20,13 +23,18 @@
 #include "client/shell/loading/SplashScreen.h"
 #include "client/shell/settings/ClientSettingsManager.h"
 #include "client_lib/ClientApplication.h"
+#include "client_lib/account/CustomFolderAccountInfoProvider.h"
 #include "client_lib/connection/ServerConnectionManager.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/Log.h"
 #include "support/FullDisk.h"
+#include "support/TempFolder.h"
 #include "support/client/TestClient.h"
+#include "support/network/ChildProcess.h"
 #include "support/network/FrameSocket.h"
+#include "support/network/ProtocolPlayer.h"
 #include "support/network/Relay.h"
+#include "support/network/ServerProcess.h"
 
 namespace {
 
@@ -308,6 +316,26 @@ TEST_F(StoredFiles, SettingsThatCannotBeReadAreKeptAsideWithAWarning) {
     EXPECT_THAT(warnings.Lines(), testing::Contains(testing::HasSubstr("The settings cannot be read")));
     Game::Instance->ClientSettings->SaveSettings();
     EXPECT_EQ(Files::Read(keptAside), unreadable);
+}
+
+TEST(TheGame, GoesOnWhenNobodyReadsItsLog) {
+    ServerProcess server;
+    server.Start();
+    const AccountInfo account = server.AddAccount("Ada");
+    ProtocolPlayer elsewhere(server, account);
+    const TempFolder folder;
+    CustomFolderAccountInfoProvider(folder.Path()).saveAccountInfo(0, account.Id, account.Password);
+
+    // The game writes its log from the start, before it connects.
+    std::array<int, 2> log{};
+    ASSERT_EQ(pipe2(log.data(), O_CLOEXEC), 0);
+    close(log[0]);
+    ChildProcess game("tessaryn",
+                      {"--data-dir", folder.Path(), "--server", "127.0.0.1", "--port", std::to_string(server.Port())},
+                      log[1]);
+    close(log[1]);
+    // Logged in elsewhere: the game has lived to log in.
+    EXPECT_EQ(elsewhere.Expect<LogicMessageDisconnectForReason>().reason, 3);
 }
 
 } // namespace

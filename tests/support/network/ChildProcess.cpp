@@ -14,7 +14,7 @@
 #include "BuildPaths.h"
 #include "support/network/FrameSocket.h"
 
-ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments)
+ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments, int errorFile)
     : m_program(std::string(build_paths::kPrograms) + "/" + program) {
     std::vector<char*> argv{m_program.data()};
     for (std::string& argument : arguments) {
@@ -31,6 +31,9 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    if (errorFile >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, errorFile, STDERR_FILENO);
+    }
     const int error = posix_spawn(&m_pid, m_program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);

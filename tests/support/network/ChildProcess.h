@@ -11,7 +11,8 @@
 /// running when this object dies.
 class ChildProcess {
 public:
-    ChildProcess(const std::string& program, std::vector<std::string> arguments);
+    /// Its standard error is that file, if one is given, or else this process's own.
+    ChildProcess(const std::string& program, std::vector<std::string> arguments, int errorFile = -1);
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();

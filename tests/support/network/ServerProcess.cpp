@@ -86,8 +86,10 @@ void ServerProcess::Start() {
         setrlimit(RLIMIT_NOFILE, &lowered);
     }
     m_child = std::make_unique<ChildProcess>(
-        "tessaryn-server", std::vector<std::string>{"--port", std::to_string(m_port), "--data-dir", DataFolder(),
-                                                    "--stepped-from", std::to_string(TimestampAfter(m_elapsed))});
+        "tessaryn-server",
+        std::vector<std::string>{"--port", std::to_string(m_port), "--data-dir", DataFolder(), "--stepped-from",
+                                 std::to_string(TimestampAfter(m_elapsed))},
+        m_errorFile);
     setrlimit(RLIMIT_NOFILE, &own);
     const std::string greeting = m_child->ReadLine();
     m_port = static_cast<uint16_t>(std::stoi(greeting.substr(greeting.rfind(':') + 1)));

@@ -54,6 +54,8 @@ public:
 
     /// Lets the server keep at most that many files open, from now on and after every later start.
     void LimitOpenFiles(int count);
+    /// Where its standard error goes, from its next start on. The file stays this process's to close.
+    void SendErrorsTo(int file) { m_errorFile = file; }
     /// The number that its next file would get. All below are in use.
     int NextFile() const;
 
@@ -74,5 +76,6 @@ private:
     uint16_t m_port = 0;
     std::chrono::milliseconds m_elapsed{};
     std::optional<int> m_fileLimit;
+    int m_errorFile = -1;
     std::unique_ptr<ChildProcess> m_child;
 };
