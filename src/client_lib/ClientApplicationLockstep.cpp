@@ -83,8 +83,9 @@ void ClientApplication::ValidateChecksumWithServer() {
     LogicMessageValidateClientTurn turn(CurrentLevel->CalculateChecksum(), CurrentLevel->LevelID);
     turn.m_lasttick = CurrentLevel->CurrentTick;
     if (LogicClientGlobals::DebugChecksumMode == LogicClientGlobals::kAttachChecksumDump) {
-        turn.m_debugInfo = ChecksumDebugger();
-        CurrentLevel->CalculateChecksumDebugInfo(*turn.m_debugInfo);
+        ChecksumDebugger dump;
+        CurrentLevel->CalculateChecksumDebugInfo(dump);
+        turn.m_debugInfo.emplace(dump);
     }
     SendMessageToServer(std::move(turn));
 }
