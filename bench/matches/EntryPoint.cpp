@@ -101,8 +101,8 @@ void PrintLargestDump(int32_t matches) {
             }
         }
     }
-    fmt::print("largest of {} matches: {} bytes, {} compressed, in {}; the server reads up to {}\n", matches,
-               largest.size(), Compression::Compress(largest).size(), where, wire::CompressedDump::kMaxSize);
+    fmt::print("largest of {} matches: {} bytes, {} compressed, in {}; a dump is inflated up to {}\n", matches,
+               largest.size(), Compression::Compress(largest).size(), where, CompressedChecksumDump::kMaxSize);
 }
 
 /// How long the matches of one level last, and how often each ship and module is on the winning side.

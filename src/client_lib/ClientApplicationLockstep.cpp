@@ -1,9 +1,12 @@
+#include <fmt/format.h>
+
 #include "Logic/LogicCallbacks.h"
 #include "Logic/level/LogicLevel.h"
 #include "Logic/level/campaign/LevelBehaviorCampaignScript.h"
 #include "Logic/math/LogicMath.h"
 #include "Logic/math/LogicTime.h"
 #include "Logic/messages/LockstepMessages.h"
+#include "Logic/messages/transport/Frames.h"
 #include "Logic/player/LogicHumanPlayer.h"
 #include "client_lib/ClientApplication.h"
 #include "client_lib/ClientLog.h"
@@ -83,8 +86,18 @@ void ClientApplication::ValidateChecksumWithServer() {
     LogicMessageValidateClientTurn turn(CurrentLevel->CalculateChecksum(), CurrentLevel->LevelID);
     turn.m_lasttick = CurrentLevel->CurrentTick;
     if (LogicClientGlobals::DebugChecksumMode == LogicClientGlobals::kAttachChecksumDump) {
-        turn.m_debugInfo = ChecksumDebugger();
-        CurrentLevel->CalculateChecksumDebugInfo(*turn.m_debugInfo);
+        ChecksumDebugger dump;
+        CurrentLevel->CalculateChecksumDebugInfo(dump);
+        turn.m_debugInfo.emplace(dump);
+        // A busy level's dump can outgrow a frame even compressed, and a message that cannot be sent would be taken
+        // for a lost connection. The checksum matters more than its dump.
+        if (!FitsInFrame(turn, true)) {
+            ClientLog::logMessage(
+                fmt::format("The checksum dump of tick {} compresses to {} bytes, more than a "
+                            "frame carries, so the turn check goes without it",
+                            turn.m_lasttick, turn.m_debugInfo->CompressedSize()));
+            turn.m_debugInfo.reset();
+        }
     }
     SendMessageToServer(std::move(turn));
 }

@@ -1,5 +1,6 @@
 #include "Logic/LogicLevelListener.h"
 #include "Logic/data/Compression.h"
+#include "Logic/data/LogicDataTables.h"
 #include "Logic/level/LogicLevel.h"
 #include "Logic/level/commands/LogicCommandMoveBattleship.h"
 #include "Logic/level/commands/LogicReplay.h"
@@ -7,6 +8,7 @@
 #include "Logic/messages/LockstepMessages.h"
 #include "Logic/messages/MatchMessages.h"
 #include "client_lib/ClientFixture.h"
+#include "support/logic/BotMatch.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -161,6 +163,32 @@ TEST_F(Lockstep, ATurnCarriesADumpOnlyWhenADeveloperAsks) {
         App->Update(0.051f);
         EXPECT_EQ(Server.Expect<LogicMessageValidateClientTurn>().m_debugInfo.has_value(), wantsDump);
     }
+}
+
+TEST_F(Lockstep, ATurnWhoseDumpOutgrowsAFrameGoesWithoutIt) {
+    LogicClientGlobals::DebugChecksumMode = LogicClientGlobals::kAttachChecksumDump;
+    // The busiest turn of a thousand bot matches.
+    const int32_t zones = LogicDataTables::Instance->m_lstZones.Count();
+    ServerLevel = CreateBotMatch("MP_Survival", 31, zones - 30 % zones);
+    constexpr int32_t kTurn = 3060;
+    while (ServerLevel->CurrentTick < kTurn - 1) {
+        ServerLevel->NextTick();
+    }
+    StartLevelAt(kTurn - 1);
+    Confirm(kTurn);
+    App->Update(1);
+    ASSERT_EQ(Tick(), kTurn);
+    ChecksumDebugger dump;
+    App->CurrentLevel->CalculateChecksumDebugInfo(dump);
+    ASSERT_GT(CompressedChecksumDump(dump).CompressedSize(), size_t{UINT16_MAX});
+
+    const auto turn = Server.Expect<LogicMessageValidateClientTurn>();
+    EXPECT_EQ(turn.m_lasttick, kTurn);
+    EXPECT_EQ(turn.m_checksum, App->CurrentLevel->CalculateChecksum());
+    EXPECT_FALSE(turn.m_debugInfo.has_value());
+    EXPECT_THAT(Log(), testing::HasSubstr("The checksum dump of tick 3060 compresses to"));
+    EXPECT_THAT(Losses, IsEmpty());
+    LogicClientGlobals::DebugChecksumMode = 0;
 }
 
 TEST_F(Lockstep, CatchesUpFasterTheFurtherItLags) {

@@ -152,12 +152,12 @@ TEST_F(ServerAccounts, BadBytesCloseThatConnectionAlone) {
         EXPECT_THAT(AnswersBeforeClosing(*peer, offences[i](*peer)), testing::IsEmpty());
     }
 
-    // A player may send a turn check, but its dump is inflated only as far as any real one goes.
+    // A player may send a turn check, and its dump is not even inflated, however much it would be.
     const auto player = FrameSocket::Connect(Server.Settings());
     std::vector<uint8_t> bytes = player->Frame(LoginRequest(Server.AddAccount("Bo")));
-    std::ranges::copy(player->FrameOfPlainBody(TurnCheckWithDumpOf(2 * wire::CompressedDump::kMaxSize)),
+    std::ranges::copy(player->FrameOfPlainBody(TurnCheckWithDumpOf(2 * CompressedChecksumDump::kMaxSize)),
                       std::back_inserter(bytes));
-    EXPECT_THAT(AnswersBeforeClosing(*player, bytes), testing::Not(testing::Contains(LogicMessageSimpleInfo::kType)));
+    EXPECT_THAT(AnswersBeforeClosing(*player, bytes), testing::Contains(LogicMessageSimpleInfo::kType));
     bystander.Sync();
 
     ProtocolPlayer stranger(Server);

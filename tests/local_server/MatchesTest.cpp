@@ -2,10 +2,13 @@
 
 #include "Logic/LogicLevelListener.h"
 #include "Logic/data/Compression.h"
+#include "Logic/io/BinaryReader.h"
+#include "Logic/io/BinaryWriter.h"
 #include "Logic/level/LogicLevel.h"
 #include "Logic/level/commands/LogicCommandActivateModule.h"
 #include "Logic/level/commands/LogicCommandDebugCommand.h"
 #include "Logic/level/commands/LogicCommandQuitSinglePlayerCampaign.h"
+#include "Logic/math/LogicTime.h"
 #include "Logic/messages/LockstepMessages.h"
 #include "Logic/messages/MatchMessages.h"
 #include "local_server/ServerFixture.h"
@@ -94,6 +97,101 @@ TEST_F(ServerMatches, SchedulesACommandForItsSenderBeyondTheCheckpoint) {
     }
     EXPECT_EQ(Ask(ada, Order(std::make_shared<LogicCommandDebugCommand>())), "TID_SERVER_NO_DEBUG_COMMANDS");
     EXPECT_FALSE(bo.Take<LogicMessageScheduleCommands>());
+}
+
+/// Two players in a match that has run for a while: one sends turn checks as it likes, the other looks on.
+class ServerTurnChecks : public ServerMatches {
+protected:
+    ServerTurnChecks() : AdaAccount(Server.AddAccount("Ada")), Ada(Server, AdaAccount), Bo(Join("Bo")) {
+        Ada.Request(LogicMessageStartMPCombat());
+        Bo.Request(LogicMessageStartMPCombat());
+        Server.Advance(3s);
+        Level = ExpectLevel(Ada);
+        Bo.Expect<LogicMessageLevelData>();
+        Server.Advance(5s);
+        Checkpoint = LastCheckpoint(Ada);
+    }
+
+    /// A dump that holds what a real one would not: bytes that are no compressed block, or too much once inflated.
+    static CompressedChecksumDump DumpOfBytes(const std::vector<uint8_t>& compressed) {
+        BinaryWriter writer;
+        writer.WriteBlock(compressed);
+        BinaryReader reader(writer.Bytes());
+        CompressedChecksumDump dump;
+        dump.Unpackage(reader);
+        return dump;
+    }
+
+    LogicMessageValidateClientTurn Turn(int32_t tick, int32_t checksum,
+                                        std::optional<CompressedChecksumDump> dump = {}) const {
+        LogicMessageValidateClientTurn turn(checksum, Level->LevelID);
+        turn.m_lasttick = tick;
+        turn.m_debugInfo = std::move(dump);
+        return turn;
+    }
+
+    /// The sender is told why, and closed; the other player goes on as before.
+    void ExpectOnlyDisconnected(ProtocolPlayer& sender) {
+        EXPECT_EQ(sender.Expect<LogicMessageDisconnectForReason>().reason, 4);
+        sender.AwaitClose();
+        Bo.Sync();
+        Server.Advance(1s);
+        const int32_t checkpoint = LastCheckpoint(Bo);
+        EXPECT_GT(checkpoint, Checkpoint);
+        Checkpoint = checkpoint;
+    }
+
+    AccountInfo AdaAccount;
+    ProtocolPlayer Ada;
+    ProtocolPlayer Bo;
+    std::shared_ptr<LogicLevel> Level;
+    int32_t Checkpoint = 0;
+};
+
+TEST_F(ServerTurnChecks, AreWeighedByTheirChecksumsAloneAndLeaveTheirDumpsUnread) {
+    const int32_t turn = LogicTime::TicksPerTurn;
+    ASSERT_GT(Checkpoint, 3 * turn);
+    while (Level->CurrentTick < turn) {
+        Level->NextTick();
+    }
+    const int32_t checksum = Level->CalculateChecksum();
+    const CompressedChecksumDump broken = DumpOfBytes({0xff, 0xff});
+    const CompressedChecksumDump bomb =
+        DumpOfBytes(Compression::Compress(std::vector<uint8_t>(2 * CompressedChecksumDump::kMaxSize)));
+    for (const auto& dump : {broken, bomb}) {
+        Ada.Request(Turn(turn, checksum, dump));
+        EXPECT_TRUE(Ada.IsConnected());
+        EXPECT_FALSE(Ada.Take<LogicMessageDisconnectForReason>());
+    }
+    Ada.Send(Turn(turn, checksum + 1, bomb));
+    ExpectOnlyDisconnected(Ada);
+}
+
+TEST_F(ServerTurnChecks, NoPlayerChecksMoreTurnsThanTheLevelHasRun) {
+    // Tick 0 ends no turn, so the server has no checksum to weigh it against, and only the count tells.
+    const int32_t turnsRun = Checkpoint / LogicTime::TicksPerTurn;
+    ASSERT_GT(turnsRun, 2);
+    for (int32_t i = 0; i < turnsRun; ++i) {
+        Ada.Send(Turn(0, 0));
+    }
+    Ada.Sync();
+    EXPECT_FALSE(Ada.Take<LogicMessageDisconnectForReason>());
+    Ada.Send(Turn(0, 0));
+    ExpectOnlyDisconnected(Ada);
+
+    // Back in the level, a player counts afresh from where it took the level up.
+    ProtocolPlayer again(Server, AdaAccount);
+    const int32_t joined = again.Expect<LogicMessageLevelData>().m_startingtick;
+    Server.Advance(1s);
+    const int32_t turnsSince = LastCheckpoint(again) / LogicTime::TicksPerTurn - joined / LogicTime::TicksPerTurn;
+    ASSERT_GT(turnsSince, 0);
+    for (int32_t i = 0; i < turnsSince; ++i) {
+        again.Send(Turn(0, 0));
+    }
+    again.Sync();
+    EXPECT_FALSE(again.Take<LogicMessageDisconnectForReason>());
+    again.Send(Turn(0, 0));
+    ExpectOnlyDisconnected(again);
 }
 
 TEST_F(ServerMatches, PingsReachOnlyATeammate) {

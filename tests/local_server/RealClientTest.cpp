@@ -115,7 +115,7 @@ TEST_F(RealClient, TwoPlayAMatchInStepWhileOneIsKilledAndRejoins) {
         device->Launch();
         device->Order("combat");
     }
-    // Its turn checks carry their dumps, which the server reads whole.
+    // Its turn checks carry their dumps, which the server takes without inflating them.
     first.Order("dumps");
     Play({&first, &second}, 40s);
     ASSERT_GT(first["level"], 0);

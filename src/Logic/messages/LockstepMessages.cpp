@@ -39,16 +39,26 @@ void CommandList::Unpackage(BinaryReader& reader) {
     }
 }
 
-void CompressedDump::Package(BinaryWriter& writer) const {
-    BinaryWriter dump;
-    Value.package(dump);
-    writer.WriteBlock(Compression::Compress(dump.Bytes()));
-}
-
-void CompressedDump::Unpackage(BinaryReader& reader) {
-    const std::vector<uint8_t> bytes = Compression::Decompress(reader.ReadBlock(), kMaxSize);
-    BinaryReader dump(bytes);
-    Value.unpackage(dump);
-}
-
 } // namespace wire
+
+CompressedChecksumDump::CompressedChecksumDump(const ChecksumDebugger& dump) {
+    BinaryWriter writer;
+    dump.package(writer);
+    m_compressed = Compression::Compress(writer.Bytes());
+}
+
+ChecksumDebugger CompressedChecksumDump::Inflate() const {
+    const std::vector<uint8_t> bytes = Compression::Decompress(m_compressed, kMaxSize);
+    BinaryReader reader(bytes);
+    ChecksumDebugger dump;
+    dump.unpackage(reader);
+    return dump;
+}
+
+void CompressedChecksumDump::Package(BinaryWriter& writer) const {
+    writer.WriteBlock(m_compressed);
+}
+
+void CompressedChecksumDump::Unpackage(BinaryReader& reader) {
+    m_compressed = reader.ReadBlock();
+}

@@ -31,19 +31,29 @@ struct CommandList {
     void Unpackage(BinaryReader& reader);
 };
 
-/// A checksum dump, as a compressed block.
-struct CompressedDump {
+} // namespace wire
+
+/// A checksum dump as it travels: compressed. A few kilobytes of it can inflate to megabytes, so a receiver inflates it
+/// only once it needs the values.
+class CompressedChecksumDump {
+public:
     /// The largest dump of a thousand bot matches holds 628,767 bytes (`tessaryn-matches dumps` measures it). A dump is
-    /// inflated no further than this, so that a few kilobytes cannot cost the server much memory and time.
+    /// inflated no further than this, so that a few kilobytes cannot cost much memory and time.
     static constexpr size_t kMaxSize = size_t{2} << 20;
 
-    ChecksumDebugger& Value;
+    CompressedChecksumDump() = default;
+    explicit CompressedChecksumDump(const ChecksumDebugger& dump);
+
+    /// Throws for bytes that do not inflate, or inflate beyond the bound, or hold no dump.
+    ChecksumDebugger Inflate() const;
+    size_t CompressedSize() const { return m_compressed.size(); }
 
     void Package(BinaryWriter& writer) const;
     void Unpackage(BinaryReader& reader);
-};
 
-} // namespace wire
+private:
+    std::vector<uint8_t> m_compressed;
+};
 
 /// The snapshot from which the client carries a level on.
 class LogicMessageLevelData : public TypedMessage<LogicMessageLevelData, 20003> {
@@ -99,12 +109,12 @@ public:
     int32_t m_checksum = 0;
     /// The level's id.
     int64_t SolarSystemID = 0;
-    std::optional<ChecksumDebugger> m_debugInfo;
+    std::optional<CompressedChecksumDump> m_debugInfo;
 
     void Fields(auto& stream) {
         stream(m_lasttick, m_checksum, SolarSystemID);
         if (wire::Presence(stream, m_debugInfo)) {
-            stream(wire::CompressedDump{*m_debugInfo});
+            stream(*m_debugInfo);
         }
     }
 };

@@ -45,7 +45,10 @@ std::vector<int64_t> Match::SeatedPlayers() const {
 }
 
 void Match::SendLevelData(int64_t playerId) {
-    m_seats.at(playerId).EarlyChecksums.clear();
+    Seat& seat = m_seats.at(playerId);
+    seat.EarlyChecksums.clear();
+    seat.JoinedOnTick = m_level->CurrentTick;
+    seat.TurnsChecked = 0;
     const bool hasBegun = m_level->CurrentTick > 0;
     LogicMessageLevelData data;
     data.m_levelId = m_level->LevelID;
@@ -81,12 +84,23 @@ void Match::CheckTurn(int64_t playerId, const LogicMessageValidateClientTurn& tu
     if (turn.SolarSystemID != m_level->LevelID) {
         return;
     }
+    // A client checks each turn once, and may run no further than the checkpoint. One that does more is out of
+    // step, or is only making the server work.
+    Seat& seat = m_seats.at(playerId);
+    const int32_t checkpoint = m_level->GetNextCheckpointTick();
+    const int32_t turnsRun = checkpoint / LogicTime::TicksPerTurn - seat.JoinedOnTick / LogicTime::TicksPerTurn;
+    if (turn.m_lasttick > checkpoint || ++seat.TurnsChecked > turnsRun) {
+        LogicCallbacks::Instance->LogErrorFormat("Player {} checks turns that level {} has yet to run up to tick {}",
+                                                 playerId, m_level->LevelID, checkpoint);
+        m_sessions.Disconnect(playerId, DisconnectReason::OutOfSync);
+        return;
+    }
+    // The dump, if any, stays as it came: the checksum says all that the server needs.
     if (turn.m_lasttick <= m_level->CurrentTick) {
         CompareChecksum(playerId, turn.m_lasttick, turn.m_checksum);
-    } else if (turn.m_lasttick <= m_level->GetNextCheckpointTick()) {
-        m_seats.at(playerId).EarlyChecksums[turn.m_lasttick] = turn.m_checksum;
-    } else {
-        m_sessions.Disconnect(playerId, DisconnectReason::OutOfSync);
+    } else if (turn.m_lasttick % LogicTime::TicksPerTurn == 0) {
+        // Any other tick ends no turn, so it would never be compared.
+        seat.EarlyChecksums[turn.m_lasttick] = turn.m_checksum;
     }
 }
 

@@ -52,6 +52,10 @@ private:
         bool IsSettled = false;
         /// By tick: what the client computed for a turn that the server has yet to reach.
         std::map<int32_t, int32_t> EarlyChecksums;
+        /// Where the client took up the level, and how many turns it has checked since: never more than it can
+        /// have run.
+        int32_t JoinedOnTick = 0;
+        int32_t TurnsChecked = 0;
     };
 
     bool IsLeftToBots() const;

@@ -49,8 +49,18 @@ TEST(Frames, TheLargestPlainBodyIs65519Bytes) {
     LogicMessageCsvFile file;
     file.data.resize(65519 - kTypeAndFields);
     EXPECT_EQ(GetSendStream(file, cipher).size(), 2u + 65520u);
+    EXPECT_TRUE(FitsInFrame(file, true));
     file.data.push_back(0);
     EXPECT_THROW(GetSendStream(file, cipher), std::runtime_error);
+    EXPECT_FALSE(FitsInFrame(file, true));
+    // Without the cipher's padding, up to 65,533 bytes.
+    EXPECT_TRUE(FitsInFrame(file, false));
+    file.data.resize(65533 - kTypeAndFields);
+    EXPECT_NO_THROW(GetSendStream(file, std::nullopt));
+    EXPECT_TRUE(FitsInFrame(file, false));
+    file.data.push_back(0);
+    EXPECT_THROW(GetSendStream(file, std::nullopt), std::runtime_error);
+    EXPECT_FALSE(FitsInFrame(file, false));
 }
 
 TEST(Frames, AMessageWithoutATypeIsRefusedByName) {

@@ -201,10 +201,16 @@ TEST(Payloads, Lockstep) {
     LogicMessageValidateClientTurn turn(-2, 6);
     turn.m_lasttick = 20;
     ExpectPayload(turn, "14000000 feffffff 0600000000000000 00");
-    turn.m_debugInfo.emplace().addParam("hp", 12);
-    EXPECT_EQ(Decode<LogicMessageValidateClientTurn>(Encode(turn)).m_debugInfo.value().Values(),
-              turn.m_debugInfo->Values());
-    DecodeBroken<LogicMessageValidateClientTurn>("14000000 feffffff 0600000000000000 01 02000000ffff");
+    ChecksumDebugger dump;
+    dump.addParam("hp", 12);
+    turn.m_debugInfo.emplace(dump);
+    EXPECT_EQ(Decode<LogicMessageValidateClientTurn>(Encode(turn)).m_debugInfo.value().Inflate().Values(),
+              dump.Values());
+    // The dump is read as it came, and fails only once somebody inflates it.
+    const auto garbled =
+        Decode<LogicMessageValidateClientTurn>(Bytes("14000000 feffffff 0600000000000000 01 02000000ffff"));
+    EXPECT_EQ(garbled.m_checksum, -2);
+    EXPECT_ANY_THROW(garbled.m_debugInfo.value().Inflate());
 }
 
 TEST(Payloads, AnUnknownCommandEndsAListButOnlyEmptiesARequest) {

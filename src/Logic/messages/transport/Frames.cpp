@@ -18,6 +18,9 @@ namespace {
 constexpr size_t kLengthSize = sizeof(uint16_t);
 constexpr size_t kSizeLimit = FrameBuffer::MaxMessageBufferSize - kLengthSize;
 
+/// The cipher pads every body to whole blocks, and adds a block to one that ends on a block already.
+constexpr size_t kCipherBlockSize = 16;
+
 std::string ClassNameOf(const LogicMessage& message) {
     const char* mangled = typeid(message).name();
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
@@ -50,6 +53,15 @@ std::vector<uint8_t> GetSendStream(const LogicMessage& message, const std::optio
     frame.WriteUInt16(static_cast<uint16_t>(body.size()));
     frame.WriteBytes(body);
     return frame.TakeBytes();
+}
+
+bool FitsInFrame(const LogicMessage& message, bool isEnciphered) {
+    BinaryWriter plain;
+    plain.WriteUInt16(static_cast<uint16_t>(message.MessageType()));
+    message.Package(plain);
+    const size_t length = plain.Bytes().size();
+    const size_t sent = isEnciphered ? (length / kCipherBlockSize + 1) * kCipherBlockSize : length;
+    return length < kSizeLimit && sent < kSizeLimit;
 }
 
 std::span<uint8_t> FrameBuffer::FreeSpace() {

@@ -14,6 +14,8 @@ class LogicMessage;
 
 /// One message as one frame. Throws if it has no type or does not fit.
 std::vector<uint8_t> GetSendStream(const LogicMessage& message, const std::optional<LogicEncryption>& encryptor);
+/// Whether the message fits in a frame, enciphered or plain.
+bool FitsInFrame(const LogicMessage& message, bool isEnciphered);
 
 /// Cuts a stream of received bytes back into frame bodies.
 class FrameBuffer {
