@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kDimmingBelowDialog = 10;
-/// In landscape, how far each dialog stands to the right of the one beneath it.
+/// In landscape, how far each dialog stands to the right of the one beneath it. The first stands in the middle.
 constexpr float kSideBySideStep = 400;
 
 } // namespace
@@ -60,8 +60,15 @@ void UILayer::OnScreenDimentionsChanged() {
     m_arrangeChildrenHorizontally = Main::IsInLandscapeView();
     int place = 0;
     for (const auto& child : Stack()) {
-        PlaceSideBySide(*child, ++place);
+        if (!IsLeaving(*child)) {
+            PlaceSideBySide(*child, ++place);
+        }
     }
+}
+
+bool UILayer::IsLeaving(const engine::Node& child) {
+    const auto* frame = child.Peek<DialogFrame>();
+    return frame && frame->IsClosing();
 }
 
 void UILayer::RefreshSafeArea() {
@@ -104,7 +111,10 @@ void UILayer::AddObject(engine::Node& obj, bool setFirstSibling) {
     if (m_isModal) {
         m_modalLayerActive = true;
         UpdateModal();
-        PlaceSideBySide(obj, static_cast<int>(Stack().size()));
+        // A dialog that is on its way out leaves its place to the one that replaces it.
+        const auto stack = Stack();
+        PlaceSideBySide(obj, static_cast<int>(
+                                 std::ranges::count_if(stack, [](engine::Node* child) { return !IsLeaving(*child); })));
     }
 }
 
@@ -118,9 +128,10 @@ void UILayer::PlaceSideBySide(engine::Node& obj, int place) const {
         obj.SetX(0);
         return;
     }
-    const float lastThatFits = static_cast<float>(GameUI::UIReferenceWidth) - obj.Width();
-    obj.SetAnchor({0, 0.5f});
-    obj.SetX(std::min(static_cast<float>(place) * kSideBySideStep, lastThatFits) + obj.Width() / 2);
+    // From the middle, so that a single dialog stands where it would in portrait, however wide the screen.
+    const float lastThatFits = (Root->Width() - obj.Width()) / 2;
+    obj.SetAnchor({0.5f, 0.5f});
+    obj.SetX(std::min(static_cast<float>(place - 1) * kSideBySideStep, lastThatFits));
 }
 
 bool UILayer::ContainsObject(const engine::Node& obj) const {
