@@ -359,6 +359,28 @@ TEST_F(Corporation, TheNewestLineStaysInViewWhenTheScreenTurns) {
     EXPECT_EQ(list->GetScrollPosY(), top);
 }
 
+TEST_F(Corporation, TheNewestLineStaysInViewWhenAReactionMakesItTaller) {
+    const auto list = OpenChatOf(20);
+    Client.Settle();
+    const auto newest = [&] { return list->Container->Child(list->ItemCount() - 1).WorldRect(); };
+    const float bottom = list->GetNode().WorldRect().Min().y;
+    const float before = newest().height;
+    Client.TapAndSettle(list->Container->Child(list->ItemCount() - 1).Get<StreamEntryChatLine>()->ChatLineText);
+    Client.TapAndSettle(Client.Find<ReactionsButtons>().GetNode().Child(0));
+    ASSERT_GT(newest().height, before);
+    EXPECT_GE(newest().Min().y, bottom - 1) << "The reaction is under the input bar";
+
+    // A reader who has scrolled up is not taken down by someone else's reaction.
+    list->ScrollTo(0, 0);
+    Client.Settle();
+    LogicMessageSetChatReaction reaction;
+    reaction.StreamEntryId = Newest(StreamEntryType::ChatLine).ID;
+    reaction.Reaction = 1;
+    Other->Request(reaction);
+    Client.Settle();
+    EXPECT_EQ(list->GetScrollPosY(), 0);
+}
+
 TEST_F(Corporation, MarkingTheStreamReadMovesNoLineUnderTheFinger) {
     const auto list = OpenChatOf(12);
     Client.Run(CorporationChat::UpdateInterval + 1);
