@@ -28,6 +28,7 @@
 #include "client/ui/popups/ActionsPopup.h"
 #include "client/ui/scroll/GameScrollArea.h"
 #include "client/ui/widgets/GameButton.h"
+#include "client/ui/widgets/GameInputField.h"
 #include "client_lib/ClientApplication.h"
 #include "engine/Prelude.h"
 #include "support/client/TestClient.h"
@@ -379,6 +380,33 @@ TEST_F(Corporation, TheNewestLineStaysInViewWhenAReactionMakesItTaller) {
     Other->Request(reaction);
     Client.Settle();
     EXPECT_EQ(list->GetScrollPosY(), 0);
+}
+
+TEST_F(Corporation, TheFieldKeepsTheKeyboardAfterALineIsSent) {
+    StartAsMember();
+    OpenPage();
+    const auto isTyping = [] { return CorporationChat::Instance->ChatInput->ChatInput->IsEditing(); };
+    Client.Tap("chatInput");
+    Client.Type("Ready");
+    Client.PressKey(engine::Key::Return);
+    Client.Settle();
+    EXPECT_EQ(Newest(StreamEntryType::ChatLine).entryLine, "Ready");
+    EXPECT_TRUE(isTyping()) << "after Return";
+
+    Client.Type("Set");
+    Client.TapAndSettle("send");
+    EXPECT_EQ(Newest(StreamEntryType::ChatLine).entryLine, "Set");
+    EXPECT_TRUE(isTyping()) << "after the send button";
+    Client.Type("Go");
+    Client.PressKey(engine::Key::Return);
+    Client.Settle();
+    EXPECT_EQ(Newest(StreamEntryType::ChatLine).entryLine, "Go");
+
+    // A press elsewhere sends what was typed and takes the keyboard away.
+    Client.Type("Wait");
+    Client.TapAndSettle(CorporationChat::Instance->CorporationName);
+    EXPECT_EQ(Newest(StreamEntryType::ChatLine).entryLine, "Wait");
+    EXPECT_FALSE(isTyping());
 }
 
 TEST_F(Corporation, MarkingTheStreamReadMovesNoLineUnderTheFinger) {
