@@ -58,17 +58,19 @@ void UILayer::OnScreenDimentionsChanged() {
         return;
     }
     m_arrangeChildrenHorizontally = Main::IsInLandscapeView();
+    ArrangeDialogs();
+}
+
+// Only the dialogs that show count: one that is closing, or hidden while another stands in for it, leaves its place to
+// the next. Each frame, because dialogs come, go and hide at any time.
+void UILayer::ArrangeDialogs() {
     int place = 0;
-    for (const auto& child : Stack()) {
-        if (!IsLeaving(*child)) {
+    for (const auto& child : ActiveStack()) {
+        const auto* frame = child->Peek<DialogFrame>();
+        if (frame && !frame->IsClosing()) {
             PlaceSideBySide(*child, ++place);
         }
     }
-}
-
-bool UILayer::IsLeaving(const engine::Node& child) {
-    const auto* frame = child.Peek<DialogFrame>();
-    return frame && frame->IsClosing();
 }
 
 void UILayer::RefreshSafeArea() {
@@ -111,10 +113,6 @@ void UILayer::AddObject(engine::Node& obj, bool setFirstSibling) {
     if (m_isModal) {
         m_modalLayerActive = true;
         UpdateModal();
-        // A dialog that is on its way out leaves its place to the one that replaces it.
-        const auto stack = Stack();
-        PlaceSideBySide(obj, static_cast<int>(
-                                 std::ranges::count_if(stack, [](engine::Node* child) { return !IsLeaving(*child); })));
     }
 }
 
@@ -187,6 +185,7 @@ void UILayer::UpdateModal() {
     m_modalBackground->GetNode().SetSiblingIndex(static_cast<int>(stack.size()) - 1);
     GameUI::SetUIRenderLayer(m_modalBackground->GetNode(), topOrder - kDimmingBelowDialog);
     GameUI::Instance->KeepLayersAboveDialogs(topOrder - m_sortOrder);
+    ArrangeDialogs();
 }
 
 void UILayer::CloseLastModalDialog() {

@@ -3,7 +3,7 @@
 #include "Logic/messages/AllianceMessages.h"
 #include "client/home/corporation/chat/ShareReplayDialog.h"
 #include "client/home/events/ActivityLogDialog.h"
-#include "client/home/profile/ChangeNameAndPortraitDialog.h"
+#include "client/home/profile/PlayerInfoDialog.h"
 #include "client/ui/UIAssets.h"
 #include "client/ui/dialogs/ConfirmDialogWithToggle.h"
 #include "client/ui/dialogs/DialogFrame.h"
@@ -178,10 +178,12 @@ TEST(Dialogs, StandInTheMiddleOfEveryScreenAndOneAboveStepsRight) {
         const char* name;
         std::function<void()> open;
     } dialogs[] = {
+        // The profile hides while its editor is open.
         {"name and portrait",
          [&] {
-             frame(*engine::Instantiate<ChangeNameAndPortraitDialog>(UIAssets::RenamePrefab),
-                   "TID_EDIT_APPEARANCE_DLG");
+             ui.ShowPlayerInfoDialog(LocalPlayer().Id());
+             client.Settle();
+             PlayerInfoDialog::Instance->OnEditAppearanceClicked();
          }},
         {"corporation", [&] { ui.ShowAllianceInfoDialog(corporation); }},
         {"activity log",
@@ -203,8 +205,11 @@ TEST(Dialogs, StandInTheMiddleOfEveryScreenAndOneAboveStepsRight) {
             open();
             client.Settle();
             EXPECT_NEAR(top().Center().x, screen.x / 2.0f, 1);
-            ui.CloseAllDialogs();
-            client.Settle();
+            // The profile comes back when its editor has gone.
+            while (ui.GetDialogLayer().GetNumModalChildren() > 0) {
+                ui.CloseAllDialogs();
+                client.Settle();
+            }
         }
     }
 
