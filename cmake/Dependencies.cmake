@@ -19,10 +19,11 @@ add_compile_definitions(FLATBUFFERS_ASSERT=SAVE_RECORD_CHECK FLATBUFFERS_ASSERT_
 pkg_check_modules(ENGINE_LIBS REQUIRED
     sdl2 SDL2_image glesv2 freetype2 harfbuzz openal vorbisfile pugixml libcurl)
 
-foreach(font Play-Regular Play-Bold DejaVuSans DejaVuSans-Bold)
+# Play for the look, DejaVu for the letters that it lacks, and Symbola for the emoji and symbols that players type.
+foreach(font Play-Regular Play-Bold DejaVuSans DejaVuSans-Bold Symbola_hint)
     string(MAKE_C_IDENTIFIER ${font} name)
     string(TOUPPER ${name} name)
     find_file(FONT_${name} ${font}.ttf REQUIRED
         PATHS /usr/share/fonts /usr/local/share/fonts
-        PATH_SUFFIXES truetype/play truetype/fonts-play truetype/dejavu TTF)
+        PATH_SUFFIXES truetype/play truetype/fonts-play truetype/dejavu truetype/ancient-scripts TTF)
 endforeach()

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kDimmingBelowDialog = 10;
-/// In landscape, how far each dialog stands to the right of the one beneath it.
+/// In landscape, how far each dialog stands to the right of the one beneath it. The first stands in the middle.
 constexpr float kSideBySideStep = 400;
 
 } // namespace
@@ -58,9 +58,18 @@ void UILayer::OnScreenDimentionsChanged() {
         return;
     }
     m_arrangeChildrenHorizontally = Main::IsInLandscapeView();
+    ArrangeDialogs();
+}
+
+// Only the dialogs that show count: one that is closing, or hidden while another stands in for it, leaves its place to
+// the next. Each frame, because dialogs come, go and hide at any time.
+void UILayer::ArrangeDialogs() {
     int place = 0;
-    for (const auto& child : Stack()) {
-        PlaceSideBySide(*child, ++place);
+    for (const auto& child : ActiveStack()) {
+        const auto* frame = child->Peek<DialogFrame>();
+        if (frame && !frame->IsClosing()) {
+            PlaceSideBySide(*child, ++place);
+        }
     }
 }
 
@@ -104,7 +113,6 @@ void UILayer::AddObject(engine::Node& obj, bool setFirstSibling) {
     if (m_isModal) {
         m_modalLayerActive = true;
         UpdateModal();
-        PlaceSideBySide(obj, static_cast<int>(Stack().size()));
     }
 }
 
@@ -118,9 +126,10 @@ void UILayer::PlaceSideBySide(engine::Node& obj, int place) const {
         obj.SetX(0);
         return;
     }
-    const float lastThatFits = static_cast<float>(GameUI::UIReferenceWidth) - obj.Width();
-    obj.SetAnchor({0, 0.5f});
-    obj.SetX(std::min(static_cast<float>(place) * kSideBySideStep, lastThatFits) + obj.Width() / 2);
+    // From the middle, so that a single dialog stands where it would in portrait, however wide the screen.
+    const float lastThatFits = (Root->Width() - obj.Width()) / 2;
+    obj.SetAnchor({0.5f, 0.5f});
+    obj.SetX(std::min(static_cast<float>(place - 1) * kSideBySideStep, lastThatFits));
 }
 
 bool UILayer::ContainsObject(const engine::Node& obj) const {
@@ -176,6 +185,7 @@ void UILayer::UpdateModal() {
     m_modalBackground->GetNode().SetSiblingIndex(static_cast<int>(stack.size()) - 1);
     GameUI::SetUIRenderLayer(m_modalBackground->GetNode(), topOrder - kDimmingBelowDialog);
     GameUI::Instance->KeepLayersAboveDialogs(topOrder - m_sortOrder);
+    ArrangeDialogs();
 }
 
 void UILayer::CloseLastModalDialog() {

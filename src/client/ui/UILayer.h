@@ -64,6 +64,8 @@ private:
     std::vector<engine::Handle<engine::Node>> Stack() const;
     std::vector<engine::Handle<engine::Node>> ActiveStack() const;
     void MoveChildrenIntoSafeZone(const engine::Node& safeZone);
+    void ArrangeDialogs();
+    /// `place` counts from 1 for the lowest dialog that shows.
     void PlaceSideBySide(engine::Node& obj, int place) const;
 
     bool m_isModal = false;

@@ -28,6 +28,7 @@
 #include "client/ui/popups/ActionsPopup.h"
 #include "client/ui/scroll/GameScrollArea.h"
 #include "client/ui/widgets/GameButton.h"
+#include "client/ui/widgets/GameInputField.h"
 #include "client_lib/ClientApplication.h"
 #include "engine/Prelude.h"
 #include "support/client/TestClient.h"
@@ -357,6 +358,55 @@ TEST_F(Corporation, TheNewestLineStaysInViewWhenTheScreenTurns) {
     Client.Resize(TestClient::kLandscape);
     Client.Settle();
     EXPECT_EQ(list->GetScrollPosY(), top);
+}
+
+TEST_F(Corporation, TheNewestLineStaysInViewWhenAReactionMakesItTaller) {
+    const auto list = OpenChatOf(20);
+    Client.Settle();
+    const auto newest = [&] { return list->Container->Child(list->ItemCount() - 1).WorldRect(); };
+    const float bottom = list->GetNode().WorldRect().Min().y;
+    const float before = newest().height;
+    Client.TapAndSettle(list->Container->Child(list->ItemCount() - 1).Get<StreamEntryChatLine>()->ChatLineText);
+    Client.TapAndSettle(Client.Find<ReactionsButtons>().GetNode().Child(0));
+    ASSERT_GT(newest().height, before);
+    EXPECT_GE(newest().Min().y, bottom - 1) << "The reaction is under the input bar";
+
+    // A reader who has scrolled up is not taken down by someone else's reaction.
+    list->ScrollTo(0, 0);
+    Client.Settle();
+    LogicMessageSetChatReaction reaction;
+    reaction.StreamEntryId = Newest(StreamEntryType::ChatLine).ID;
+    reaction.Reaction = 1;
+    Other->Request(reaction);
+    Client.Settle();
+    EXPECT_EQ(list->GetScrollPosY(), 0);
+}
+
+TEST_F(Corporation, TheFieldKeepsTheKeyboardAfterALineIsSent) {
+    StartAsMember();
+    OpenPage();
+    const auto isTyping = [] { return CorporationChat::Instance->ChatInput->ChatInput->IsEditing(); };
+    Client.Tap("chatInput");
+    Client.Type("Ready");
+    Client.PressKey(engine::Key::Return);
+    Client.Settle();
+    EXPECT_EQ(Newest(StreamEntryType::ChatLine).entryLine, "Ready");
+    EXPECT_TRUE(isTyping()) << "after Return";
+
+    Client.Type("Set");
+    Client.TapAndSettle("send");
+    EXPECT_EQ(Newest(StreamEntryType::ChatLine).entryLine, "Set");
+    EXPECT_TRUE(isTyping()) << "after the send button";
+    Client.Type("Go");
+    Client.PressKey(engine::Key::Return);
+    Client.Settle();
+    EXPECT_EQ(Newest(StreamEntryType::ChatLine).entryLine, "Go");
+
+    // A press elsewhere sends what was typed and takes the keyboard away.
+    Client.Type("Wait");
+    Client.TapAndSettle(CorporationChat::Instance->CorporationName);
+    EXPECT_EQ(Newest(StreamEntryType::ChatLine).entryLine, "Wait");
+    EXPECT_FALSE(isTyping());
 }
 
 TEST_F(Corporation, MarkingTheStreamReadMovesNoLineUnderTheFinger) {

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "Logic/messages/AllianceMessages.h"
+#include "client/home/corporation/chat/ShareReplayDialog.h"
+#include "client/home/events/ActivityLogDialog.h"
+#include "client/home/profile/PlayerInfoDialog.h"
+#include "client/ui/UIAssets.h"
 #include "client/ui/dialogs/ConfirmDialogWithToggle.h"
 #include "client/ui/dialogs/DialogFrame.h"
 #include "client/ui/dialogs/ModalBackground.h"
@@ -100,7 +105,7 @@ TEST(Dialogs, FitTheirBodyAndStayOnAScreenThatTurns) {
     stage.Resize({960, 540});
     stage.Settle();
     EXPECT_EQ(frame.Height(), 1780);
-    EXPECT_EQ(frame.X(), 400 + frame.Width() / 2);
+    EXPECT_EQ(frame.WorldRect().Center().x, 480);
 
     stage.Resize({540, 960});
     stage.Settle();
@@ -156,4 +161,71 @@ TEST(Dialogs, AMainDialogReplacesAnOpenOneOfItsKindOrStacksOnIt) {
         ui.CloseAllDialogs();
         client.Settle();
     }
+}
+
+TEST(Dialogs, StandInTheMiddleOfEveryScreenAndOneAboveStepsRight) {
+    TestClient client;
+    client.StartAtHome();
+    GameUI& ui = *GameUI::Instance;
+    const auto founder = client.AddOtherPlayer("Korrin");
+    LogicAllianceHeader header;
+    header.m_allianceName = "Void Runners";
+    founder->Request(
+        LogicMessageCreateAlliance(header, "", AllianceJoinType::OpenToAll, 1, 0, InactivityToleranceType::Tolerate7d));
+    const int64_t corporation = founder->Player().AllianceId;
+    const auto frame = [&](auto& body, const char* title) { ui.CreateDialog(Loc(title), body); };
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } dialogs[] = {
+        // The profile hides while its editor is open.
+        {"name and portrait",
+         [&] {
+             ui.ShowPlayerInfoDialog(LocalPlayer().Id());
+             client.Settle();
+             PlayerInfoDialog::Instance->OnEditAppearanceClicked();
+         }},
+        {"corporation", [&] { ui.ShowAllianceInfoDialog(corporation); }},
+        {"activity log",
+         [&] { frame(*engine::Instantiate<ActivityLogDialog>("home/events/ActivityLogDialog"), "TID_COMBAT_LOG"); }},
+        {"leaderboards", [&] { ui.ShowLeaderboardsDialog(0); }},
+        {"confirmation", [&] { ui.ShowConfirmDialog("Sure?", {}); }},
+        {"share",
+         [&] {
+             frame(*engine::Instantiate<ShareReplayDialog>(UIAssets::ShareReplayDialogPrefab),
+                   "TID_SHARE_REPLAY_TITLE");
+         }},
+    };
+    const auto top = [&] { return ui.GetDialogLayer().GetAllInChildren<DialogFrame>().back()->GetNode().WorldRect(); };
+    for (const glm::ivec2 screen :
+         {glm::ivec2(540, 960), glm::ivec2(1280, 720), glm::ivec2(1920, 1080), glm::ivec2(1805, 1015)}) {
+        client.Resize(screen);
+        for (const auto& [name, open] : dialogs) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", name, screen.x, screen.y));
+            open();
+            client.Settle();
+            EXPECT_NEAR(top().Center().x, screen.x / 2.0f, 1);
+            // The profile comes back when its editor has gone.
+            while (ui.GetDialogLayer().GetNumModalChildren() > 0) {
+                ui.CloseAllDialogs();
+                client.Settle();
+            }
+        }
+    }
+
+    // One reference unit is 1280 / 3413 pixels, and the dialog above stands 400 of them to the right.
+    client.Resize(TestClient::kLandscape);
+    ui.ShowAllianceInfoDialog(corporation);
+    ui.ShowConfirmDialog("Sure?", {});
+    client.Settle();
+    EXPECT_NEAR(top().Center().x, 640 + 400 * 1280 / 3413.0f, 1);
+    EXPECT_LE(top().Max().x, 1280);
+
+    // The one that replaces a dialog that is still leaving takes its place.
+    ui.CloseAllDialogs();
+    ui.ShowSettingsDialog();
+    client.Settle();
+    ui.ShowSettingsDialog();
+    client.Step();
+    EXPECT_NEAR(top().Center().x, 640, 1);
 }

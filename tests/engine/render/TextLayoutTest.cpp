@@ -42,10 +42,19 @@ TEST(TextLayout, TagsColourAndWhatIsMalformedStaysVisible) {
     EXPECT_EQ(TextLayout("<color=#ff0000>", {.RichText = false}).CharacterCount(), 15);
 }
 
-TEST(TextLayout, MissingCharactersComeFromTheFallback) {
+TEST(TextLayout, MissingCharactersComeFromTheFallbacks) {
     const TextLayout layout("A★", {});
     EXPECT_NE(layout.Glyphs()[0].Face, layout.Glyphs()[1].Face);
     EXPECT_NE(layout.Glyphs()[1].Index, 0u);
+
+    // The emoji and symbols that players type in chat lines and names, in either weight. Glyph 0 is the empty box.
+    for (const bool bold : {false, true}) {
+        for (const char* text : {"😀", "🚀", "👍", "🔥", "🎉", "♞", "✈", "⚔"}) {
+            const TextLayout symbol(text, {.Bold = bold});
+            ASSERT_EQ(symbol.Glyphs().size(), 1u) << text;
+            EXPECT_NE(symbol.Glyphs()[0].Index, 0u) << text << (bold ? " in bold" : "");
+        }
+    }
 }
 
 TEST(TextLayout, WrapsAtBlanksAndOnlyOtherwiseWithinWords) {

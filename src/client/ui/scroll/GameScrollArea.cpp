@@ -29,6 +29,29 @@ void GameScrollArea::OnStarted() {
     }
 }
 
+void GameScrollArea::LateUpdate() {
+    KeepEndInView();
+}
+
+// A list scrolled to its end stays there when its last item grows, as the newest line of a chat does when it gets a
+// reaction. Only an item that was laid out a frame ago counts: a new one grows as it is laid out, and where the list
+// goes then is up to whoever added it. A list that is gliding somewhere is left alone.
+void GameScrollArea::KeepEndInView() {
+    if (!m_scrollRect->Vertical) {
+        return;
+    }
+    engine::Node* last = ItemCount() > 0 ? &Container->Child(ItemCount() - 1) : nullptr;
+    const bool wasLaidOut = last && m_lastItem == last && m_lastItemIsLaidOut;
+    const float maxY = GetMaxY();
+    if (wasLaidOut && m_wasAtEnd && maxY > m_lastMaxY && !m_scrollCoroutine) {
+        Container->SetY(maxY);
+    }
+    m_lastItemIsLaidOut = last && m_lastItem == last;
+    m_lastItem = last;
+    m_lastMaxY = maxY;
+    m_wasAtEnd = maxY > 0 && Container->Y() >= maxY - kArrivalDistance;
+}
+
 void GameScrollArea::AddItem(engine::Node& item) {
     item.SetParent(Container);
     item.SetLocalPosition(engine::Vec2(0));

@@ -52,6 +52,7 @@ public:
 protected:
     void OnCreated() override;
     void OnStarted() override;
+    void LateUpdate() override;
 
 private:
     float MaxPosition(int axis) const { return Container->Size()[axis] - GetNode().Size()[axis]; }
@@ -60,12 +61,18 @@ private:
     engine::Routine GlideTo(int axis, float position, float timeToReach);
     void AfterLayout(std::function<void()> scroll);
     void YieldToPlayer();
+    void KeepEndInView();
 
     engine::Handle<engine::ScrollView> m_scrollRect;
     engine::RoutineHandle m_scrollCoroutine;
     engine::Handle<ScrollRangeIndicator> m_scrollbar;
     engine::Rect m_uiSpaceRect;
     engine::Vec2 m_measuredOnScreen{0};
+    /// The last item and the end of the list as they were a frame ago, and whether the list was scrolled to that end.
+    engine::Handle<engine::Node> m_lastItem;
+    bool m_lastItemIsLaidOut = false;
+    float m_lastMaxY = 0;
+    bool m_wasAtEnd = false;
 };
 
 /// Sits on an item of a vertical list, and scrolls the list until all of the item shows.

@@ -12,6 +12,14 @@ void GameInputField::SetSubmitCallback(std::function<void()> callback) {
     ChatInput->OnEndEdit.Add(this, std::move(callback));
 }
 
+void GameInputField::SetReturnCallback(std::function<void()> callback) {
+    ChatInput->OnSubmit.Add(this, std::move(callback));
+}
+
+void GameInputField::BeginEditing() {
+    ChatInput->BeginEditing();
+}
+
 const std::string& GameInputField::GetText() const {
     return ChatInput->GetText();
 }

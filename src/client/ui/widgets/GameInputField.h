@@ -17,6 +17,10 @@ public:
     void SetCharacterLimit(int limit);
     /// Runs whenever the editing ends, by Return or by leaving the field.
     void SetSubmitCallback(std::function<void()> callback);
+    /// Runs after that when the editing ended by Return.
+    void SetReturnCallback(std::function<void()> callback);
+    /// Gives the field the keyboard, with the caret at the end.
+    void BeginEditing();
     const std::string& GetText() const;
     void SetText(const std::string& text);
 };

@@ -48,7 +48,13 @@ const Font& Font::For(char32_t character, bool bold) {
         return main[bold];
     }
     static const Font fallback[] = {Font(kFallbackFontRegular), Font(kFallbackFontBold)};
-    return fallback[bold].Has(character) ? fallback[bold] : fallback[false];
+    if (fallback[bold].Has(character) || fallback[false].Has(character)) {
+        return fallback[bold].Has(character) ? fallback[bold] : fallback[false];
+    }
+    // Emoji and symbols, in outline and so in the text's colour. It has no bold.
+    static const Font symbols(kSymbolFont);
+    // What none has shows as the fallback's empty box.
+    return symbols.Has(character) ? symbols : fallback[false];
 }
 
 Font::Font(const char* file) : m_face(std::make_unique<Face>()) {

@@ -26,7 +26,7 @@ public:
         glm::ivec2 Bearing{0};
     };
 
-    /// The main typeface, or the fallback if only that has the character.
+    /// The main typeface, or the first of the fallback and the symbols that has the character.
     static const Font& For(char32_t character, bool bold);
 
     /// Throws when the file cannot be read.

@@ -41,7 +41,8 @@ constexpr int kCorporationsLeaderboard = 2;
 
 void CorporationChat::OnStarted() {
     ChatInput->SetCharacterLimit(Tables().Globals.MaxChatLineLength);
-    ChatInput->SetSubmitCallback(Bind(&CorporationChat::OnSendButtonClicked));
+    ChatInput->SetSubmitCallback(Bind(&CorporationChat::SendTypedLine));
+    ChatInput->SetReturnCallback(Bind(&CorporationChat::KeepTyping));
     RefreshNumMembersOnline();
 }
 
@@ -265,13 +266,24 @@ void CorporationChat::Update() {
     SetSeparatorActive(false);
 }
 
+// The press on the button has already ended the editing, and so sent the line.
 void CorporationChat::OnSendButtonClicked() {
+    SendTypedLine();
+    KeepTyping();
+}
+
+void CorporationChat::SendTypedLine() {
     LogicMessageSendAllianceChatLine line;
     line.m_chatLine = TrimWhiteSpace(ChatInput->GetText());
     if (!line.m_chatLine.empty()) {
         SendToServer(std::move(line));
     }
     ChatInput->SetText("");
+}
+
+// With a keyboard at hand, the next line follows at once. A press anywhere else still takes the keyboard away.
+void CorporationChat::KeepTyping() {
+    ChatInput->BeginEditing();
 }
 
 void CorporationChat::OnRequestTeammateClicked() {

@@ -67,6 +67,8 @@ protected:
     void Update() override;
 
 private:
+    void SendTypedLine();
+    void KeepTyping();
     void RefreshNumMembersOnline();
     engine::Handle<StreamEntryBase> FindView(int64_t id) const;
     const engine::Template& TemplateFor(const LogicStreamEntry& entry) const;
