@@ -354,6 +354,53 @@ TEST_F(ServerMatches, AnAbandonedCampaignLevelStandsStillAndComesBackAsItWas) {
     EXPECT_EQ(back.m_levelBinaryCompressed, left.m_levelBinaryCompressed);
 }
 
+TEST_F(ServerMatches, AnAbandonedCampaignLevelWaitsInTheStoreWithItsCommandsAndARestartCallsItOff) {
+    const AccountInfo account = Server.AddAccount("Ada", Progress::Newcomer);
+    Database store(Server.DataFolder() / "server.sqlite");
+    const auto waiting = [&store] { return store.Run("SELECT player FROM set_aside_levels").size(); };
+
+    int64_t calledOff = 0;
+    {
+        ProtocolPlayer player(Server, account);
+        calledOff = player.Expect<LogicMessageLevelData>().m_levelId;
+        Server.Advance(2s);
+        EXPECT_EQ(waiting(), 0);
+    }
+    Server.Advance(0s);
+    EXPECT_EQ(waiting(), 1);
+    Server.Kill();
+    Server.Start();
+    EXPECT_EQ(waiting(), 0);
+
+    int64_t levelId = 0;
+    LogicCommandManager::PendingCommand quit;
+    {
+        ProtocolPlayer player(Server, account);
+        levelId = player.Expect<LogicMessageLevelData>().m_levelId;
+        EXPECT_NE(levelId, calledOff);
+        Server.Advance(2s);
+        player.Request(Order(std::make_shared<LogicCommandQuitSinglePlayerCampaign>()));
+        quit = player.Expect<LogicMessageScheduleCommands>().Commands.at(0);
+    }
+    // The level stands still, so the command is still to come.
+    Server.Advance(1h);
+    ASSERT_EQ(waiting(), 1);
+
+    ProtocolPlayer player(Server, account);
+    const auto back = player.Expect<LogicMessageLevelData>();
+    EXPECT_EQ(waiting(), 0);
+    EXPECT_EQ(back.m_levelId, levelId);
+    ASSERT_TRUE(back.m_lstInitialCommandsToSchedule);
+    ASSERT_EQ(back.m_lstInitialCommandsToSchedule->size(), 1);
+    EXPECT_EQ(back.m_lstInitialCommandsToSchedule->at(0).tick, quit.tick);
+    EXPECT_EQ(back.m_lstInitialCommandsToSchedule->at(0).cmd->GetCommandType(), quit.cmd->GetCommandType());
+    EXPECT_LT(back.m_startingtick, quit.tick);
+    Server.Advance(1min);
+    player.Sync();
+    ASSERT_THAT(player.Player().RecentMatches, testing::SizeIs(1));
+    EXPECT_EQ(player.Player().RecentMatches.at(0).LevelID, levelId);
+}
+
 TEST_F(ServerMatches, AMatchLostWithTheServerLeavesNobodyWaitingForIt) {
     const AccountInfo account = Server.AddAccount("Ada");
     ProtocolPlayer before(Server, account);

@@ -26,6 +26,7 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS link_codes (player INTEGER PRIMARY KEY, salt BLOB NOT NULL, hash BLOB NOT NULL,
                                            expiry INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS levels (id INTEGER PRIMARY KEY AUTOINCREMENT, replay BLOB);
+    CREATE TABLE IF NOT EXISTS set_aside_levels (player INTEGER PRIMARY KEY, level BLOB NOT NULL);
     CREATE TABLE IF NOT EXISTS alliances (id INTEGER PRIMARY KEY AUTOINCREMENT, record BLOB);
     CREATE TABLE IF NOT EXISTS stream (id INTEGER PRIMARY KEY AUTOINCREMENT, alliance INTEGER NOT NULL, entry BLOB);
 )";
@@ -226,6 +227,20 @@ void Store::SaveReplay(int64_t levelId, Record replay) {
 
 Store::Bytes Store::LoadReplay(int64_t levelId) {
     return LoadBytes("SELECT replay FROM levels WHERE id = ?", levelId);
+}
+
+void Store::SaveSetAsideLevel(int64_t playerId, Record level) {
+    m_database.Run("REPLACE INTO set_aside_levels VALUES (?, ?)", {playerId, level});
+}
+
+Store::Bytes Store::TakeSetAsideLevel(int64_t playerId) {
+    Bytes level = LoadBytes("SELECT level FROM set_aside_levels WHERE player = ?", playerId);
+    m_database.Run("DELETE FROM set_aside_levels WHERE player = ?", {playerId});
+    return level;
+}
+
+void Store::ForgetSetAsideLevels() {
+    m_database.Run("DELETE FROM set_aside_levels");
 }
 
 int64_t Store::AddAlliance() {

@@ -61,6 +61,11 @@ public:
     void SaveReplay(int64_t levelId, Record replay);
     Bytes LoadReplay(int64_t levelId);
 
+    /// A level that waits while its player is away, one at most for each player. Taking it also forgets it.
+    void SaveSetAsideLevel(int64_t playerId, Record level);
+    Bytes TakeSetAsideLevel(int64_t playerId);
+    void ForgetSetAsideLevels();
+
     int64_t AddAlliance();
     void SaveAlliance(int64_t allianceId, Record record);
     Bytes LoadAlliance(int64_t allianceId);
