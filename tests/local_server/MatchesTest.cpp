@@ -401,6 +401,21 @@ TEST_F(ServerMatches, AnAbandonedCampaignLevelWaitsInTheStoreWithItsCommandsAndA
     EXPECT_EQ(player.Player().RecentMatches.at(0).LevelID, levelId);
 }
 
+TEST_F(ServerMatches, AnAbandonedLevelThatIsDamagedInTheStoreIsCalledOff) {
+    const AccountInfo account = Server.AddAccount("Ada", Progress::Newcomer);
+    int64_t damaged = 0;
+    {
+        ProtocolPlayer player(Server, account);
+        damaged = player.Expect<LogicMessageLevelData>().m_levelId;
+    }
+    Server.Advance(0s);
+    Database(Server.DataFolder() / "server.sqlite").RunScript("UPDATE set_aside_levels SET level = x'00ff'");
+
+    ProtocolPlayer player(Server, account);
+    EXPECT_NE(player.Expect<LogicMessageLevelData>().m_levelId, damaged);
+    player.Sync();
+}
+
 TEST_F(ServerMatches, AMatchLostWithTheServerLeavesNobodyWaitingForIt) {
     const AccountInfo account = Server.AddAccount("Ada");
     ProtocolPlayer before(Server, account);

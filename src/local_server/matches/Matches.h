@@ -15,8 +15,8 @@ class LogicMessageRequestEarlyExitFromLevel;
 class Player;
 struct Services;
 
-/// The levels that are running. They live in memory only: a restart of the server calls them off, at no loss of
-/// influence. A player is seated in at most one.
+/// The levels that are running. Those in play live in memory only: a restart of the server calls them off, at no loss
+/// of influence. A player is seated in at most one.
 ///
 /// Nobody else waits in a campaign level, so while its player is offline it is set aside in the store, where it stands
 /// still and costs no memory, until they come back. A restart calls those off as well.
