@@ -38,8 +38,8 @@ constexpr std::chrono::milliseconds kLoopInterval{10};
 /// After the machine has slept, the matches go on from where they were.
 constexpr std::chrono::milliseconds kLongestStep{1000};
 /// A peer that lets this much of our output wait, in flight or not, has stopped reading. A client reads all the time,
-/// and the most that it asks for at once, a replay or all the tables, is a few hundred kilobytes; the system holds
-/// more than that for it before anything waits here.
+/// and the most that it asks for at once is all the tables, 29 KB, or a replay: a few kilobytes and the commands of a
+/// match. The sockets of the system hold that much for it before anything waits here at all.
 constexpr size_t kMaxUnsentBytes = size_t{1} << 20;
 /// What a frame that waits costs beyond its bytes, so that the limit also holds for many small ones.
 constexpr size_t kCostOfAFrame = 64;
