@@ -356,8 +356,9 @@ TEST_F(ServerMatches, AnAbandonedCampaignLevelStandsStillAndComesBackAsItWas) {
 
 TEST_F(ServerMatches, AnAbandonedCampaignLevelWaitsInTheStoreWithItsCommandsAndARestartCallsItOff) {
     const AccountInfo account = Server.AddAccount("Ada", Progress::Newcomer);
-    Database store(Server.DataFolder() / "server.sqlite");
-    const auto waiting = [&store] { return store.Run("SELECT player FROM set_aside_levels").size(); };
+    const auto waiting = [this] {
+        return Database(Server.DataFolder() / "set-aside.sqlite").Run("SELECT player FROM set_aside_levels").size();
+    };
 
     int64_t calledOff = 0;
     {
@@ -409,7 +410,7 @@ TEST_F(ServerMatches, AnAbandonedLevelThatIsDamagedInTheStoreIsCalledOff) {
         damaged = player.Expect<LogicMessageLevelData>().m_levelId;
     }
     Server.Advance(0s);
-    Database(Server.DataFolder() / "server.sqlite").RunScript("UPDATE set_aside_levels SET level = x'00ff'");
+    Database(Server.DataFolder() / "set-aside.sqlite").RunScript("UPDATE set_aside_levels SET level = x'00ff'");
 
     ProtocolPlayer player(Server, account);
     EXPECT_NE(player.Expect<LogicMessageLevelData>().m_levelId, damaged);

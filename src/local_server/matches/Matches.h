@@ -22,6 +22,7 @@ struct Services;
 /// still and costs no memory, until they come back. A restart calls those off as well.
 class Matches {
 public:
+    /// Calls off the levels that an earlier run set aside.
     explicit Matches(Services& services);
 
     /// Told of the influence that a player has won or lost.

@@ -26,7 +26,6 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS link_codes (player INTEGER PRIMARY KEY, salt BLOB NOT NULL, hash BLOB NOT NULL,
                                            expiry INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS levels (id INTEGER PRIMARY KEY AUTOINCREMENT, replay BLOB);
-    CREATE TABLE IF NOT EXISTS set_aside_levels (player INTEGER PRIMARY KEY, level BLOB NOT NULL);
     CREATE TABLE IF NOT EXISTS alliances (id INTEGER PRIMARY KEY AUTOINCREMENT, record BLOB);
     CREATE TABLE IF NOT EXISTS stream (id INTEGER PRIMARY KEY AUTOINCREMENT, alliance INTEGER NOT NULL, entry BLOB);
 )";
@@ -47,6 +46,13 @@ constexpr const char* kFirstUpgrade = R"(
     CREATE INDEX link_codes_unindexed ON link_codes (expiry) WHERE lookup IS NULL;
     CREATE TABLE secrets (name TEXT PRIMARY KEY, value BLOB NOT NULL);
     PRAGMA user_version = 1;
+)";
+
+/// Nothing here outlives the run, so nothing waits for the disk.
+constexpr const char* kSetAsideSchema = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = OFF;
+    CREATE TABLE IF NOT EXISTS set_aside_levels (player INTEGER PRIMARY KEY, level BLOB NOT NULL);
 )";
 
 std::filesystem::path FileIn(const std::filesystem::path& folder) {
@@ -88,9 +94,11 @@ std::optional<int64_t> FirstHashOf(const std::vector<Database::Row>& rows, std::
 
 } // namespace
 
-Store::Store(const std::filesystem::path& folder) : m_database(FileIn(folder)) {
+Store::Store(const std::filesystem::path& folder)
+    : m_database(FileIn(folder)), m_setAside(folder / "set-aside.sqlite") {
     m_database.RunScript(kSchema);
     Upgrade();
+    m_setAside.RunScript(kSetAsideSchema);
 }
 
 void Store::Upgrade() {
@@ -230,17 +238,17 @@ Store::Bytes Store::LoadReplay(int64_t levelId) {
 }
 
 void Store::SaveSetAsideLevel(int64_t playerId, Record level) {
-    m_database.Run("REPLACE INTO set_aside_levels VALUES (?, ?)", {playerId, level});
+    m_setAside.Run("REPLACE INTO set_aside_levels VALUES (?, ?)", {playerId, level});
 }
 
 Store::Bytes Store::TakeSetAsideLevel(int64_t playerId) {
-    Bytes level = LoadBytes("SELECT level FROM set_aside_levels WHERE player = ?", playerId);
-    m_database.Run("DELETE FROM set_aside_levels WHERE player = ?", {playerId});
-    return level;
+    auto rows = m_setAside.Run("SELECT level FROM set_aside_levels WHERE player = ?", {playerId});
+    m_setAside.Run("DELETE FROM set_aside_levels WHERE player = ?", {playerId});
+    return rows.empty() ? Bytes() : std::move(rows[0][0].Bytes);
 }
 
 void Store::ForgetSetAsideLevels() {
-    m_database.Run("DELETE FROM set_aside_levels");
+    m_setAside.Run("DELETE FROM set_aside_levels");
 }
 
 int64_t Store::AddAlliance() {

@@ -15,6 +15,10 @@
 
 /// Everything that outlives the server, in one file of its data folder. Records are opaque here, ids are never used
 /// twice, and loading what does not exist gives no bytes.
+///
+/// Beside it, a second file keeps the levels that wait for their players while the server runs. A restart calls those
+/// off, so that file is never flushed to the disk, and it is not part of a transaction: a rollback leaves what it holds
+/// as it is.
 class Store {
 public:
     using Bytes = std::vector<uint8_t>;
@@ -90,4 +94,5 @@ private:
     Database m_database;
     /// The secret that turns a link code into the key it is found by.
     Bytes m_linkCodeSecret;
+    Database m_setAside;
 };
