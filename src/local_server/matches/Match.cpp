@@ -232,7 +232,7 @@ std::vector<uint8_t> Match::Save() const {
     writer(replay.Bytes());
     writer.WriteInt32(static_cast<int32_t>(m_seats.size()));
     for (const auto& [playerId, seat] : m_seats) {
-        writer(playerId, seat.IsSettled);
+        writer(playerId, seat.IsSettled, seat.JoinedOnTick, seat.TurnsChecked);
         writer.WriteInt32(static_cast<int32_t>(seat.EarlyChecksums.size()));
         for (const auto& [tick, checksum] : seat.EarlyChecksums) {
             writer(tick, checksum);
@@ -271,10 +271,11 @@ Match Match::Restore(std::span<const uint8_t> saved, Sessions& sessions) {
             checksums[checkedTick] = reader.Read<int32_t>();
         }
     };
-    for (size_t left = reader.ReadCount(sizeof(int64_t) + 1 + sizeof(int32_t)); left > 0; --left) {
+    for (size_t left = reader.ReadCount(sizeof(int64_t) + 1 + 3 * sizeof(int32_t)); left > 0; --left) {
         const auto playerId = reader.Read<int64_t>();
         Seat& seat = match.m_seats[playerId];
         seat.IsSettled = reader.ReadBool();
+        reader(seat.JoinedOnTick, seat.TurnsChecked);
         readChecksums(seat.EarlyChecksums);
     }
     readChecksums(match.m_checksumsByTick);
