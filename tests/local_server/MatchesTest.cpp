@@ -4,6 +4,7 @@
 #include "Logic/data/Compression.h"
 #include "Logic/io/BinaryReader.h"
 #include "Logic/io/BinaryWriter.h"
+#include "Logic/io/Files.h"
 #include "Logic/level/LogicLevel.h"
 #include "Logic/level/commands/LogicCommandActivateModule.h"
 #include "Logic/level/commands/LogicCommandDebugCommand.h"
@@ -356,8 +357,11 @@ TEST_F(ServerMatches, AnAbandonedCampaignLevelStandsStillAndComesBackAsItWas) {
 
 TEST_F(ServerMatches, AnAbandonedCampaignLevelWaitsInTheStoreWithItsCommandsAndARestartCallsItOff) {
     const AccountInfo account = Server.AddAccount("Ada", Progress::Newcomer);
-    const auto waiting = [this] {
-        return Database(Server.DataFolder() / "set-aside.sqlite").Run("SELECT player FROM set_aside_levels").size();
+    // The server makes the file once it sets a level aside.
+    const auto waiting = [this]() -> size_t {
+        Database levels(Server.DataFolder() / "set-aside.sqlite");
+        const bool isMade = !levels.Run("SELECT name FROM sqlite_master WHERE name = 'set_aside_levels'").empty();
+        return isMade ? levels.Run("SELECT player FROM set_aside_levels").size() : 0;
     };
 
     int64_t calledOff = 0;
@@ -415,6 +419,14 @@ TEST_F(ServerMatches, AnAbandonedLevelThatIsDamagedInTheStoreIsCalledOff) {
     ProtocolPlayer player(Server, account);
     EXPECT_NE(player.Expect<LogicMessageLevelData>().m_levelId, damaged);
     player.Sync();
+
+    // Nor does a file that a crash of the machine has damaged stop the next start.
+    Server.Kill();
+    Files::WriteAtomically(Server.DataFolder() / "set-aside.sqlite", std::string(4096, 'x'));
+    Server.Start();
+    ProtocolPlayer again(Server, account);
+    again.Expect<LogicMessageLevelData>();
+    again.Sync();
 }
 
 TEST_F(ServerMatches, AMatchLostWithTheServerLeavesNobodyWaitingForIt) {

@@ -95,10 +95,9 @@ std::optional<int64_t> FirstHashOf(const std::vector<Database::Row>& rows, std::
 } // namespace
 
 Store::Store(const std::filesystem::path& folder)
-    : m_database(FileIn(folder)), m_setAside(folder / "set-aside.sqlite") {
+    : m_database(FileIn(folder)), m_setAsideFile(folder / "set-aside.sqlite") {
     m_database.RunScript(kSchema);
     Upgrade();
-    m_setAside.RunScript(kSetAsideSchema);
 }
 
 void Store::Upgrade() {
@@ -238,17 +237,28 @@ Store::Bytes Store::LoadReplay(int64_t levelId) {
 }
 
 void Store::SaveSetAsideLevel(int64_t playerId, Record level) {
-    m_setAside.Run("REPLACE INTO set_aside_levels VALUES (?, ?)", {playerId, level});
+    SetAside().Run("REPLACE INTO set_aside_levels VALUES (?, ?)", {playerId, level});
 }
 
 Store::Bytes Store::TakeSetAsideLevel(int64_t playerId) {
-    auto rows = m_setAside.Run("SELECT level FROM set_aside_levels WHERE player = ?", {playerId});
-    m_setAside.Run("DELETE FROM set_aside_levels WHERE player = ?", {playerId});
+    auto rows = SetAside().Run("SELECT level FROM set_aside_levels WHERE player = ?", {playerId});
+    SetAside().Run("DELETE FROM set_aside_levels WHERE player = ?", {playerId});
     return rows.empty() ? Bytes() : std::move(rows[0][0].Bytes);
 }
 
 void Store::ForgetSetAsideLevels() {
-    m_setAside.Run("DELETE FROM set_aside_levels");
+    m_setAside.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(m_setAsideFile.string() + suffix);
+    }
+}
+
+Database& Store::SetAside() {
+    if (!m_setAside) {
+        m_setAside.emplace(m_setAsideFile);
+        m_setAside->RunScript(kSetAsideSchema);
+    }
+    return *m_setAside;
 }
 
 int64_t Store::AddAlliance() {

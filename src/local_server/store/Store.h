@@ -68,6 +68,7 @@ public:
     /// A level that waits while its player is away, one at most for each player. Taking it also forgets it.
     void SaveSetAsideLevel(int64_t playerId, Record level);
     Bytes TakeSetAsideLevel(int64_t playerId);
+    /// Deletes their file, which a crash of the machine may also have damaged.
     void ForgetSetAsideLevels();
 
     int64_t AddAlliance();
@@ -87,6 +88,8 @@ private:
     /// Brings a file of an earlier version up to this one.
     void Upgrade();
     Bytes LinkCodeKey(std::string_view code) const;
+    /// Opened when it is first needed, so that only the server ever does.
+    Database& SetAside();
     Bytes LoadBytes(const char* sql, int64_t id);
     template <class... Numbers>
     std::vector<int64_t> LoadIds(const char* sql, Numbers... numbers);
@@ -94,5 +97,6 @@ private:
     Database m_database;
     /// The secret that turns a link code into the key it is found by.
     Bytes m_linkCodeSecret;
-    Database m_setAside;
+    std::filesystem::path m_setAsideFile;
+    std::optional<Database> m_setAside;
 };
