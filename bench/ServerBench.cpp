@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -6,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -24,7 +26,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr int kAbandonedAccounts = 5000;
+constexpr int kAbandonedAccounts = 20'000;
+/// As many clients make them at once.
+constexpr int kMakers = 4;
 /// A server that keeps a player waiting this long has failed already, so the benchmark stops and measures it as it is.
 constexpr std::chrono::milliseconds kPatience{2000};
 constexpr std::chrono::seconds kIdleTime{5};
@@ -100,19 +104,34 @@ void AbandonedLevels(benchmark::State& state) {
         const std::string greeting = server.ReadLine();
         const NetworkSettings settings = LoopbackSettings(std::stoi(greeting.substr(greeting.rfind(':') + 1)));
 
+        const double startMiB = ResidentMiB(server.Pid());
         const auto start = Clock::now();
-        int accounts = 0;
-        while (accounts < kAbandonedAccounts && Abandon(settings, request)) {
-            ++accounts;
+        std::atomic<int> begun = 0;
+        std::atomic<int> made = 0;
+        std::atomic<bool> hasFailed = false;
+        std::vector<std::jthread> makers;
+        for (int maker = 0; maker < kMakers; ++maker) {
+            makers.emplace_back([&] {
+                while (!hasFailed && begun++ < kAbandonedAccounts) {
+                    if (Abandon(settings, request)) {
+                        ++made;
+                    } else {
+                        hasFailed = true;
+                    }
+                }
+            });
         }
-        state.counters["accounts"] = accounts;
+        makers.clear();
+        state.counters["accounts"] = made.load();
         state.counters["s to make them"] = std::chrono::duration<double>(Clock::now() - start).count();
 
         const double before = ProcessorSeconds(server.Pid());
         std::this_thread::sleep_for(kIdleTime);
         const double idle = ProcessorSeconds(server.Pid()) - before;
         state.counters["idle % of a core"] = 100 * idle / std::chrono::duration<double>(kIdleTime).count();
-        state.counters["server MiB"] = ResidentMiB(server.Pid());
+        const double serverMiB = ResidentMiB(server.Pid());
+        state.counters["server MiB"] = serverMiB;
+        state.counters["KiB an account"] = 1024 * (serverMiB - startMiB) / std::max(made.load(), 1);
         state.counters["handshake ms"] = LongestHandshakeMs(settings);
 
         const auto stopping = Clock::now();

@@ -1,16 +1,29 @@
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <vector>
+
 #include <benchmark/benchmark.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include "Logic/data/Compression.h"
 #include "Logic/io/BinaryWriter.h"
 #include "Logic/messages/AccountMessages.h"
+#include "Logic/messages/ConnectionMessages.h"
 #include "Logic/messages/LockstepMessages.h"
+#include "support/logic/ShippedTables.h"
 #include "support/network/FrameSocket.h"
+#include "support/network/Requests.h"
 #include "support/network/ServerProcess.h"
 
 namespace {
 
 constexpr int kStrangers = 20;
+constexpr int kDeafStrangers = 40;
+/// Each of these asks for all the tables, which brings back about 29 KB.
+constexpr int kUnreadTableRequests = 560;
 /// Zeros by the ton, which fill about 61 KB once compressed: as much as a frame holds.
 constexpr size_t kInflatedBombSize = size_t{60} << 20;
 
@@ -74,5 +87,53 @@ void StrangersSendDumps(benchmark::State& state) {
     }
 }
 BENCHMARK(StrangersSendDumps)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The names of all the tables, as a newcomer learns them before it has an account.
+LogicMessageRequestCsv AllTables(const ServerProcess& server) {
+    const auto newcomer = FrameSocket::Connect(server.Settings());
+    newcomer->Send(WithCurrentRules<LogicMessageTestServerCompatibility>());
+    const auto answer = std::dynamic_pointer_cast<LogicMessageLoginResult>(newcomer->Receive());
+    LogicMessageRequestCsv request;
+    for (const auto& [nameHash, digest] : answer->FilenameHashToMD5Map) {
+        request.FilenameHashes.push_back(nameHash);
+    }
+    return request;
+}
+
+/// Strangers who ask for the tables again and again and never read the answers. Measured as the one above, while they
+/// are all still connected.
+void StrangersLeaveTablesUnread(benchmark::State& state) {
+    EnsureTablesAreLoaded();
+    for (auto _ : state) {
+        ServerProcess idle;
+        idle.Start();
+        idle.Stop();
+        const ServerCost scale = EndedServers();
+
+        ServerProcess attacked;
+        attacked.Start();
+        const LogicMessageRequestCsv request = AllTables(attacked);
+        std::vector<std::unique_ptr<FrameSocket>> strangers;
+        for (int stranger = 0; stranger < kDeafStrangers; ++stranger) {
+            strangers.push_back(FrameSocket::Connect(attacked.Settings()));
+            std::vector<uint8_t> requests;
+            for (int i = 0; i < kUnreadTableRequests; ++i) {
+                std::ranges::copy(strangers.back()->Frame(request), std::back_inserter(requests));
+            }
+            try {
+                strangers.back()->SendBytes(requests);
+            } catch (const std::runtime_error&) {
+                // The server has closed the connection before it had all of them.
+            }
+        }
+        attacked.Advance({});
+        attacked.Stop();
+        const ServerCost total = EndedServers();
+
+        state.counters["peak MiB"] = total.PeakMiB;
+        state.counters["idle peak MiB"] = scale.PeakMiB;
+    }
+}
+BENCHMARK(StrangersLeaveTablesUnread)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "Logic/io/Bytes.h"
 #include "Logic/io/Files.h"
 #include "Logic/messages/AccountMessages.h"
+#include "Logic/messages/ConnectionMessages.h"
 #include "Logic/messages/LockstepMessages.h"
 #include "Logic/messages/MatchMessages.h"
 #include "Logic/messages/RewardMessages.h"
@@ -64,6 +65,24 @@ protected:
             }
         }
         return types;
+    }
+
+    /// Shakes hands on a socket that takes in little at a time, so that what it has yet to read waits at the server.
+    std::unique_ptr<FrameSocket> ConnectWithSmallBuffer() const {
+        const int peer = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        constexpr int kBufferSize = 4096;
+        setsockopt(peer, SOL_SOCKET, SO_RCVBUF, &kBufferSize, sizeof kBufferSize);
+        const sockaddr_in address{AF_INET, htons(Server.Port()), {htonl(INADDR_LOOPBACK)}};
+        if (connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("Cannot connect");
+        }
+        auto connection = std::make_unique<FrameSocket>(peer, Server.Settings(), kPatience);
+        connection->Send(LogicMessageRequestHandshake());
+        uint8_t handshake = 0;
+        if (recv(WhenReadable(peer, kPatience), &handshake, 1, 0) != 1 || handshake != Server.Settings().Handshake) {
+            throw std::runtime_error("No handshake");
+        }
+        return connection;
     }
 
     /// The body of a turn check whose dump is that many zeros, compressed.
@@ -206,6 +225,52 @@ TEST_F(ServerAccounts, ALogThatCannotBeWrittenStopsNothing) {
     // The server keeps its own copies of both.
     close(pipeEnds[1]);
     close(fullDisk);
+}
+
+TEST_F(ServerAccounts, ClosesAPeerThatLeavesItsAnswersUnreadButNotOneThatReadsSlowly) {
+    ProtocolPlayer newcomer(Server);
+    newcomer.Send(WithCurrentRules<LogicMessageTestServerCompatibility>());
+    LogicMessageRequestCsv allTables;
+    for (const auto& [nameHash, digest] : newcomer.Expect<Result>().FilenameHashToMD5Map) {
+        allTables.FilenameHashes.push_back(nameHash);
+    }
+    const auto requests = [&allTables](const FrameSocket& peer, int count) {
+        std::vector<uint8_t> bytes;
+        for (int i = 0; i < count; ++i) {
+            std::ranges::copy(peer.Frame(allTables), std::back_inserter(bytes));
+        }
+        return bytes;
+    };
+
+    // Each burst is larger than any that a client asks for, and all of them together many times the limit.
+    constexpr int kBursts = 40;
+    constexpr int kTablesAtOnce = 8;
+    const auto slow = ConnectWithSmallBuffer();
+    const std::vector<uint8_t> burst = requests(*slow, kTablesAtOnce);
+    for (int round = 0; round < kBursts; ++round) {
+        slow->SendBytes(burst);
+        for (size_t answer = 0; answer < kTablesAtOnce * allTables.FilenameHashes.size(); ++answer) {
+            ASSERT_TRUE(slow->Receive()) << round;
+        }
+    }
+
+    // All of these answers would take 16 MB.
+    constexpr int kUnread = 560;
+    const auto deaf = ConnectWithSmallBuffer();
+    try {
+        deaf->SendBytes(requests(*deaf, kUnread));
+    } catch (const std::runtime_error&) {
+        // The server has closed the connection before it had all of them.
+    }
+    Server.Advance(0s);
+    // What the peer has not read may be lost with the connection, and a server that kept it open would keep it waiting.
+    size_t answers = 0;
+    while (deaf->Receive()) {
+        ++answers;
+    }
+    EXPECT_LT(answers, kUnread * allTables.FilenameHashes.size() / 4);
+    slow->Send(LogicMessageLinkToDeviceWithCode());
+    EXPECT_EQ(slow->Receive()->MessageType(), LogicMessageSimpleInfo::kType);
 }
 
 TEST_F(ServerAccounts, AConnectionMakesOneAccountAtMost) {

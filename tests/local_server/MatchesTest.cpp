@@ -4,6 +4,7 @@
 #include "Logic/data/Compression.h"
 #include "Logic/io/BinaryReader.h"
 #include "Logic/io/BinaryWriter.h"
+#include "Logic/io/Files.h"
 #include "Logic/level/LogicLevel.h"
 #include "Logic/level/commands/LogicCommandActivateModule.h"
 #include "Logic/level/commands/LogicCommandDebugCommand.h"
@@ -352,6 +353,80 @@ TEST_F(ServerMatches, AnAbandonedCampaignLevelStandsStillAndComesBackAsItWas) {
     EXPECT_EQ(back.m_levelId, first.m_levelId);
     EXPECT_EQ(back.m_startingtick, left.m_startingtick);
     EXPECT_EQ(back.m_levelBinaryCompressed, left.m_levelBinaryCompressed);
+}
+
+TEST_F(ServerMatches, AnAbandonedCampaignLevelWaitsInTheStoreWithItsCommandsAndARestartCallsItOff) {
+    const AccountInfo account = Server.AddAccount("Ada", Progress::Newcomer);
+    // The server makes the file once it sets a level aside.
+    const auto waiting = [this]() -> size_t {
+        Database levels(Server.DataFolder() / "set-aside.sqlite");
+        const bool isMade = !levels.Run("SELECT name FROM sqlite_master WHERE name = 'set_aside_levels'").empty();
+        return isMade ? levels.Run("SELECT player FROM set_aside_levels").size() : 0;
+    };
+
+    int64_t calledOff = 0;
+    {
+        ProtocolPlayer player(Server, account);
+        calledOff = player.Expect<LogicMessageLevelData>().m_levelId;
+        Server.Advance(2s);
+        EXPECT_EQ(waiting(), 0);
+    }
+    Server.Advance(0s);
+    EXPECT_EQ(waiting(), 1);
+    Server.Kill();
+    Server.Start();
+    EXPECT_EQ(waiting(), 0);
+
+    int64_t levelId = 0;
+    LogicCommandManager::PendingCommand quit;
+    {
+        ProtocolPlayer player(Server, account);
+        levelId = player.Expect<LogicMessageLevelData>().m_levelId;
+        EXPECT_NE(levelId, calledOff);
+        Server.Advance(2s);
+        player.Request(Order(std::make_shared<LogicCommandQuitSinglePlayerCampaign>()));
+        quit = player.Expect<LogicMessageScheduleCommands>().Commands.at(0);
+    }
+    // The level stands still, so the command is still to come.
+    Server.Advance(1h);
+    ASSERT_EQ(waiting(), 1);
+
+    ProtocolPlayer player(Server, account);
+    const auto back = player.Expect<LogicMessageLevelData>();
+    EXPECT_EQ(waiting(), 0);
+    EXPECT_EQ(back.m_levelId, levelId);
+    ASSERT_TRUE(back.m_lstInitialCommandsToSchedule);
+    ASSERT_EQ(back.m_lstInitialCommandsToSchedule->size(), 1);
+    EXPECT_EQ(back.m_lstInitialCommandsToSchedule->at(0).tick, quit.tick);
+    EXPECT_EQ(back.m_lstInitialCommandsToSchedule->at(0).cmd->GetCommandType(), quit.cmd->GetCommandType());
+    EXPECT_LT(back.m_startingtick, quit.tick);
+    Server.Advance(1min);
+    player.Sync();
+    ASSERT_THAT(player.Player().RecentMatches, testing::SizeIs(1));
+    EXPECT_EQ(player.Player().RecentMatches.at(0).LevelID, levelId);
+}
+
+TEST_F(ServerMatches, AnAbandonedLevelThatIsDamagedInTheStoreIsCalledOff) {
+    const AccountInfo account = Server.AddAccount("Ada", Progress::Newcomer);
+    int64_t damaged = 0;
+    {
+        ProtocolPlayer player(Server, account);
+        damaged = player.Expect<LogicMessageLevelData>().m_levelId;
+    }
+    Server.Advance(0s);
+    Database(Server.DataFolder() / "set-aside.sqlite").RunScript("UPDATE set_aside_levels SET level = x'00ff'");
+
+    ProtocolPlayer player(Server, account);
+    EXPECT_NE(player.Expect<LogicMessageLevelData>().m_levelId, damaged);
+    player.Sync();
+
+    // Nor does a file that a crash of the machine has damaged stop the next start.
+    Server.Kill();
+    Files::WriteAtomically(Server.DataFolder() / "set-aside.sqlite", std::string(4096, 'x'));
+    Server.Start();
+    ProtocolPlayer again(Server, account);
+    again.Expect<LogicMessageLevelData>();
+    again.Sync();
 }
 
 TEST_F(ServerMatches, AMatchLostWithTheServerLeavesNobodyWaitingForIt) {

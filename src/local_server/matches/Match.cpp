@@ -6,6 +6,8 @@
 #include "Logic/LogicCallbacks.h"
 #include "Logic/LogicLevelListener.h"
 #include "Logic/data/Compression.h"
+#include "Logic/io/BinaryReader.h"
+#include "Logic/io/BinaryWriter.h"
 #include "Logic/level/LogicLevel.h"
 #include "Logic/level/commands/LogicCommandActivateModule.h"
 #include "Logic/level/commands/LogicCommandDebugCommand.h"
@@ -215,6 +217,70 @@ std::vector<uint8_t> Match::SaveReplay() const {
     BinaryWriter writer;
     replay.Save(writer);
     return Compression::Compress(writer.Bytes());
+}
+
+// A level's snapshot leaves out its tick, its pending commands and its replay, and the match around it keeps more, so
+// all of that is written beside it. The pending commands take the form that clients receive them in.
+
+std::vector<uint8_t> Match::Save() const {
+    BinaryWriter writer;
+    writer(m_level->LevelID, m_level->CurrentTick, m_level->SaveSnapshot());
+    std::vector<LogicCommandManager::PendingCommand> pending = m_level->CommandManager.PendingCommands();
+    writer(wire::CommandList{pending});
+    BinaryWriter replay;
+    m_level->RecordedReplay->Save(replay);
+    writer(replay.Bytes());
+    writer.WriteInt32(static_cast<int32_t>(m_seats.size()));
+    for (const auto& [playerId, seat] : m_seats) {
+        writer(playerId, seat.IsSettled, seat.JoinedOnTick, seat.TurnsChecked);
+        writer.WriteInt32(static_cast<int32_t>(seat.EarlyChecksums.size()));
+        for (const auto& [tick, checksum] : seat.EarlyChecksums) {
+            writer(tick, checksum);
+        }
+    }
+    writer.WriteInt32(static_cast<int32_t>(m_checksumsByTick.size()));
+    for (const auto& [tick, checksum] : m_checksumsByTick) {
+        writer(tick, checksum);
+    }
+    writer(static_cast<int64_t>(m_timeOwed.count()));
+    return Compression::Compress(writer.Bytes());
+}
+
+Match Match::Restore(std::span<const uint8_t> saved, Sessions& sessions) {
+    const std::vector<uint8_t> bytes = Compression::Decompress(saved);
+    BinaryReader reader(bytes);
+    const auto levelId = reader.Read<int64_t>();
+    const auto tick = reader.Read<int32_t>();
+    Match match(sessions, LogicLevel::Create(levelId, std::make_shared<LogicLevelListener>()));
+    LogicLevel& level = *match.m_level;
+    level.LoadFromFB(reader.ReadBlock());
+    level.CurrentTick = tick;
+    std::vector<LogicCommandManager::PendingCommand> pending;
+    reader(wire::CommandList{pending});
+    for (const auto& [command, when] : pending) {
+        level.CommandManager.ScheduleCommand(command, when);
+    }
+    const std::vector<uint8_t> replay = reader.ReadBlock();
+    BinaryReader replayReader(replay);
+    level.RecordedReplay = std::make_shared<LogicReplay>();
+    level.RecordedReplay->Load(replayReader);
+
+    const auto readChecksums = [&reader](std::map<int32_t, int32_t>& checksums) {
+        for (size_t left = reader.ReadCount(2 * sizeof(int32_t)); left > 0; --left) {
+            const auto checkedTick = reader.Read<int32_t>();
+            checksums[checkedTick] = reader.Read<int32_t>();
+        }
+    };
+    for (size_t left = reader.ReadCount(sizeof(int64_t) + 1 + 3 * sizeof(int32_t)); left > 0; --left) {
+        const auto playerId = reader.Read<int64_t>();
+        Seat& seat = match.m_seats[playerId];
+        seat.IsSettled = reader.ReadBool();
+        reader(seat.JoinedOnTick, seat.TurnsChecked);
+        readChecksums(seat.EarlyChecksums);
+    }
+    readChecksums(match.m_checksumsByTick);
+    match.m_timeOwed = std::chrono::milliseconds(reader.Read<int64_t>());
+    return match;
 }
 
 void Match::Broadcast(const LogicMessage& message) {

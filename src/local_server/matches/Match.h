@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 class LogicCommand;
@@ -21,6 +23,8 @@ struct MatchSetup;
 class Match {
 public:
     Match(const MatchSetup& setup, Sessions& sessions);
+    /// Makes again, as it was, a match that `Save` wrote. Throws if the bytes are damaged.
+    static Match Restore(std::span<const uint8_t> saved, Sessions& sessions);
 
     const LogicLevel& Level() const { return *m_level; }
     bool IsCampaign() const;
@@ -46,6 +50,8 @@ public:
     std::vector<int64_t> TakeFinishers();
     /// Compressed, as it is stored and sent.
     std::vector<uint8_t> SaveReplay() const;
+    /// The whole match, compressed, for a time in the store.
+    std::vector<uint8_t> Save() const;
 
 private:
     struct Seat {
@@ -57,6 +63,8 @@ private:
         int32_t JoinedOnTick = 0;
         int32_t TurnsChecked = 0;
     };
+
+    Match(Sessions& sessions, std::shared_ptr<LogicLevel> level) : m_sessions(sessions), m_level(std::move(level)) {}
 
     bool IsLeftToBots() const;
     /// False if the level holds still, as a lesson does while it waits for its player.

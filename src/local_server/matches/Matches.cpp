@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Logic/LogicCallbacks.h"
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/level/LogicLevel.h"
 #include "Logic/math/LogicTime.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr size_t kReplayChunkSize = 4096;
 
 } // namespace
+
+Matches::Matches(Services& services) : m_services(services) {
+    m_services.store.ForgetSetAsideLevels();
+}
 
 Match* Matches::Find(int64_t playerId) {
     for (auto& [levelId, match] : m_byLevelId) {
@@ -63,16 +68,25 @@ void Matches::LeaveIfFinished(int64_t playerId) {
 
 void Matches::SetAside(int64_t playerId) {
     if (const Match* match = Find(playerId); match && match->IsCampaign()) {
-        auto level = m_byLevelId.extract(match->Level().LevelID);
-        level.key() = playerId;
-        m_setAside.insert(std::move(level));
+        const int64_t levelId = match->Level().LevelID;
+        m_services.store.SaveSetAsideLevel(playerId, match->Save());
+        m_setAside.insert(playerId);
+        m_byLevelId.erase(levelId);
     }
 }
 
 Match* Matches::TakeBack(int64_t playerId) {
-    if (auto level = m_setAside.extract(playerId)) {
-        level.key() = level.mapped().Level().LevelID;
-        m_byLevelId.insert(std::move(level));
+    if (m_setAside.erase(playerId) > 0) {
+        const Store::Bytes saved = m_services.store.TakeSetAsideLevel(playerId);
+        try {
+            Match match = Match::Restore(saved, m_services.sessions);
+            const int64_t levelId = match.Level().LevelID;
+            m_byLevelId.emplace(levelId, std::move(match));
+        } catch (const std::exception& error) {
+            // The player is let in all the same, as after a restart, with the level called off.
+            LogicCallbacks::Instance->LogErrorFormat("The level that player {} left is damaged: {}", playerId,
+                                                     error.what());
+        }
     }
     return Find(playerId);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "local_server/matches/Match.h"
@@ -14,14 +15,15 @@ class LogicMessageRequestEarlyExitFromLevel;
 class Player;
 struct Services;
 
-/// The levels that are running. They live in memory only: a restart of the server calls them off, at no loss of
-/// influence. A player is seated in at most one.
+/// The levels that are running. Those in play live in memory only: a restart of the server calls them off, at no loss
+/// of influence. A player is seated in at most one.
 ///
-/// Nobody else waits in a campaign level, so while its player is offline it is set aside, where it stands still and
-/// costs nothing, until they come back.
+/// Nobody else waits in a campaign level, so while its player is offline it is set aside in the store, where it stands
+/// still and costs no memory, until they come back. A restart calls those off as well.
 class Matches {
 public:
-    explicit Matches(Services& services) : m_services(services) {}
+    /// Calls off the levels that an earlier run set aside.
+    explicit Matches(Services& services);
 
     /// Told of the influence that a player has won or lost.
     std::function<void(Player&, int32_t)> OnSettled;
@@ -61,6 +63,6 @@ private:
 
     Services& m_services;
     std::map<int64_t, Match> m_byLevelId;
-    /// By the id of their player.
-    std::map<int64_t, Match> m_setAside;
+    /// The players whose level waits in the store. One that was left there by a run that has ended is not among them.
+    std::set<int64_t> m_setAside;
 };

@@ -37,8 +37,12 @@ using Tcp = asio::ip::tcp;
 constexpr std::chrono::milliseconds kLoopInterval{10};
 /// After the machine has slept, the matches go on from where they were.
 constexpr std::chrono::milliseconds kLongestStep{1000};
-/// A peer that lets this much pile up has stopped reading.
-constexpr size_t kMaxUnsentBytes = size_t{16} << 20;
+/// A peer that lets this much of our output wait, in flight or not, has stopped reading. A client reads all the time,
+/// and the most that it asks for at once is all the tables, 29 KB, or a replay: a few kilobytes and the commands of a
+/// match. The sockets of the system hold that much for it before anything waits here at all.
+constexpr size_t kMaxUnsentBytes = size_t{1} << 20;
+/// What a frame that waits costs beyond its bytes, so that the limit also holds for many small ones.
+constexpr size_t kCostOfAFrame = 64;
 /// What a client says before it has logged in. Anything else from a stranger is not read at all, since decoding some
 /// requests costs the server far more than sending them costs the stranger.
 constexpr std::array kBeforeLogin{
@@ -136,10 +140,13 @@ public:
         if (m_isClosed) {
             return;
         }
-        m_unsent.insert(m_unsent.end(), bytes.begin(), bytes.end());
-        if (m_unsent.size() > kMaxUnsentBytes) {
+        m_waitingBytes += bytes.size() + kCostOfAFrame;
+        if (m_waitingBytes > kMaxUnsentBytes) {
             Abort();
-        } else if (m_inFlight.empty()) {
+            return;
+        }
+        m_unsent.push_back(bytes);
+        if (m_inFlight.empty()) {
             Write();
         }
     }
@@ -211,11 +218,20 @@ private:
         return message;
     }
 
+    /// Each frame is kept as it came, so that what waits costs no more than the bytes themselves.
     void Write() {
+        for (const std::vector<uint8_t>& frame : m_inFlight) {
+            m_waitingBytes -= frame.size() + kCostOfAFrame;
+        }
         m_inFlight = std::exchange(m_unsent, {});
         if (!m_inFlight.empty()) {
+            std::vector<asio::const_buffer> buffers;
+            buffers.reserve(m_inFlight.size());
+            for (const std::vector<uint8_t>& frame : m_inFlight) {
+                buffers.push_back(asio::buffer(frame));
+            }
             // A failed write needs no report: the pending read meets the same failure.
-            asio::async_write(m_socket, asio::buffer(m_inFlight),
+            asio::async_write(m_socket, buffers,
                               [self = shared_from_this()](std::error_code, size_t) { self->Write(); });
         } else if (m_isClosed) {
             std::error_code ignored;
@@ -227,8 +243,10 @@ private:
     const ConnectionId m_id;
     Tcp::socket m_socket;
     FrameBuffer m_incoming;
-    std::vector<uint8_t> m_inFlight;
-    std::vector<uint8_t> m_unsent;
+    std::vector<std::vector<uint8_t>> m_inFlight;
+    std::vector<std::vector<uint8_t>> m_unsent;
+    /// Of both, with the cost of each frame.
+    size_t m_waitingBytes = 0;
     bool m_hasShakenHands = false;
     bool m_isAdmitted = false;
     bool m_isClosed = false;

@@ -48,6 +48,13 @@ constexpr const char* kFirstUpgrade = R"(
     PRAGMA user_version = 1;
 )";
 
+/// Nothing here outlives the run, so nothing waits for the disk.
+constexpr const char* kSetAsideSchema = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = OFF;
+    CREATE TABLE IF NOT EXISTS set_aside_levels (player INTEGER PRIMARY KEY, level BLOB NOT NULL);
+)";
+
 std::filesystem::path FileIn(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     return folder / "server.sqlite";
@@ -87,7 +94,8 @@ std::optional<int64_t> FirstHashOf(const std::vector<Database::Row>& rows, std::
 
 } // namespace
 
-Store::Store(const std::filesystem::path& folder) : m_database(FileIn(folder)) {
+Store::Store(const std::filesystem::path& folder)
+    : m_database(FileIn(folder)), m_setAsideFile(folder / "set-aside.sqlite") {
     m_database.RunScript(kSchema);
     Upgrade();
 }
@@ -226,6 +234,31 @@ void Store::SaveReplay(int64_t levelId, Record replay) {
 
 Store::Bytes Store::LoadReplay(int64_t levelId) {
     return LoadBytes("SELECT replay FROM levels WHERE id = ?", levelId);
+}
+
+void Store::SaveSetAsideLevel(int64_t playerId, Record level) {
+    SetAside().Run("REPLACE INTO set_aside_levels VALUES (?, ?)", {playerId, level});
+}
+
+Store::Bytes Store::TakeSetAsideLevel(int64_t playerId) {
+    auto rows = SetAside().Run("SELECT level FROM set_aside_levels WHERE player = ?", {playerId});
+    SetAside().Run("DELETE FROM set_aside_levels WHERE player = ?", {playerId});
+    return rows.empty() ? Bytes() : std::move(rows[0][0].Bytes);
+}
+
+void Store::ForgetSetAsideLevels() {
+    m_setAside.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(m_setAsideFile.string() + suffix);
+    }
+}
+
+Database& Store::SetAside() {
+    if (!m_setAside) {
+        m_setAside.emplace(m_setAsideFile);
+        m_setAside->RunScript(kSetAsideSchema);
+    }
+    return *m_setAside;
 }
 
 int64_t Store::AddAlliance() {

@@ -15,6 +15,10 @@
 
 /// Everything that outlives the server, in one file of its data folder. Records are opaque here, ids are never used
 /// twice, and loading what does not exist gives no bytes.
+///
+/// Beside it, a second file keeps the levels that wait for their players while the server runs. A restart calls those
+/// off, so that file is never flushed to the disk, and it is not part of a transaction: a rollback leaves what it holds
+/// as it is.
 class Store {
 public:
     using Bytes = std::vector<uint8_t>;
@@ -61,6 +65,12 @@ public:
     void SaveReplay(int64_t levelId, Record replay);
     Bytes LoadReplay(int64_t levelId);
 
+    /// A level that waits while its player is away, one at most for each player. Taking it also forgets it.
+    void SaveSetAsideLevel(int64_t playerId, Record level);
+    Bytes TakeSetAsideLevel(int64_t playerId);
+    /// Deletes their file, which a crash of the machine may also have damaged.
+    void ForgetSetAsideLevels();
+
     int64_t AddAlliance();
     void SaveAlliance(int64_t allianceId, Record record);
     Bytes LoadAlliance(int64_t allianceId);
@@ -78,6 +88,8 @@ private:
     /// Brings a file of an earlier version up to this one.
     void Upgrade();
     Bytes LinkCodeKey(std::string_view code) const;
+    /// Opened when it is first needed, so that only the server ever does.
+    Database& SetAside();
     Bytes LoadBytes(const char* sql, int64_t id);
     template <class... Numbers>
     std::vector<int64_t> LoadIds(const char* sql, Numbers... numbers);
@@ -85,4 +97,6 @@ private:
     Database m_database;
     /// The secret that turns a link code into the key it is found by.
     Bytes m_linkCodeSecret;
+    std::filesystem::path m_setAsideFile;
+    std::optional<Database> m_setAside;
 };
