@@ -142,6 +142,35 @@ TEST_F(ServerCorporations, RolesDecideWhoMayDoWhat) {
     EXPECT_EQ(Ada.Player().AllianceId, 0);
 }
 
+TEST_F(ServerCorporations, AFoundingAndAHandOverAreToldForWhatTheyAre) {
+    const auto told = [](ProtocolPlayer& player) {
+        std::vector<std::pair<std::string, std::string>> texts;
+        while (const auto info = player.Take<LogicMessageSimpleInfo>()) {
+            const bool isJoined = info->SimpleInfoType == SimpleInfoType::AllianceJoined;
+            texts.emplace_back(isJoined ? "TID_HUD_MSG_CORP_JOINED" : info->TID, info->Param);
+        }
+        return texts;
+    };
+    const int64_t nova = Found(Ada, "Nova", AllianceJoinType::OpenToAll);
+    EXPECT_THAT(told(Ada), ElementsAre(testing::Pair("TID_SERVER_CORP_CREATED", "Nova")));
+    EXPECT_EQ(LastEntry(Ada).EntryType, StreamEntryType::AllianceJoin);
+    EXPECT_EQ(TryToJoin(Bo, nova), SimpleInfoType::AllianceJoined) << "A member who joins is told so, as before";
+    TryToJoin(Cy, nova);
+    Entries(Cy);
+
+    // Bo has been in it longest, so he takes over; the stream says so while Ada is still there to do it.
+    EXPECT_EQ(Ask(Ada, LogicMessageLeaveAlliance()), kDone);
+    const auto handOver = Entries(Cy);
+    ASSERT_EQ(handOver.size(), 2u);
+    EXPECT_EQ(handOver[0].EntryType, StreamEntryType::AllianceMemberPromoted);
+    EXPECT_EQ(handOver[0].sender->PlayerName, "Bo");
+    EXPECT_EQ(handOver[0].StringParam, "Ada");
+    EXPECT_EQ(handOver[1].EntryType, StreamEntryType::AllianceLeft);
+    EXPECT_EQ(handOver[1].sender->PlayerName, "Ada");
+    EXPECT_THAT(told(Bo), ElementsAre(testing::Pair("TID_SERVER_YOU_LEAD", "Nova")));
+    EXPECT_THAT(told(Cy), testing::IsEmpty());
+}
+
 TEST_F(ServerCorporations, TheStreamIsBoundedAndComesBackAtLogin) {
     TryToJoin(Bo, Found(Ada, "Nova", AllianceJoinType::OpenToAll));
     const LogicGlobals& globals = Tables().Globals;

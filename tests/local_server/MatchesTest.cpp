@@ -9,6 +9,7 @@
 #include "Logic/level/commands/LogicCommandActivateModule.h"
 #include "Logic/level/commands/LogicCommandDebugCommand.h"
 #include "Logic/level/commands/LogicCommandQuitSinglePlayerCampaign.h"
+#include "Logic/level/commands/LogicReplay.h"
 #include "Logic/math/LogicTime.h"
 #include "Logic/messages/LockstepMessages.h"
 #include "Logic/messages/MatchMessages.h"
@@ -294,6 +295,45 @@ TEST_F(ServerMatches, ARunningMatchsReplayGoesToItsOwnPlayersAloneUntilItEnds) {
         player->Request(LogicMessageRequestEarlyExitFromLevel());
     }
     EXPECT_THAT(replayFor(onlooker), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(ServerMatches, AMatchWhosePlayerFellWhileAwayIsPlayedToItsEndForTheReplay) {
+    const AccountInfo account = Server.AddAccount("Ada");
+    int64_t levelId = 0;
+    {
+        ProtocolPlayer ada(Server, account);
+        ada.Request(LogicMessageStartMPCombat());
+        Server.Advance(3s);
+        levelId = ExpectLevel(ada)->LevelID;
+    }
+    // Her ship idles and falls while she is away, which leaves no player in the match. It takes at most five minutes.
+    for (int32_t second = 0; second < 400; ++second) {
+        Server.Advance(1s);
+    }
+
+    ProtocolPlayer ada(Server, account);
+    ASSERT_FALSE(ada.Player().RecentMatches.empty());
+    EXPECT_EQ(ada.Player().RecentMatches.back().LevelID, levelId);
+    ada.Send(RequestOf<LogicMessageAskForReplayData>(levelId));
+    std::vector<uint8_t> compressed;
+    for (bool isFinal = false; !isFinal;) {
+        const auto chunk = ada.Expect<LogicMessagePartialReplayResponse>();
+        compressed.insert(compressed.end(), chunk.CompressedReplayData.begin(), chunk.CompressedReplayData.end());
+        isFinal = chunk.IsFinalChunk;
+    }
+    const std::vector<uint8_t> bytes = Compression::Decompress(compressed);
+    BinaryReader reader(bytes);
+    LogicReplay replay;
+    replay.Load(reader);
+    const auto level = LogicLevel::Create(replay.LevelID, std::make_shared<LogicLevelListener>());
+    level->LoadFromFB(replay.LevelInitialStatus);
+    for (const auto& command : replay.Commands) {
+        level->CommandManager.ScheduleCommand(command, command->Replay_TickExecutedOn);
+    }
+    while (level->CurrentTick < replay.EndTick) {
+        level->NextTick();
+    }
+    EXPECT_TRUE(level->MatchEnded()) << "The replay breaks off where she fell, with the others still fighting";
 }
 
 TEST_F(ServerMatches, ResearchPointsFillTheBarAndNoFurther) {

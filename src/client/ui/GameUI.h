@@ -107,6 +107,7 @@ public:
 
     void AddHUDMessage(const std::string& msg, bool isError = false, bool isNotification = false);
     bool RemoveItem(NotificationItem& item);
+    void RemoveAllHUDMessages();
     static float GetMessageTargetYPos() { return MessageTargetYPos; }
 
     // Dialogs. Titles and texts are already localised.

@@ -37,6 +37,12 @@ bool GameUI::RemoveItem(NotificationItem& item) {
     return true;
 }
 
+void GameUI::RemoveAllHUDMessages() {
+    while (!m_notificationItems.empty()) {
+        RemoveItem(*m_notificationItems.back());
+    }
+}
+
 void GameUI::KeepMessagesApart() {
     // They all head for the same place, so each one pushes the older ones up ahead of it.
     constexpr float kGap = 10;

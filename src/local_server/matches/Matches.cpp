@@ -123,6 +123,11 @@ void Matches::Advance(int64_t levelId, std::chrono::milliseconds elapsed) {
             match.Leave(playerId);
         }
     }
+    // The last player may have gone with the fall of their ship, and their history shows the match to its end. While
+    // somebody is seated, the next pass lets the bots finish, so that its checkpoint reaches them.
+    if (match.SeatedPlayers().empty()) {
+        match.PlayOut();
+    }
     if (match.Level().MatchEnded() || match.SeatedPlayers().empty()) {
         Close(match);
     } else if (!finishers.empty()) {

@@ -165,7 +165,12 @@ void Membership::Admit(Corporation& corporation, Player& player, Role role) {
     corporation.Save();
 
     m_services.players.Publish(player);
-    m_services.sessions.Inform(player.Id, SimpleInfoType::AllianceJoined, corporation.Name());
+    // Only its founder comes in as the leader, and is told what they have made rather than that they joined it.
+    if (role == Role::Leader) {
+        m_services.sessions.Tell(player.Id, "TID_SERVER_CORP_CREATED", corporation.Name());
+    } else {
+        m_services.sessions.Inform(player.Id, SimpleInfoType::AllianceJoined, corporation.Name());
+    }
     stream.SendBacklog(player.Id);
     stream.Post(Stream::NewEntry(StreamEntryType::AllianceJoin, player));
     corporation.BroadcastPresence();
@@ -235,10 +240,11 @@ void Membership::Quit(Player& player) {
         m_services.store.DeleteAlliance(corporation.Id());
         return;
     }
-    Stream(m_services, corporation).Post(Stream::NewEntry(StreamEntryType::AllianceLeft, player));
+    // A leader hands over before going, so that the stream names them while they are still there.
     if (wasLeader) {
         AppointSuccessor(corporation, player);
     }
+    Stream(m_services, corporation).Post(Stream::NewEntry(StreamEntryType::AllianceLeft, player));
 }
 
 /// The client empties its chat when it sees itself in no corporation, so that update goes out at once.
@@ -255,6 +261,7 @@ void Membership::AppointSuccessor(const Corporation& corporation, const Player& 
     const auto roleOf = [this](int64_t playerId) { return m_services.players.Get(playerId).Role(); };
     Player& successor = m_services.players.Get(std::ranges::min(corporation.MemberIds(), {}, roleOf));
     SetRole(successor, Role::Leader);
+    m_services.sessions.Tell(successor.Id, "TID_SERVER_YOU_LEAD", corporation.Name());
     Stream(m_services, corporation)
         .Post(Stream::NewEntry(StreamEntryType::AllianceMemberPromoted, successor, formerLeader.Record.Name));
 }

@@ -174,6 +174,10 @@ void LevelUI::ShowEndScreen() {
         screen->Populate(*m_level, *LevelFader, *m_myResult);
     }
     InMatchRoot->SetActive(!m_matchEndedUI);
+    if (m_matchEndedUI) {
+        // What the battle had to say would stand over the result; what comes from now on is shown.
+        GameUI::Instance->RemoveAllHUDMessages();
+    }
 }
 
 void LevelUI::OnQuitGameClicked() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Logic/LogicCallbacks.h"
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/level/commands/LogicReplay.h"
 #include "Logic/level/modes/LevelBehaviorBaseAssault.h"
@@ -18,6 +19,7 @@
 #include "client/battle/results/CombatResultsScreen.h"
 #include "client/battle/results/CombatStatsScreen.h"
 #include "client/battle/view/ViewUtils.h"
+#include "client/ui/GameUI.h"
 #include "client_lib/ClientApplication.h"
 #include "support/client/BattleClient.h"
 #include "support/network/Requests.h"
@@ -134,6 +136,24 @@ TEST(MatchHud, AResultThatOutrunsTheLevelWaitsForIt) {
     EXPECT_FALSE(offersResultsAt(LogicLevelParticipant::kUndecided));
     EXPECT_FALSE(offersResultsAt(3));
     EXPECT_TRUE(offersResultsAt(2));
+}
+
+TEST(MatchHud, TheBattlesMessagesMakeWayForItsEndScreen) {
+    BattleClient client;
+    client.StartAtHome();
+    client.EnterMatch("MP_Collapse");
+    client.PlayByHand();
+    // A refusal in the last moments of the battle, as a tap on a recharging module gives.
+    const std::string recharging = Loc("TID_MODULE_ON_COOLDOWN");
+    LogicCallbacks::Instance->OnCommandFailed("TID_MODULE_ON_COOLDOWN", "");
+    client.Step();
+    ASSERT_TRUE(client.Shows(recharging));
+
+    client.OpenResults();
+    EXPECT_FALSE(client.Shows(recharging)) << "It covers the result";
+    GameUI::Instance->AddHUDMessage("After the battle");
+    client.Step();
+    EXPECT_TRUE(client.Shows("After the battle")) << "Only the battle's messages go";
 }
 
 TEST(MatchHud, OutlastsASlowDeviceAndANarrowedWindow) {
