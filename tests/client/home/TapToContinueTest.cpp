@@ -8,6 +8,7 @@
 #include "Logic/data/LogicReward.h"
 #include "Logic/player/LogicHumanPlayer.h"
 #include "Logic/save/SaveRecordObjects_generated.h"
+#include "client/battle/hud/LevelUI.h"
 #include "client/home/HomeUI.h"
 #include "client/home/combat/MatchmakingPanel.h"
 #include "client/home/combat/PageCombat.h"
@@ -25,6 +26,7 @@
 #include "client/ui/widgets/GameButton.h"
 #include "engine/Prelude.h"
 #include "engine/ui/HitTest.h"
+#include "support/client/BattleClient.h"
 #include "support/client/TestClient.h"
 #include "support/logic/ShippedTables.h"
 
@@ -268,6 +270,30 @@ TEST(TapToContinue, APressOnARevealThatIsLetGoAfterItHasGonePressesNothing) {
         EXPECT_FALSE(IsMatchmaking(client)) << "Let go " << held << " s after it";
         WaitUntilGone(client);
     }
+}
+
+// After the first campaign level, the reveal of its module comes over the end screen and stays while the home screen
+// comes up beneath it, with the button of the next level where the reveal's middle is.
+TEST(TapToContinue, TheRevealAfterTheFirstLevelKeepsALateTapFromTheNextLevel) {
+    BattleClient client;
+    client.StartAsNewAccount();
+    client.FollowLesson("TID_T1_WASP_PROMPT", 2);
+    client.FollowLesson("TID_T1_BULWARK_PROMPT", 1);
+    client.FollowLesson("TID_T1_DEPLOY_FIGHTERS", 5);
+    client.PlayByHand();
+    client.WaitFor("rewardsBar/ready", 20);
+    client.Tap(RPBar::Instance->RewardsArea);
+    client.WaitUntil([&] { return client.CountOf<ModuleUnlockedOverlay>() > 0; });
+    const double shown = engine::Time::UnscaledNow();
+    client.WaitForHome();
+    ASSERT_EQ(client.CountOf<ModuleUnlockedOverlay>(), 1u) << "The home screen came up after the reveal had gone";
+
+    const engine::Vec2 nextLevel = client.PointOf(HomeUI::Instance->CombatPage->StartBattleButton);
+    client.Run(shown + kRevealSeconds + TapShield::FadeSeconds + 0.15 - engine::Time::UnscaledNow());
+    client.TapAt(nextLevel);
+    client.Run(3);
+    EXPECT_TRUE(HomeUI::Instance) << "The tap started the next level";
+    EXPECT_FALSE(LevelUI::Instance);
 }
 
 } // namespace
