@@ -457,8 +457,35 @@ TEST_F(Corporation, AMenuOverTheStreamClosesOnATapBesideIt) {
 
     Client.TapAndSettle(line.ChatLineText);
     EXPECT_EQ(Client.CountOf<ActionsPopup>(), 1u) << "The card opens it again";
-    Client.TapAndSettle(line.ChatLineText);
+    // The menu covers the card now, as it covers everything beside it.
+    Client.TapAt(Client.PointOf(line.ChatLineText));
+    Client.Settle();
     EXPECT_EQ(Client.CountOf<ActionsPopup>(), 0u) << "and a second tap on the card closes it";
+}
+
+// The press that closes a menu is used up: it neither joins a teammate's battle nor opens another line's menu.
+TEST_F(Corporation, APressBesideAMenuClosesItAndPressesNothingElse) {
+    StartAsMember();
+    Other->Request(LogicMessageAskForAllianceTeammate());
+    OtherSays("Hello there");
+    OtherSays("Anyone?");
+    OpenPage();
+    const auto lines = Client.Find<CorporationChat>().GetNode().GetAllInChildren<StreamEntryChatLine>();
+    ASSERT_EQ(lines.size(), 2u);
+    const auto join = Client.Find<StreamEntryRequestTeammate>().JoinButton->Get<engine::Button>();
+    int joins = 0;
+    join->OnClick.Add(join.Get(), [&joins] { ++joins; });
+
+    for (const engine::Vec2 beside : {Client.PointOf(join), Client.PointOf(lines[0]->ChatLineText)}) {
+        Client.TapAndSettle(lines[1]->ChatLineText);
+        ASSERT_EQ(Client.CountOf<ActionsPopup>(), 1u);
+        Client.TapAt(beside);
+        Client.Settle();
+        EXPECT_EQ(Client.CountOf<ActionsPopup>(), 0u);
+        EXPECT_EQ(joins, 0);
+    }
+    Client.TapAt(Client.PointOf(join));
+    EXPECT_EQ(joins, 1) << "Once the menu has gone, Join takes a tap";
 }
 
 TEST_F(Corporation, AnEntryIsStillFoundAfterAnOlderOneHasComeBack) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <regex>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/templates/TemplateLibrary.h"
@@ -362,7 +363,30 @@ int Driver::FramesIn(double seconds) const {
 }
 
 void Driver::Post(Phase phase, Vec2 point, int pointerId) {
-    m_engine->Post(PointerEvent{phase, pointerId, point});
+    if (pointerId >= 0) {
+        m_engine->Post(PointerEvent{phase, pointerId, point});
+        return;
+    }
+    // In whole points from the top left, as the window system reports the mouse.
+    const Vec2 size = Screen::Size();
+    const int x = static_cast<int>(std::lround(point.x));
+    const int y = static_cast<int>(std::lround(size.y - point.y));
+    SDL_Event raw{};
+    if (phase == Phase::Move) {
+        raw.type = SDL_MOUSEMOTION;
+        raw.motion.x = x;
+        raw.motion.y = y;
+    } else {
+        raw.type = phase == Phase::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        raw.button.button = pointerId == kRightMouseButton    ? SDL_BUTTON_RIGHT
+                            : pointerId == kMiddleMouseButton ? SDL_BUTTON_MIDDLE
+                                                              : SDL_BUTTON_LEFT;
+        raw.button.x = x;
+        raw.button.y = y;
+    }
+    if (const std::optional<Event> event = m_translator.Translate(raw, size, size)) {
+        m_engine->Post(*event);
+    }
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Prelude.h"
+#include "engine/platform/EventTranslator.h"
 #include "engine/platform/FrameLimiter.h"
 #include "engine/render/Bitmap.h"
 
@@ -133,6 +134,8 @@ private:
     LogSink m_previousSink;
     std::unique_ptr<Engine> m_engine;
     FrameLimiter m_limiter;
+    /// The mouse goes through it as the window system's events, as a player's does.
+    EventTranslator m_translator;
     Handle<Node> m_canvas;
     int m_definedTemplates = 0;
 };

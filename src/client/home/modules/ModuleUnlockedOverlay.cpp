@@ -33,17 +33,23 @@ void ModuleUnlockedOverlay::CreateForModule(const LogicModuleData& md, float lif
 void ModuleUnlockedOverlay::Update() {
     const int32_t moduleId = m_module->DataIndex();
     const auto home = HomeUI::Instance;
-    if (const auto card = home ? home->ResearchPage->FindModuleItem(moduleId) : nullptr) {
-        card->SetPendingAmount(1);
+    if (!m_hasEnded) {
+        if (const auto card = home ? home->ResearchPage->FindModuleItem(moduleId) : nullptr) {
+            card->SetPendingAmount(1);
+        }
+        m_lifetime -= engine::Time::UnscaledDelta();
+        if (m_lifetime > 0 && !m_isTapped) {
+            return;
+        }
+        m_hasEnded = true;
+        if (home) {
+            HomeUI::ModuleAnimationStartPos = MB->GetNode().WorldRect().Center();
+            home->OnModuleAmountChanged(moduleId, 1);
+        }
     }
-
-    m_lifetime -= engine::Time::UnscaledDelta();
-    if (m_lifetime > 0) {
+    // Ended by itself, it fades away rather than vanish from under a finger that is on its way to it.
+    if (!m_isTapped && !TapShield::FadeAway(GetNode())) {
         return;
-    }
-    if (home) {
-        HomeUI::ModuleAnimationStartPos = MB->GetNode().WorldRect().Center();
-        home->OnModuleAmountChanged(moduleId, 1);
     }
     TapShield::Raise();
     DestroyNode();

@@ -10,6 +10,7 @@ class LogicModuleData;
 class ModuleButton;
 
 /// The full-screen notice of a newly discovered module. As it ends, the module's card flies to the research page.
+/// It ends on a tap anywhere, or else by itself after its lifetime.
 class ModuleUnlockedOverlay : public engine::Component {
 public:
     engine::Handle<ModuleButton> MB;
@@ -17,7 +18,8 @@ public:
 
     static void CreateForModule(const LogicModuleData& md, float lifetimeSec);
 
-    void OnOverlayClicked() { m_lifetime = 0; }
+    /// Also while it fades away.
+    void OnOverlayClicked() { m_isTapped = true; }
 
 protected:
     void Update() override;
@@ -25,4 +27,7 @@ protected:
 private:
     const LogicModuleData* m_module = nullptr;
     float m_lifetime = 0;
+    bool m_isTapped = false;
+    /// Its lifetime is over, or it was tapped, and its card has flown.
+    bool m_hasEnded = false;
 };

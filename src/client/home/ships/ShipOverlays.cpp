@@ -32,7 +32,8 @@ void ShipOverlay::Show(const LogicBattleshipData& bs, float lifetimeSec) {
 
 void ShipOverlay::Update() {
     m_lifetime -= engine::Time::UnscaledDelta();
-    if (m_lifetime <= 0) {
+    // Ended by itself, it fades away rather than vanish from under a finger that is on its way to it.
+    if (m_isTapped || (m_lifetime <= 0 && TapShield::FadeAway(GetNode()))) {
         TapShield::Raise();
         DestroyNode();
     }

@@ -20,7 +20,8 @@ public:
     engine::Handle<engine::Text> BattleshipName;
     const engine::Sound* Fanfare = nullptr;
 
-    void OnOverlayClicked() { m_lifetime = 0; }
+    /// Also while it fades away.
+    void OnOverlayClicked() { m_isTapped = true; }
 
 protected:
     void Show(const LogicBattleshipData& bs, float lifetimeSec);
@@ -28,6 +29,7 @@ protected:
 
 private:
     float m_lifetime = 0;
+    bool m_isTapped = false;
 };
 
 /// Announces a battleship that has joined the player's fleet.

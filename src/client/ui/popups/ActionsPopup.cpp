@@ -1,14 +1,10 @@
 #include "client/ui/popups/ActionsPopup.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "client/ui/GameUI.h"
 #include "client/ui/UIAssets.h"
+#include "client/ui/aids/TapShield.h"
 #include "client/ui/widgets/GameButton.h"
 #include "engine/Prelude.h"
-#include "engine/input/Input.h"
-#include "engine/scene/Time.h"
 
 ENGINE_COMPONENT(ActionsPopup, ActionPrefab, Container);
 
@@ -31,22 +27,22 @@ void ActionsPopup::AddAction(const std::string& text, std::function<void()> cb) 
 
 void ActionsPopup::UpdatePopup() {
     PopupBase::UpdatePopup();
-    // The press of the tap that opened the menu may still be under way in its first frame.
-    const int64_t frame = engine::Time::FrameCount();
-    if (m_firstFrame < 0) {
-        m_firstFrame = frame;
-    }
-    // The menu hangs over the items below its own, and would take the taps meant for them.
-    if (frame != m_firstFrame && WasPressedElsewhere()) {
-        ClosePopup();
+    // The menu hangs over the items below its own, and would take the taps meant for them; so a press beside it closes
+    // it. Once it is closing, taps go where they land again.
+    if (IsClosing()) {
+        DropShield();
+    } else if (!m_shield) {
+        m_shield = TapShield::Beneath(GetNode(), Bind([this] { ClosePopup(); }));
     }
 }
 
-bool ActionsPopup::WasPressedElsewhere() const {
-    const engine::Rect menu = (TransformToKeepOnScreen ? *TransformToKeepOnScreen : GetNode()).WorldRect();
-    std::vector<const engine::Pointer*> pointers = engine::Input::Touches();
-    pointers.push_back(&engine::Input::GetPointer(engine::kLeftMouseButton));
-    return std::ranges::any_of(pointers, [&](const engine::Pointer* pointer) {
-        return engine::Input::WasPointerPressed(pointer->Id) && !menu.Contains(pointer->Position);
-    });
+void ActionsPopup::OnDestroyed() {
+    DropShield();
+    PopupBase::OnDestroyed();
+}
+
+void ActionsPopup::DropShield() {
+    if (m_shield) {
+        std::exchange(m_shield, nullptr)->DestroyNode();
+    }
 }

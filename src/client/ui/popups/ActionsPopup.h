@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -9,7 +8,10 @@
 
 class StreamEntryBase;
 
-/// A menu of buttons. Each action decides for itself whether the menu closes, and a press anywhere else closes it.
+class TapShield;
+
+/// A menu of buttons. Each action decides for itself whether the menu closes. A press anywhere else closes it, and is
+/// used up by that: it presses nothing beneath.
 class ActionsPopup : public PopupBase {
 public:
     engine::Template ActionPrefab;
@@ -25,9 +27,10 @@ public:
 
 protected:
     void UpdatePopup() override;
+    void OnDestroyed() override;
 
 private:
-    bool WasPressedElsewhere() const;
+    void DropShield();
 
-    int64_t m_firstFrame = -1;
+    engine::Handle<TapShield> m_shield;
 };
