@@ -228,6 +228,9 @@ void ClientLevel::OpenCamera(GameCamera& camera) {
         const int32_t endTick = script->GetCameraIntroEndTick();
         if (!intro.empty() && endTick > 0 && m_level->CurrentTick < endTick) {
             camera.PlayCustomAnimation(intro, Ratio(m_level->CurrentTick, endTick));
+        } else if (ship) {
+            // Entered again after its clip: the camera stands as the clip would have left it, over the own ship.
+            camera.StartWhereCustomAnimationEnds(intro, LocalPlayerShip->GetBattleshipPositionOrMoveToTarget());
         }
     } else if (m_level->CurrentTick <= kLastTickOfOpening) {
         camera.StartLevelAnimation(*this, *GetLevelUI());
