@@ -41,6 +41,11 @@ const GuidedCampaignScript::Lesson* GuidedCampaignScript::CurrentMoveLesson() co
     return lesson && lesson->ModuleId == Lesson::kMove ? lesson : nullptr;
 }
 
+const char* GuidedCampaignScript::CurrentLessonPrompt() const {
+    const Lesson* lesson = CurrentLesson();
+    return lesson ? lesson->PromptTID : nullptr;
+}
+
 void GuidedCampaignScript::OnStageEntered(LogicLevel& lvl) {
     const Lesson* lesson = CurrentLesson();
     m_paused = lesson != nullptr;

@@ -4,6 +4,7 @@
 
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/level/LogicLevel.h"
+#include "Logic/level/campaign/GuidedCampaignScript.h"
 #include "Logic/level/campaign/LevelBehaviorCampaignScript.h"
 #include "Logic/level/objects/LogicBattleship.h"
 #include "Logic/level/objects/LogicEffectArea.h"
@@ -197,6 +198,12 @@ void ClientLevel::CreateHud() {
     touchLayer->Level = hud;
 
     hud->InitializeWithPlayerShip(*m_level, LocalPlayerShip);
+    // A level entered again in the middle of a lesson has missed the prompt that the lesson began with.
+    if (const auto* script = dynamic_cast<const GuidedCampaignScript*>(m_level->CustomBehavior.get())) {
+        if (const char* prompt = script->CurrentLessonPrompt()) {
+            hud->SetTutorialPromptText(prompt);
+        }
+    }
     for (const auto& ship : m_currentLevelRoot->GetAllInChildren<ClientBattleship>()) {
         ship->GetModel()->SetLevelUI(hud);
     }

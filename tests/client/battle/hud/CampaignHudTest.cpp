@@ -305,7 +305,7 @@ TEST(CampaignHud, TheOwnShipStandsClearOfTheHudInEveryLessonAtEveryWindowShape) 
     }
 }
 
-TEST(CampaignHud, ALessonEnteredAgainOpensWithTheCameraOfItsLevel) {
+TEST(CampaignHud, ALessonEnteredAgainOpensWithTheCameraAndThePromptOfItsLevel) {
     BattleClient client;
     client.StartAtHome(Progress::Graduate);
     client.EnterCampaignLevel(1);
@@ -324,6 +324,9 @@ TEST(CampaignHud, ALessonEnteredAgainOpensWithTheCameraOfItsLevel) {
     client.Run(1);
     EXPECT_NEAR(GameCamera::Instance->GetZoomFactor(), openingZoom, 0.01);
     ExpectOwnShipInView("entered again");
+    // The lesson still waits, and says what for.
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_TRUE(client.Shows(Loc("TID_T2_DEFEND_AGAINST_BULWARK")));
     client.CheckScreen("lesson-entered-again");
 }
 
