@@ -329,5 +329,5 @@ void GameCamera::RefreshCameraPosition() {
 
 void GameCamera::RefreshPosition() {
     GetNode().SetWorldPosition(engine::Vec3(m_lookAtPoint, -m_zoomFactor * MaxZoomLength));
-    m_camera->OrthographicSize = engine::Lerp(MinOrthoSize, MaxOrthoSize, NormalizedZoomFactor());
+    m_camera->OrthographicSize = OrthoSizeAt(m_zoomFactor);
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -306,28 +307,68 @@ TEST(CampaignHud, TheOwnShipStandsClearOfTheHudInEveryLessonAtEveryWindowShape) 
 }
 
 TEST(CampaignHud, ALessonEnteredAgainOpensWithTheCameraAndThePromptOfItsLevel) {
-    BattleClient client;
-    client.StartAtHome(Progress::Graduate);
-    client.EnterCampaignLevel(1);
-    client.WaitForKey("TID_T2_MOVE_1", 40);
-    const float openingZoom = GameCamera::Instance->GetZoomFactor();
-    FollowLessonAtThisSize(client, "TID_T2_MOVE_1", 1);
-    client.WaitForKey("TID_T2_DEFEND_AGAINST_BULWARK", 40);
-    const int64_t levelId = client.Level().LevelID;
+    // How the level's camera stands once its opening is over.
+    float openingZoom = 0;
+    {
+        BattleClient client;
+        client.StartAtHome(Progress::Graduate);
+        client.EnterCampaignLevel(1);
+        client.WaitForKey("TID_T2_MOVE_1", 40);
+        openingZoom = GameCamera::Instance->GetZoomFactor();
+    }
 
-    // The program ends, as when it is killed, and starts again while the server plays on.
-    client.Quit();
-    client.Launch();
-    client.WaitUntil([] { return LevelUI::Instance && BattleClient::Hud().OwnShipView(); }, 30);
-    ASSERT_EQ(client.Level().LevelID, levelId);
-    client.WaitForBar();
-    client.Run(1);
-    EXPECT_NEAR(GameCamera::Instance->GetZoomFactor(), openingZoom, 0.01);
-    ExpectOwnShipInView("entered again");
-    // The lesson still waits, and says what for.
-    EXPECT_EQ(engine::Time::Scale(), 0);
-    EXPECT_TRUE(client.Shows(Loc("TID_T2_DEFEND_AGAINST_BULWARK")));
-    client.CheckScreen("lesson-entered-again");
+    const auto waitForThePause = [](BattleClient& client, const std::string& prompt) {
+        client.WaitForKey(prompt, 40);
+        client.WaitUntil([] { return engine::Time::Scale() == 0; });
+    };
+    struct Moment {
+        std::string Name;
+        std::function<void(BattleClient&)> PlayTo;
+        /// What the level waits for then, if it waits.
+        std::string Prompt;
+    };
+    const std::vector<Moment> moments = {
+        {"while its clip plays",
+         [](BattleClient& client) {
+             ASSERT_LT(client.Level().CurrentTick, client.Level().CustomBehavior->GetCameraIntroEndTick());
+         },
+         ""},
+        {"as the first lesson waits", [&](BattleClient& client) { waitForThePause(client, "TID_T2_MOVE_1"); },
+         "TID_T2_MOVE_1"},
+        {"while the camera tours the map",
+         [](BattleClient& client) { FollowLessonAtThisSize(client, "TID_T2_MOVE_1", 1); }, ""},
+        {"as the second lesson waits",
+         [&](BattleClient& client) {
+             FollowLessonAtThisSize(client, "TID_T2_MOVE_1", 1);
+             waitForThePause(client, "TID_T2_DEFEND_AGAINST_BULWARK");
+         },
+         "TID_T2_DEFEND_AGAINST_BULWARK"},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.Name);
+        BattleClient client;
+        client.StartAtHome(Progress::Graduate);
+        client.EnterCampaignLevel(1);
+        moment.PlayTo(client);
+        const int64_t levelId = client.Level().LevelID;
+
+        // The program ends, as when it is killed, and starts again while the server plays on.
+        client.Quit();
+        client.Launch();
+        client.WaitUntil([] { return LevelUI::Instance && BattleClient::Hud().OwnShipView(); }, 30);
+        ASSERT_EQ(client.Level().LevelID, levelId);
+        client.WaitUntil([] { return !GameCamera::Instance->CustomAnimation->IsEnabled(); }, 20);
+        client.WaitForBar();
+        client.Run(1);
+        EXPECT_NEAR(GameCamera::Instance->GetZoomFactor(), openingZoom, 0.01);
+        ExpectOwnShipInView(moment.Name);
+        // A lesson that still waits says what for.
+        if (!moment.Prompt.empty()) {
+            EXPECT_EQ(engine::Time::Scale(), 0);
+            EXPECT_TRUE(client.Shows(Loc(moment.Prompt)));
+        }
+        client.CheckScreen("lesson-entered-again");
+    }
 }
 
 TEST(CampaignHud, QuittingLosesTheLevelAndRetryStartsItAgain) {
