@@ -41,6 +41,11 @@ const GuidedCampaignScript::Lesson* GuidedCampaignScript::CurrentMoveLesson() co
     return lesson && lesson->ModuleId == Lesson::kMove ? lesson : nullptr;
 }
 
+const char* GuidedCampaignScript::CurrentLessonPrompt() const {
+    const Lesson* lesson = CurrentLesson();
+    return lesson ? lesson->PromptTID : nullptr;
+}
+
 void GuidedCampaignScript::OnStageEntered(LogicLevel& lvl) {
     const Lesson* lesson = CurrentLesson();
     m_paused = lesson != nullptr;
@@ -111,7 +116,8 @@ bool GuidedCampaignScript::GetSuggestedMoveNavpointID(int32_t& navpointID, const
             return true;
         }
     }
-    // A sector with one nav point has no other: the nearest one beyond it, where any move frees the lesson.
+    // A sector with one nav point has no other: the nearest one beyond it, where any move frees the lesson. That one
+    // may lie any way from the ship, which is why the prompts of the move lessons name no way but the marked point.
     int32_t nearest = 0;
     lvl.IterateThroughAllNavPoints([&](const LogicNavPoint& navPoint) {
         const int32_t distance = (navPoint.GetPosition() - meant.GetPosition()).GetAnyLength();

@@ -29,6 +29,8 @@ public:
     bool GetSuggestedMoveNavpointID(int32_t& navpointID, const LogicLevel& lvl) const final;
     void OnModulePlaced(int32_t moduleId, LogicLevel& lvl) final;
     void OnBattleshipMoved(LogicLevel& lvl) final;
+    /// The prompt of the lesson under way, for a view that comes in after it began; null between lessons.
+    const char* CurrentLessonPrompt() const;
 
 protected:
     /// The lessons must outlive the script.

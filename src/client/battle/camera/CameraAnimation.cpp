@@ -63,6 +63,7 @@ void CameraAnimation::Update() {
         if (m_levelUI) {
             m_levelUI->HideAnnouncement();
         }
+        m_gameCamera->BringOwnShipIntoView();
         RemoveFromNode();
     }
 }

@@ -10,6 +10,7 @@
 #include "Logic/math/LogicTime.h"
 #include "client/battle/camera/CameraAnimation.h"
 #include "client/battle/camera/CameraBackground.h"
+#include "client/battle/hud/LevelUI.h"
 #include "client/battle/input/LevelClickHandler.h"
 #include "client/battle/view/ClientLevel.h"
 #include "client/battle/view/ViewUtils.h"
@@ -34,6 +35,9 @@ constexpr float kZoomSnapDistance = 0.001f;
 constexpr float kReplayZoom = 0.8f;
 constexpr float kDoubleTapSeconds = 0.1f;
 constexpr float kGotoSeconds = 0.25f;
+constexpr float kIntoViewSeconds = 0.4f;
+/// A shift smaller than this, in world units, is not worth a move.
+constexpr float kLeastShiftIntoView = 0.01f;
 
 void Converge(float& value, float desired, float speed) {
     value = engine::Lerp(value, desired, speed);
@@ -142,6 +146,32 @@ void GameCamera::PlayCustomAnimation(const std::string& animationName, float sta
     }
 }
 
+void GameCamera::StartWhereCustomAnimationEnds(const std::string& animationName, engine::Vec2 lookAt) {
+    if (const engine::ClipRef clip = engine::LoadClip(animationName)) {
+        CustomAnimation->SetEnabled(true);
+        CustomAnimation->Play(clip, 1);
+        InitGameCameraParamsFromCameraComponent();
+        CustomAnimation->SetEnabled(false);
+    }
+    SetLookAtPoint(lookAt, false);
+    RefreshPosition();
+}
+
+float GameCamera::OrthoSizeAt(float zoom) const {
+    return engine::Lerp(MinOrthoSize, MaxOrthoSize, (zoom - MinZoomFactor) / (1 - MinZoomFactor));
+}
+
+void GameCamera::BringOwnShipIntoView() {
+    if (!LevelUI::Instance) {
+        return;
+    }
+    const float zoom = m_zoomInterpolating ? m_targetZoomInterpolationFactor : m_zoomFactor;
+    const engine::Vec2 target = LevelUI::Instance->KeepOwnShipInView(m_lookAtPoint, OrthoSizeAt(zoom));
+    if (glm::distance(target, m_lookAtPoint) > kLeastShiftIntoView) {
+        InterpolateTo(target, kIntoViewSeconds);
+    }
+}
+
 void GameCamera::StartLevelAnimation(ClientLevel& level, LevelUI& levelUI) {
     if (level.IsForReplay) {
         // There is no intro flight and no own ship to look at, and the camera still stands where the last screen left
@@ -208,6 +238,7 @@ void GameCamera::UpdateCustomAnimation() {
     if (CustomAnimation->NormalizedTime() >= 1) {
         InitGameCameraParamsFromCameraComponent();
         CustomAnimation->SetEnabled(false);
+        BringOwnShipIntoView();
     }
 }
 
@@ -272,6 +303,8 @@ void GameCamera::UpdateScriptedMoves() {
         ScriptedCameraMoves.pop_front();
         if (!ScriptedCameraMoves.empty()) {
             ScriptedCameraMoves.front().Activate(*this);
+        } else {
+            BringOwnShipIntoView();
         }
     }
 }
@@ -296,5 +329,5 @@ void GameCamera::RefreshCameraPosition() {
 
 void GameCamera::RefreshPosition() {
     GetNode().SetWorldPosition(engine::Vec3(m_lookAtPoint, -m_zoomFactor * MaxZoomLength));
-    m_camera->OrthographicSize = engine::Lerp(MinOrthoSize, MaxOrthoSize, NormalizedZoomFactor());
+    m_camera->OrthographicSize = OrthoSizeAt(m_zoomFactor);
 }

@@ -77,6 +77,14 @@ public:
     void PlayCustomAnimation(const std::string& animationName, float startTime);
     void StartLevelAnimation(ClientLevel& level, LevelUI& levelUI);
     bool IsIntroRunning() const { return m_animation; }
+    /// Once a move that the player did not make has come to rest: a quick move brings the own ship clear of the HUD,
+    /// if it stands under it or off the screen.
+    void BringOwnShipIntoView();
+    /// For a level that is entered after its clip has played: the camera stands as the clip leaves it, but over
+    /// `lookAt`.
+    void StartWhereCustomAnimationEnds(const std::string& animationName, engine::Vec2 lookAt);
+    /// How much of the map a zoom factor shows: half the height of the view, in world units.
+    float OrthoSizeAt(float zoom) const;
     /// Drops every flight, clip and move, so that the next level does not inherit them.
     void StopAllMoves();
 

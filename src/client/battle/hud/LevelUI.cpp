@@ -19,6 +19,7 @@
 #include "client/battle/hud/participants/LevelUIParticipants.h"
 #include "client/battle/input/MapPointer.h"
 #include "client/battle/ships/ClientBattleship.h"
+#include "client/battle/ships/HealthBar.h"
 #include "client/battle/view/ClientLevel.h"
 #include "client/home/ClientTutorialManager.h"
 #include "client/shell/Game.h"
@@ -28,6 +29,8 @@
 #include "client/ui/scroll/GameScrollArea.h"
 #include "client_lib/ClientApplication.h"
 #include "engine/Prelude.h"
+#include "engine/render/world/Label.h"
+#include "engine/scene/Screen.h"
 
 ENGINE_COMPONENT(LevelUI, FullscreenRoot, InMatchRoot, LevelFader, QuitLevelButton, ExitGameEarlyUI, ParticipantsHUD,
                  PingTeammate, ReplayUI, m_isSpectator, TopArea, TimeLeftArea, TimeLeftText, NextCollapseArea,
@@ -44,6 +47,10 @@ namespace {
 
 constexpr float kNarrowestBar = 800;
 constexpr float kBarSnapDistance = 1;
+/// How much room the own ship keeps to the bar and to the edges of the screen, as a share of the screen's height.
+constexpr float kOwnShipMargin = 0.02f;
+/// Around the ship's middle, in world units, when its hull figures say no more.
+constexpr float kOwnShipLeastReach = 1;
 
 } // namespace
 
@@ -254,6 +261,46 @@ void LevelUI::OnBattleshipLost() {
     if (!OwnShipView()) {
         DestroyAllPendingGhosts();
     }
+}
+
+engine::Vec2 LevelUI::KeepOwnShipInView(engine::Vec2 lookAt, float orthoSize) const {
+    const ClientBattleship* view = OwnShipView();
+    if (!view || m_isReplay || m_logicLevel->MatchEnded() || orthoSize <= 0) {
+        return lookAt;
+    }
+    const engine::Vec2 screen = engine::Screen::Size();
+    const float pixelsPerUnit = screen.y / (2 * orthoSize);
+    const engine::Vec2 ship(view->GetNode().WorldPosition());
+    // The hull figures hang under the ship; as much again above its middle is room enough for the hull.
+    float reach = kOwnShipLeastReach;
+    if (view->m_Healthbar && view->m_Healthbar->HealthText) {
+        const engine::Label& figures = *view->m_Healthbar->HealthText;
+        const engine::Node& node = figures.GetNode();
+        reach = std::max(reach, ship.y - (node.WorldPosition().y - 0.5f * figures.FontSize * node.WorldScale().y));
+    }
+    const float margin = kOwnShipMargin * screen.y;
+    // The bar may still be on its way up.
+    const float barTop =
+        OwnShipArea->WorldRect().Max().y + (OwnShipAreaVisibleY - OwnShipArea->Y()) * OwnShipArea->WorldScale().y;
+    const engine::Rect safe = engine::Screen::SafeArea();
+    const engine::Vec2 lowest(safe.Min().x + margin, std::max(safe.Min().y, barTop) + margin);
+    const engine::Vec2 highest = safe.Max() - engine::Vec2(margin);
+
+    // Where the ship's box stands on the screen when the camera looks at `lookAt`.
+    const auto onScreen = [&](engine::Vec2 point) { return 0.5f * screen + (point - lookAt) * pixelsPerUnit; };
+    const engine::Vec2 low = onScreen(ship - engine::Vec2(reach));
+    const engine::Vec2 high = onScreen(ship + engine::Vec2(reach));
+    engine::Vec2 shift{0};
+    for (int axis = 0; axis < 2; ++axis) {
+        // Of the two edges, the lower one wins where the room is too small: the bar is what hides the ship.
+        if (high[axis] > highest[axis]) {
+            shift[axis] = high[axis] - highest[axis];
+        }
+        if (low[axis] - shift[axis] < lowest[axis]) {
+            shift[axis] = low[axis] - lowest[axis];
+        }
+    }
+    return lookAt + shift / pixelsPerUnit;
 }
 
 void LevelUI::FocusCameraOnLocalPlayerShip() {

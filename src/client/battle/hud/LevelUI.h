@@ -136,6 +136,9 @@ public:
     void OnSafeZoneAdjusted();
     void OnScreenOrientationChanged();
     void FocusCameraOnLocalPlayerShip();
+    /// The point nearest `lookAt` from which a camera of that orthographic size shows the own ship and its hull figures
+    /// on the screen and clear of the bar, as the bar stands when shown. Without an own ship to show, `lookAt` itself.
+    engine::Vec2 KeepOwnShipInView(engine::Vec2 lookAt, float orthoSize) const;
     ModuleButtonInGame* GetButtonAtSlot(int32_t slot) const;
     ModuleButtonInGame* GetButtonForModule(int32_t dataIndex) const;
 

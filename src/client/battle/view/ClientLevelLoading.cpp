@@ -4,6 +4,7 @@
 
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/level/LogicLevel.h"
+#include "Logic/level/campaign/GuidedCampaignScript.h"
 #include "Logic/level/campaign/LevelBehaviorCampaignScript.h"
 #include "Logic/level/objects/LogicBattleship.h"
 #include "Logic/level/objects/LogicEffectArea.h"
@@ -197,6 +198,12 @@ void ClientLevel::CreateHud() {
     touchLayer->Level = hud;
 
     hud->InitializeWithPlayerShip(*m_level, LocalPlayerShip);
+    // A level entered again in the middle of a lesson has missed the prompt that the lesson began with.
+    if (const auto* script = dynamic_cast<const GuidedCampaignScript*>(m_level->CustomBehavior.get())) {
+        if (const char* prompt = script->CurrentLessonPrompt()) {
+            hud->SetTutorialPromptText(prompt);
+        }
+    }
     for (const auto& ship : m_currentLevelRoot->GetAllInChildren<ClientBattleship>()) {
         ship->GetModel()->SetLevelUI(hud);
     }
@@ -228,6 +235,9 @@ void ClientLevel::OpenCamera(GameCamera& camera) {
         const int32_t endTick = script->GetCameraIntroEndTick();
         if (!intro.empty() && endTick > 0 && m_level->CurrentTick < endTick) {
             camera.PlayCustomAnimation(intro, Ratio(m_level->CurrentTick, endTick));
+        } else if (ship) {
+            // Entered again after its clip: the camera stands as the clip would have left it, over the own ship.
+            camera.StartWhereCustomAnimationEnds(intro, LocalPlayerShip->GetBattleshipPositionOrMoveToTarget());
         }
     } else if (m_level->CurrentTick <= kLastTickOfOpening) {
         camera.StartLevelAnimation(*this, *GetLevelUI());

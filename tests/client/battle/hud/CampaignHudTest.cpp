@@ -1,3 +1,8 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "Logic/level/campaign/LevelBehaviorCampaignScript.h"
@@ -52,6 +57,56 @@ void PauseAtTheSecondLevelsBulwark(BattleClient& client) {
     client.FollowLesson("TID_T2_MOVE_1", 1);
     client.WaitForKey("TID_T2_DEFEND_AGAINST_BULWARK", 40);
     client.WaitUntil([] { return engine::Time::Scale() == 0; });
+}
+
+/// The window shapes of the devices and windows that players have.
+const std::vector<glm::ivec2> kWindowShapes = {
+    BattleClient::kPortrait, {374, 665}, {1015, 1805}, {1280, 720}, {1920, 1080}, {1805, 1015}};
+
+std::string NameOf(glm::ivec2 size) {
+    return std::to_string(size.x) + " x " + std::to_string(size.y);
+}
+
+/// The own ship and its hull figures are on the screen and clear of the bar.
+void ExpectOwnShipInView(const std::string& moment) {
+    EXPECT_GT(HealthNumbersClearanceOverHud(), 0) << moment;
+    const engine::Vec2 ship = MapPointer::ToScreen(BattleClient::Hud().OwnShip()->GetPosition());
+    EXPECT_TRUE(engine::Screen::SafeArea().Contains(ship)) << moment << ": the ship at " << ship.x << ", " << ship.y;
+}
+
+struct Hand {
+    engine::Node* Button;
+    engine::Vec2 Spot;
+};
+
+/// Taps the empty map, as a player at a loss does, and waits until the hand has shown the whole drag.
+Hand AskForTheHand(BattleClient& client) {
+    client.TapEmptyMap();
+    engine::Node& finger = client.Hud().FingerIndicator->GetNode();
+    client.Run(2.5);
+    return {finger.Parent(), engine::Vec2(finger.WorldPosition())};
+}
+
+void DragAsTheHandShows(BattleClient& client, const Hand& hand) {
+    client.WaitUntil([] { return engine::Time::Scale() == 0; });
+    client.Press(client.PointOf(*hand.Button));
+    client.MoveTo(hand.Spot);
+    client.Step(8);
+    client.Release();
+    client.WaitUntilOrdersAreCarriedOut();
+}
+
+/// Waits for the lesson's pause and does what the hand shows, at the window's own size.
+void FollowLessonAtThisSize(BattleClient& client, const std::string& prompt, int drags) {
+    client.WaitForKey(prompt, 40);
+    client.WaitUntil([] { return engine::Time::Scale() == 0; });
+    const int32_t stage = client.Level().CustomBehavior->GetCurrentStage();
+    const Hand hand = AskForTheHand(client);
+    for (int drag = 0; drag < drags; ++drag) {
+        ASSERT_EQ(client.Level().CustomBehavior->GetCurrentStage(), stage) << prompt;
+        DragAsTheHandShows(client, hand);
+    }
+    EXPECT_GT(client.Level().CustomBehavior->GetCurrentStage(), stage) << prompt;
 }
 
 } // namespace
@@ -162,6 +217,158 @@ TEST(CampaignHud, ALessonThatSendsTheShipWhereItAlreadyStandsStillMovesOn) {
     client.FollowLesson("TID_T2_MOVE_2", 1);
     client.FollowLesson("TID_T2_DEPLOY_BULWARK", 1);
     client.FollowLesson("TID_T2_DEPLOY_ARROWS", 2);
+}
+
+TEST(CampaignHud, APlayerWhoWentAheadIsShownAMoveThatHeCanSeeAndThatTheTextTells) {
+    for (const glm::ivec2 size : {BattleClient::kPortrait, glm::ivec2(1920, 1080)}) {
+        SCOPED_TRACE(NameOf(size));
+        BattleClient client(size);
+        client.StartAtHome(Progress::Graduate);
+        client.EnterCampaignLevel(1);
+        FollowLessonAtThisSize(client, "TID_T2_MOVE_1", 1);
+
+        // Before the lesson asks for it, the ship goes on to the centre, by a drag to where its nav point shows.
+        client.WaitForKey("TID_T2_DEFEND_AGAINST_BULWARK", 40);
+        client.WaitUntil([] { return engine::Time::Scale() == 0; });
+        const LogicNavPoint& centre = *client.Level().HexGrid.GetSector(0, 0)->SortedNavPoints[0];
+        const engine::Vec2 centreOnScreen = MapPointer::ToScreen(centre.GetPosition());
+        ASSERT_TRUE(engine::Screen::SafeArea().Contains(centreOnScreen));
+        client.Drag(client.PointOf(client.Hud().MoveButton), centreOnScreen, 0.05);
+        client.WaitUntilOrdersAreCarriedOut();
+        FollowLessonAtThisSize(client, "TID_T2_DEFEND_AGAINST_BULWARK", 5);
+
+        client.WaitForKey("TID_T2_MOVE_2", 40);
+        client.WaitUntil([] { return engine::Time::Scale() == 0; });
+        LevelUI& hud = client.Hud();
+        const LogicVector2 shipAtCentre = hud.OwnShip()->GetPosition();
+        ASSERT_LT(LogicVector2::Distance(shipAtCentre, centre.GetPosition()), 500);
+
+        // The hand takes the ship's button to a nav point that the player can see: on the screen, and under neither
+        // the prompt nor the bar.
+        const Hand hand = AskForTheHand(client);
+        EXPECT_EQ(hand.Button, &hud.MoveButton->GetNode());
+        EXPECT_TRUE(engine::Screen::SafeArea().Contains(hand.Spot));
+        EXPECT_FALSE(hud.TutorialPrompt->GetNode().WorldRect().Contains(hand.Spot));
+        EXPECT_FALSE(hud.OwnShipArea->WorldRect().Contains(hand.Spot));
+        ASSERT_TRUE(hud.GetNavPointAtTouchPosition(hand.Spot));
+
+        // The prompt names no way that the hand does not go.
+        const std::string prompt = client.TextOf(hud.TutorialPromptText->GetNode());
+        const float shipOnScreen = MapPointer::ToScreen(shipAtCentre).y;
+        if (prompt.find(" up") != std::string::npos) {
+            EXPECT_GT(hand.Spot.y, shipOnScreen) << prompt;
+        }
+        if (prompt.find(" down") != std::string::npos) {
+            EXPECT_LT(hand.Spot.y, shipOnScreen) << prompt;
+        }
+
+        // Going there moves the lesson on, and the next one is open to the ship where it now stands.
+        const int32_t stage = client.Level().CustomBehavior->GetCurrentStage();
+        DragAsTheHandShows(client, hand);
+        EXPECT_GT(client.Level().CustomBehavior->GetCurrentStage(), stage);
+        FollowLessonAtThisSize(client, "TID_T2_DEPLOY_BULWARK", 1);
+    }
+}
+
+TEST(CampaignHud, TheOwnShipStandsClearOfTheHudInEveryLessonAtEveryWindowShape) {
+    for (const glm::ivec2 size : kWindowShapes) {
+        SCOPED_TRACE(NameOf(size));
+        BattleClient client(size);
+        client.StartAtHome(Progress::Graduate);
+
+        const auto expectInViewAt = [&](const std::string& prompt) {
+            client.WaitForKey(prompt, 40);
+            // A level's opening shows the rest of the map first, and the camera may still be coming to rest.
+            client.WaitUntil([] { return !GameCamera::Instance->CustomAnimation->IsEnabled(); }, 20);
+            client.Run(1);
+            ExpectOwnShipInView(prompt);
+        };
+        client.EnterCampaignLevel(0);
+        expectInViewAt("TID_T1_WASP_PROMPT");
+        client.Hud().OnGoHomeClicked();
+        client.WaitForHome();
+
+        client.EnterCampaignLevel(1);
+        for (const auto& [prompt, drags] :
+             std::vector<std::pair<std::string, int>>{{"TID_T2_MOVE_1", 1},
+                                                      {"TID_T2_DEFEND_AGAINST_BULWARK", 5},
+                                                      {"TID_T2_MOVE_2", 1},
+                                                      {"TID_T2_DEPLOY_BULWARK", 1},
+                                                      {"TID_T2_DEPLOY_ARROWS", 2}}) {
+            expectInViewAt(prompt);
+            FollowLessonAtThisSize(client, prompt, drags);
+        }
+        client.Hud().OnGoHomeClicked();
+        client.WaitForHome();
+
+        client.EnterCampaignLevel(2);
+        expectInViewAt("TID_T3_INTRO_1");
+    }
+}
+
+TEST(CampaignHud, ALessonEnteredAgainOpensWithTheCameraAndThePromptOfItsLevel) {
+    // How the level's camera stands once its opening is over.
+    float openingZoom = 0;
+    {
+        BattleClient client;
+        client.StartAtHome(Progress::Graduate);
+        client.EnterCampaignLevel(1);
+        client.WaitForKey("TID_T2_MOVE_1", 40);
+        openingZoom = GameCamera::Instance->GetZoomFactor();
+    }
+
+    const auto waitForThePause = [](BattleClient& client, const std::string& prompt) {
+        client.WaitForKey(prompt, 40);
+        client.WaitUntil([] { return engine::Time::Scale() == 0; });
+    };
+    struct Moment {
+        std::string Name;
+        std::function<void(BattleClient&)> PlayTo;
+        /// What the level waits for then, if it waits.
+        std::string Prompt;
+    };
+    const std::vector<Moment> moments = {
+        {"while its clip plays",
+         [](BattleClient& client) {
+             ASSERT_LT(client.Level().CurrentTick, client.Level().CustomBehavior->GetCameraIntroEndTick());
+         },
+         ""},
+        {"as the first lesson waits", [&](BattleClient& client) { waitForThePause(client, "TID_T2_MOVE_1"); },
+         "TID_T2_MOVE_1"},
+        {"while the camera tours the map",
+         [](BattleClient& client) { FollowLessonAtThisSize(client, "TID_T2_MOVE_1", 1); }, ""},
+        {"as the second lesson waits",
+         [&](BattleClient& client) {
+             FollowLessonAtThisSize(client, "TID_T2_MOVE_1", 1);
+             waitForThePause(client, "TID_T2_DEFEND_AGAINST_BULWARK");
+         },
+         "TID_T2_DEFEND_AGAINST_BULWARK"},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.Name);
+        BattleClient client;
+        client.StartAtHome(Progress::Graduate);
+        client.EnterCampaignLevel(1);
+        moment.PlayTo(client);
+        const int64_t levelId = client.Level().LevelID;
+
+        // The program ends, as when it is killed, and starts again while the server plays on.
+        client.Quit();
+        client.Launch();
+        client.WaitUntil([] { return LevelUI::Instance && BattleClient::Hud().OwnShipView(); }, 30);
+        ASSERT_EQ(client.Level().LevelID, levelId);
+        client.WaitUntil([] { return !GameCamera::Instance->CustomAnimation->IsEnabled(); }, 20);
+        client.WaitForBar();
+        client.Run(1);
+        EXPECT_NEAR(GameCamera::Instance->GetZoomFactor(), openingZoom, 0.01);
+        ExpectOwnShipInView(moment.Name);
+        // A lesson that still waits says what for.
+        if (!moment.Prompt.empty()) {
+            EXPECT_EQ(engine::Time::Scale(), 0);
+            EXPECT_TRUE(client.Shows(Loc(moment.Prompt)));
+        }
+        client.CheckScreen("lesson-entered-again");
+    }
 }
 
 TEST(CampaignHud, QuittingLosesTheLevelAndRetryStartsItAgain) {
