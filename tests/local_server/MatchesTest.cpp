@@ -498,6 +498,7 @@ TEST_F(ServerMatches, ALevelThatCannotBeSetAsideWaitsInMemoryAndNobodyElseIsSent
     EXPECT_EQ(back.m_levelId, first.m_levelId);
     EXPECT_EQ(back.m_startingtick, left.m_startingtick);
     EXPECT_EQ(back.m_levelBinaryCompressed, left.m_levelBinaryCompressed);
+    Server.Advance(0s);
 
     // Once there is room again, levels go to the file as before.
     setAside.RunScript("DROP TRIGGER no_room");
