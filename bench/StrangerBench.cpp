@@ -36,17 +36,12 @@ std::vector<uint8_t> BombBody() {
     return body.TakeBytes();
 }
 
-struct ServerCost {
-    double CpuSeconds = 0;
-    double PeakMiB = 0;
-};
-
-/// What the server processes that have ended so far have cost: their time added up, and the largest peak of memory.
-ServerCost EndedServers() {
+/// What the server processes that have ended so far have cost: their time added up.
+double EndedServersCpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024};
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 /// Each stranger shakes hands, sends the body, and then a request that is answered before a login. Once the answer
@@ -65,25 +60,26 @@ void SendAsStrangers(const ServerProcess& server, const std::vector<uint8_t>& bo
 }
 
 /// Strangers who have not logged in send turn checks with a huge dump, and a server that is only started and stopped
-/// sets the scale. In a process of its own, so that no earlier server's peak counts.
+/// sets the scale. In a process of its own, so that no earlier server's time counts.
 void StrangersSendDumps(benchmark::State& state) {
     const std::vector<uint8_t> bomb = BombBody();
     for (auto _ : state) {
         ServerProcess idle;
         idle.Start();
+        const double idlePeakMiB = idle.PeakResidentMiB();
         idle.Stop();
-        const ServerCost scale = EndedServers();
+        const double idleCpuSeconds = EndedServersCpuSeconds();
 
         ServerProcess attacked;
         attacked.Start();
         SendAsStrangers(attacked, bomb);
+        const double peakMiB = attacked.PeakResidentMiB();
         attacked.Stop();
-        const ServerCost total = EndedServers();
 
         state.counters["frame KB"] = static_cast<double>(bomb.size()) / 1000;
-        state.counters["server CPU s"] = total.CpuSeconds - 2 * scale.CpuSeconds;
-        state.counters["peak MiB"] = total.PeakMiB;
-        state.counters["idle peak MiB"] = scale.PeakMiB;
+        state.counters["server CPU s"] = EndedServersCpuSeconds() - 2 * idleCpuSeconds;
+        state.counters["peak MiB"] = peakMiB;
+        state.counters["idle peak MiB"] = idlePeakMiB;
     }
 }
 BENCHMARK(StrangersSendDumps)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -107,8 +103,8 @@ void StrangersLeaveTablesUnread(benchmark::State& state) {
     for (auto _ : state) {
         ServerProcess idle;
         idle.Start();
+        const double idlePeakMiB = idle.PeakResidentMiB();
         idle.Stop();
-        const ServerCost scale = EndedServers();
 
         ServerProcess attacked;
         attacked.Start();
@@ -127,11 +123,9 @@ void StrangersLeaveTablesUnread(benchmark::State& state) {
             }
         }
         attacked.Advance({});
+        state.counters["peak MiB"] = attacked.PeakResidentMiB();
+        state.counters["idle peak MiB"] = idlePeakMiB;
         attacked.Stop();
-        const ServerCost total = EndedServers();
-
-        state.counters["peak MiB"] = total.PeakMiB;
-        state.counters["idle peak MiB"] = scale.PeakMiB;
     }
 }
 BENCHMARK(StrangersLeaveTablesUnread)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

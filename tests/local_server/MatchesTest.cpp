@@ -469,6 +469,47 @@ TEST_F(ServerMatches, AnAbandonedLevelThatIsDamagedInTheStoreIsCalledOff) {
     again.Sync();
 }
 
+TEST_F(ServerMatches, ALevelThatCannotBeSetAsideWaitsInMemoryAndNobodyElseIsSentAway) {
+    const AccountInfo ada = Server.AddAccount("Ada", Progress::Newcomer);
+    const AccountInfo bo = Server.AddAccount("Bo", Progress::Newcomer);
+    auto stays = std::make_unique<ProtocolPlayer>(Server, bo);
+    const int64_t boLevel = stays->Expect<LogicMessageLevelData>().m_levelId;
+    // The server has set nothing aside yet, so it takes the file as it finds it: one that has no room.
+    Database setAside(Server.DataFolder() / "set-aside.sqlite");
+    setAside.RunScript(
+        "CREATE TABLE set_aside_levels (player INTEGER PRIMARY KEY, level BLOB NOT NULL);"
+        "CREATE TRIGGER no_room BEFORE INSERT ON set_aside_levels BEGIN SELECT RAISE(ABORT, 'full'); END");
+    const auto visit = [&](std::chrono::milliseconds stay) {
+        ProtocolPlayer player(Server, ada);
+        const auto data = player.Expect<LogicMessageLevelData>();
+        Server.Advance(stay);
+        return data;
+    };
+
+    const auto first = visit(2s);
+    const auto left = visit(0s);
+    EXPECT_GT(left.m_startingtick, first.m_startingtick);
+    Server.Advance(1h);
+    stays->Sync();
+    EXPECT_FALSE(stays->Take<LogicMessageDisconnectForReason>());
+    EXPECT_TRUE(stays->IsConnected());
+    // Nor has the level run on meanwhile.
+    const auto back = visit(0s);
+    EXPECT_EQ(back.m_levelId, first.m_levelId);
+    EXPECT_EQ(back.m_startingtick, left.m_startingtick);
+    EXPECT_EQ(back.m_levelBinaryCompressed, left.m_levelBinaryCompressed);
+    Server.Advance(0s);
+
+    // Once there is room again, levels go to the file as before.
+    setAside.RunScript("DROP TRIGGER no_room");
+    stays.reset();
+    Server.Advance(0s);
+    EXPECT_EQ(setAside.Run("SELECT player FROM set_aside_levels").size(), 1);
+    ProtocolPlayer boBack(Server, bo);
+    EXPECT_EQ(boBack.Expect<LogicMessageLevelData>().m_levelId, boLevel);
+    boBack.Sync();
+}
+
 TEST_F(ServerMatches, AMatchLostWithTheServerLeavesNobodyWaitingForIt) {
     const AccountInfo account = Server.AddAccount("Ada");
     ProtocolPlayer before(Server, account);

@@ -1,6 +1,7 @@
 #include "local_server/matches/Matches.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Logic/LogicCallbacks.h"
 #include "Logic/data/LogicDataTables.h"
@@ -11,6 +12,7 @@
 #include "local_server/KeysOf.h"
 #include "local_server/Services.h"
 #include "local_server/player/Results.h"
+#include "local_server/store/Database.h"
 #include "match_builder/MatchBuilder.h"
 
 namespace {
@@ -69,17 +71,31 @@ void Matches::LeaveIfFinished(int64_t playerId) {
 void Matches::SetAside(int64_t playerId) {
     if (const Match* match = Find(playerId); match && match->IsCampaign()) {
         const int64_t levelId = match->Level().LevelID;
-        m_services.store.SaveSetAsideLevel(playerId, match->Save());
-        m_setAside.insert(playerId);
+        std::vector<uint8_t> saved = match->Save();
+        try {
+            m_services.store.SaveSetAsideLevel(playerId, saved);
+            m_setAside.insert(playerId);
+        } catch (const Database::Failure& error) {
+            // Nothing of the store's own is lost, so this one level waits in memory rather than everybody's being
+            // called off.
+            LogicCallbacks::Instance->LogErrorFormat("The level that player {} left waits in memory: {}", playerId,
+                                                     error.what());
+            m_unwritten[playerId] = std::move(saved);
+        }
         m_byLevelId.erase(levelId);
     }
 }
 
 Match* Matches::TakeBack(int64_t playerId) {
-    if (m_setAside.erase(playerId) > 0) {
-        const Store::Bytes saved = m_services.store.TakeSetAsideLevel(playerId);
+    std::optional<Store::Bytes> saved;
+    if (auto unwritten = m_unwritten.extract(playerId)) {
+        saved = std::move(unwritten.mapped());
+    } else if (m_setAside.erase(playerId) > 0) {
+        saved = m_services.store.TakeSetAsideLevel(playerId);
+    }
+    if (saved) {
         try {
-            Match match = Match::Restore(saved, m_services.sessions);
+            Match match = Match::Restore(*saved, m_services.sessions);
             const int64_t levelId = match.Level().LevelID;
             m_byLevelId.emplace(levelId, std::move(match));
         } catch (const std::exception& error) {
@@ -149,6 +165,7 @@ void Matches::AbortAll() {
         Abort(levelId);
     }
     m_setAside.clear();
+    m_unwritten.clear();
 }
 
 // Clients run a little apart from the server, so these may still come for a level that is over.

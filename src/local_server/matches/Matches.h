@@ -19,7 +19,8 @@ struct Services;
 /// of influence. A player is seated in at most one.
 ///
 /// Nobody else waits in a campaign level, so while its player is offline it is set aside in the store, where it stands
-/// still and costs no memory, until they come back. A restart calls those off as well.
+/// still and costs no memory, until they come back. One that the store cannot take, as on a full disk, waits in
+/// memory instead. A restart calls those off as well.
 class Matches {
 public:
     /// Calls off the levels that an earlier run set aside.
@@ -65,4 +66,6 @@ private:
     std::map<int64_t, Match> m_byLevelId;
     /// The players whose level waits in the store. One that was left there by a run that has ended is not among them.
     std::set<int64_t> m_setAside;
+    /// The levels of those whose level the store could not take, as on a full disk, as `Match::Save` wrote them.
+    std::map<int64_t, std::vector<uint8_t>> m_unwritten;
 };

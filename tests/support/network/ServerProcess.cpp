@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -139,6 +140,18 @@ int ServerProcess::NextFile() const {
         ++next;
     }
     return next;
+}
+
+double ServerProcess::PeakResidentMiB() const {
+    std::ifstream status("/proc/" + std::to_string(m_child->Pid()) + "/status");
+    for (std::string name; status >> name;) {
+        if (name == "VmHWM:") {
+            double kib = 0;
+            status >> kib;
+            return kib / 1024;
+        }
+    }
+    throw std::runtime_error("The server's peak of memory cannot be read");
 }
 
 AccountInfo ServerProcess::AddAccount(const std::string& name, Progress progress, const PlayerEdit& edit) {

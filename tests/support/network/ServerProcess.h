@@ -58,6 +58,9 @@ public:
     void SendErrorsTo(int file) { m_errorFile = file; }
     /// The number that its next file would get. All below are in use.
     int NextFile() const;
+    /// The most memory that the running server has held at once. Its own alone: what a child has held is counted
+    /// from before it became the server, so the peak of whoever started it would show through.
+    double PeakResidentMiB() const;
 
     /// These work on the store, whether the server runs or not, and load the shipped tables if none are loaded.
     /// A client that is logged in sees an edit at its next login.
