@@ -510,6 +510,31 @@ TEST_F(ServerMatches, ALevelThatCannotBeSetAsideWaitsInMemoryAndNobodyElseIsSent
     boBack.Sync();
 }
 
+TEST_F(ServerMatches, ALevelThatCannotBeTakenOutOfTheFileStillComesBackAndNobodyElseIsSentAway) {
+    const AccountInfo ada = Server.AddAccount("Ada", Progress::Newcomer);
+    const AccountInfo bo = Server.AddAccount("Bo", Progress::Newcomer);
+    ProtocolPlayer stays(Server, bo);
+    stays.Expect<LogicMessageLevelData>();
+    int64_t levelId = 0;
+    {
+        ProtocolPlayer player(Server, ada);
+        levelId = player.Expect<LogicMessageLevelData>().m_levelId;
+        Server.Advance(2s);
+    }
+    Server.Advance(0s);
+    // The file can be read but no longer changed, as on a full disk.
+    Database setAside(Server.DataFolder() / "set-aside.sqlite");
+    ASSERT_EQ(setAside.Run("SELECT player FROM set_aside_levels").size(), 1);
+    setAside.RunScript(
+        "CREATE TRIGGER no_room BEFORE DELETE ON set_aside_levels BEGIN SELECT RAISE(ABORT, 'full'); END");
+
+    ProtocolPlayer back(Server, ada);
+    EXPECT_EQ(back.Expect<LogicMessageLevelData>().m_levelId, levelId);
+    stays.Sync();
+    EXPECT_FALSE(stays.Take<LogicMessageDisconnectForReason>());
+    EXPECT_TRUE(stays.IsConnected());
+}
+
 TEST_F(ServerMatches, AMatchLostWithTheServerLeavesNobodyWaitingForIt) {
     const AccountInfo account = Server.AddAccount("Ada");
     ProtocolPlayer before(Server, account);
