@@ -154,6 +154,13 @@ double ServerProcess::PeakResidentMiB() const {
     throw std::runtime_error("The server's peak of memory cannot be read");
 }
 
+double ServerProcess::EndedServersCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 AccountInfo ServerProcess::AddAccount(const std::string& name, Progress progress, const PlayerEdit& edit) {
     EnsureTablesAreLoaded();
     AccountInfo account;
