@@ -4,14 +4,12 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include "Logic/messages/ConnectionMessages.h"
 #include "Logic/messages/LockstepMessages.h"
@@ -34,23 +32,6 @@ constexpr std::chrono::milliseconds kPatience{2000};
 constexpr std::chrono::seconds kIdleTime{5};
 constexpr int kStrangers = 20;
 constexpr std::chrono::milliseconds kStopPatience{10'000};
-
-/// The user and system time that the process has used, in seconds.
-double ProcessorSeconds(pid_t pid) {
-    std::ifstream file(fmt::format("/proc/{}/stat", pid));
-    const std::string stat{std::istreambuf_iterator<char>(file), {}};
-    // The program's name may hold spaces. After it come the state and ten other fields before these two.
-    constexpr int kFieldsBefore = 11;
-    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
-    std::string skipped;
-    for (int field = 0; field < kFieldsBefore; ++field) {
-        fields >> skipped;
-    }
-    long user = 0;
-    long system = 0;
-    fields >> user >> system;
-    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 double ResidentMiB(pid_t pid) {
     std::ifstream status(fmt::format("/proc/{}/status", pid));
@@ -125,9 +106,9 @@ void AbandonedLevels(benchmark::State& state) {
         state.counters["accounts"] = made.load();
         state.counters["s to make them"] = std::chrono::duration<double>(Clock::now() - start).count();
 
-        const double before = ProcessorSeconds(server.Pid());
+        const double before = server.CpuSeconds();
         std::this_thread::sleep_for(kIdleTime);
-        const double idle = ProcessorSeconds(server.Pid()) - before;
+        const double idle = server.CpuSeconds() - before;
         state.counters["idle % of a core"] = 100 * idle / std::chrono::duration<double>(kIdleTime).count();
         const double serverMiB = ResidentMiB(server.Pid());
         state.counters["server MiB"] = serverMiB;

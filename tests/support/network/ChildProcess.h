@@ -27,6 +27,8 @@ public:
     std::optional<int> Finish(int signal, std::chrono::milliseconds patience);
 
     pid_t Pid() const { return m_pid; }
+    /// The processor time that the running program has used so far, in seconds.
+    double CpuSeconds() const;
 
 private:
     std::string m_program;
