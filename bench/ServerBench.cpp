@@ -2,14 +2,11 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
 #include "Logic/messages/ConnectionMessages.h"
 #include "Logic/messages/LockstepMessages.h"
@@ -32,18 +29,6 @@ constexpr std::chrono::milliseconds kPatience{2000};
 constexpr std::chrono::seconds kIdleTime{5};
 constexpr int kStrangers = 20;
 constexpr std::chrono::milliseconds kStopPatience{10'000};
-
-double ResidentMiB(pid_t pid) {
-    std::ifstream status(fmt::format("/proc/{}/status", pid));
-    for (std::string name; status >> name;) {
-        if (name == "VmRSS:") {
-            double kib = 0;
-            status >> kib;
-            return kib / 1024;
-        }
-    }
-    return 0;
-}
 
 /// A new player who makes an account and leaves at once, inside the first level. False if the server did not keep up.
 bool Abandon(const NetworkSettings& settings, const LogicMessageRequestNewAccount& request) {
@@ -85,7 +70,7 @@ void AbandonedLevels(benchmark::State& state) {
         const std::string greeting = server.ReadLine();
         const NetworkSettings settings = LoopbackSettings(std::stoi(greeting.substr(greeting.rfind(':') + 1)));
 
-        const double startMiB = ResidentMiB(server.Pid());
+        const double startMiB = server.ResidentMiB();
         const auto start = Clock::now();
         std::atomic<int> begun = 0;
         std::atomic<int> made = 0;
@@ -110,7 +95,7 @@ void AbandonedLevels(benchmark::State& state) {
         std::this_thread::sleep_for(kIdleTime);
         const double idle = server.CpuSeconds() - before;
         state.counters["idle % of a core"] = 100 * idle / std::chrono::duration<double>(kIdleTime).count();
-        const double serverMiB = ResidentMiB(server.Pid());
+        const double serverMiB = server.ResidentMiB();
         state.counters["server MiB"] = serverMiB;
         state.counters["KiB an account"] = 1024 * (serverMiB - startMiB) / std::max(made.load(), 1);
         state.counters["handshake ms"] = LongestHandshakeMs(settings);

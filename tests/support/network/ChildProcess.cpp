@@ -3,6 +3,7 @@
 #include <array>
 #include <csignal>
 #include <ctime>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -98,4 +99,16 @@ double ChildProcess::CpuSeconds() const {
         throw std::runtime_error("Cannot read the processor time of " + m_program);
     }
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+double ChildProcess::StatusMiB(const std::string& field) const {
+    std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
+    for (std::string name; status >> name;) {
+        if (name == field) {
+            double kib = 0;
+            status >> kib;
+            return kib / 1024;
+        }
+    }
+    throw std::runtime_error("Cannot read the memory of " + m_program);
 }
