@@ -1,6 +1,5 @@
 #include <chrono>
 #include <csignal>
-#include <ctime>
 #include <functional>
 #include <limits>
 #include <string>
@@ -33,15 +32,6 @@ constexpr double kEnoughCpuSeconds = 0.25;
 constexpr int kMostRepeats = 4000;
 constexpr std::chrono::seconds kLongestWait{20};
 
-double CpuSeconds(pid_t pid) {
-    clockid_t clock{};
-    timespec time{};
-    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &time) != 0) {
-        throw std::runtime_error("Cannot read the server's processor time");
-    }
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-}
-
 /// Named players with the starter ship, whose influence differs from one to the next, made straight in the store
 /// in one go. Every one has a password, and every tenth a link code that has not expired.
 AccountInfo FillStore(const std::filesystem::path& folder, int accounts) {
@@ -69,16 +59,16 @@ AccountInfo FillStore(const std::filesystem::path& folder, int accounts) {
 }
 
 /// The server's processor time for one exchange, on average.
-double CostMs(pid_t server, const std::function<void()>& exchange) {
-    const double before = CpuSeconds(server);
+double CostMs(const ChildProcess& server, const std::function<void()>& exchange) {
+    const double before = server.CpuSeconds();
     const auto start = Clock::now();
     int repeats = 0;
     do {
         exchange();
         ++repeats;
-    } while (CpuSeconds(server) - before < kEnoughCpuSeconds && repeats < kMostRepeats &&
+    } while (server.CpuSeconds() - before < kEnoughCpuSeconds && repeats < kMostRepeats &&
              Clock::now() - start < kLongestWait);
-    return 1000 * (CpuSeconds(server) - before) / repeats;
+    return 1000 * (server.CpuSeconds() - before) / repeats;
 }
 
 template <class Answer>
@@ -108,24 +98,24 @@ void CrowdedStore(benchmark::State& state) {
 
         const auto players =
             RequestOf<LogicMessageAskForLeaderboards>(-1, LogicMessageAskForLeaderboards::kModePlayers);
-        state.counters["players board ms"] = CostMs(server.Pid(), [&] {
+        state.counters["players board ms"] = CostMs(server, [&] {
             socket->Send(players);
             AwaitAnswer<LogicMessagePlayerLeaderboardsList>(*socket);
         });
         const auto ships = RequestOf<LogicMessageAskForLeaderboards>(0, LogicMessageAskForLeaderboards::kModeShip);
-        state.counters["ships board ms"] = CostMs(server.Pid(), [&] {
+        state.counters["ships board ms"] = CostMs(server, [&] {
             socket->Send(ships);
             AwaitAnswer<LogicMessageShipLeaderboardsList>(*socket);
         });
         const auto guess = RequestOf<LogicMessageLinkToDeviceWithCode>(std::string("nosuchcode23"));
-        state.counters["link guess ms"] = CostMs(server.Pid(), [&] {
+        state.counters["link guess ms"] = CostMs(server, [&] {
             socket->Send(guess);
             AwaitAnswer<LogicMessageSimpleInfo>(*socket);
         });
 
         auto wrongLogin = LoginRequest(player);
         wrongLogin.Password = Guid::NewRandom();
-        state.counters["failed login ms"] = CostMs(server.Pid(), [&] {
+        state.counters["failed login ms"] = CostMs(server, [&] {
             wrongLogin.Id = player.Id + accounts / 2;
             const auto stranger = FrameSocket::Connect(settings);
             stranger->Send(wrongLogin);

@@ -2,16 +2,11 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
-#include <unistd.h>
 
 #include "Logic/messages/ConnectionMessages.h"
 #include "Logic/messages/LockstepMessages.h"
@@ -34,35 +29,6 @@ constexpr std::chrono::milliseconds kPatience{2000};
 constexpr std::chrono::seconds kIdleTime{5};
 constexpr int kStrangers = 20;
 constexpr std::chrono::milliseconds kStopPatience{10'000};
-
-/// The user and system time that the process has used, in seconds.
-double ProcessorSeconds(pid_t pid) {
-    std::ifstream file(fmt::format("/proc/{}/stat", pid));
-    const std::string stat{std::istreambuf_iterator<char>(file), {}};
-    // The program's name may hold spaces. After it come the state and ten other fields before these two.
-    constexpr int kFieldsBefore = 11;
-    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
-    std::string skipped;
-    for (int field = 0; field < kFieldsBefore; ++field) {
-        fields >> skipped;
-    }
-    long user = 0;
-    long system = 0;
-    fields >> user >> system;
-    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-double ResidentMiB(pid_t pid) {
-    std::ifstream status(fmt::format("/proc/{}/status", pid));
-    for (std::string name; status >> name;) {
-        if (name == "VmRSS:") {
-            double kib = 0;
-            status >> kib;
-            return kib / 1024;
-        }
-    }
-    return 0;
-}
 
 /// A new player who makes an account and leaves at once, inside the first level. False if the server did not keep up.
 bool Abandon(const NetworkSettings& settings, const LogicMessageRequestNewAccount& request) {
@@ -104,7 +70,7 @@ void AbandonedLevels(benchmark::State& state) {
         const std::string greeting = server.ReadLine();
         const NetworkSettings settings = LoopbackSettings(std::stoi(greeting.substr(greeting.rfind(':') + 1)));
 
-        const double startMiB = ResidentMiB(server.Pid());
+        const double startMiB = server.ResidentMiB();
         const auto start = Clock::now();
         std::atomic<int> begun = 0;
         std::atomic<int> made = 0;
@@ -125,11 +91,11 @@ void AbandonedLevels(benchmark::State& state) {
         state.counters["accounts"] = made.load();
         state.counters["s to make them"] = std::chrono::duration<double>(Clock::now() - start).count();
 
-        const double before = ProcessorSeconds(server.Pid());
+        const double before = server.CpuSeconds();
         std::this_thread::sleep_for(kIdleTime);
-        const double idle = ProcessorSeconds(server.Pid()) - before;
+        const double idle = server.CpuSeconds() - before;
         state.counters["idle % of a core"] = 100 * idle / std::chrono::duration<double>(kIdleTime).count();
-        const double serverMiB = ResidentMiB(server.Pid());
+        const double serverMiB = server.ResidentMiB();
         state.counters["server MiB"] = serverMiB;
         state.counters["KiB an account"] = 1024 * (serverMiB - startMiB) / std::max(made.load(), 1);
         state.counters["handshake ms"] = LongestHandshakeMs(settings);

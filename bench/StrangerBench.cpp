@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include "Logic/data/Compression.h"
@@ -36,14 +35,6 @@ std::vector<uint8_t> BombBody() {
     return body.TakeBytes();
 }
 
-/// What the server processes that have ended so far have cost: their time added up.
-double EndedServersCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 /// Each stranger shakes hands, sends the body, and then a request that is answered before a login. Once the answer
 /// or the end of the connection comes, the server is done with the body.
 void SendAsStrangers(const ServerProcess& server, const std::vector<uint8_t>& body) {
@@ -68,7 +59,7 @@ void StrangersSendDumps(benchmark::State& state) {
         idle.Start();
         const double idlePeakMiB = idle.PeakResidentMiB();
         idle.Stop();
-        const double idleCpuSeconds = EndedServersCpuSeconds();
+        const double idleCpuSeconds = ServerProcess::EndedServersCpuSeconds();
 
         ServerProcess attacked;
         attacked.Start();
@@ -77,7 +68,7 @@ void StrangersSendDumps(benchmark::State& state) {
         attacked.Stop();
 
         state.counters["frame KB"] = static_cast<double>(bomb.size()) / 1000;
-        state.counters["server CPU s"] = EndedServersCpuSeconds() - 2 * idleCpuSeconds;
+        state.counters["server CPU s"] = ServerProcess::EndedServersCpuSeconds() - 2 * idleCpuSeconds;
         state.counters["peak MiB"] = peakMiB;
         state.counters["idle peak MiB"] = idlePeakMiB;
     }

@@ -3,7 +3,6 @@
 #include <thread>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include "Logic/data/Compression.h"
 #include "Logic/io/BinaryWriter.h"
@@ -34,14 +33,6 @@ std::vector<uint8_t> TurnCheckBody(int64_t levelId) {
     return body.TakeBytes();
 }
 
-/// What the server processes that have ended so far have used of the processor, in seconds.
-double EndedServersCpu() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 /// Reads until the answer of that type comes or the server closes the connection.
 void AwaitAnswer(FrameSocket& socket, int32_t type) {
     for (auto message = socket.Receive(); message && message->MessageType() != type; message = socket.Receive()) {
@@ -54,12 +45,12 @@ void AwaitAnswer(FrameSocket& socket, int32_t type) {
 void PlayerFloodsTurnChecks(benchmark::State& state) {
     const bool isInLevel = state.range(0) == 1;
     for (auto _ : state) {
-        const double start = EndedServersCpu();
+        const double start = ServerProcess::EndedServersCpuSeconds();
         ServerProcess idle;
         idle.Start();
         idle.Stop();
-        const double scale = EndedServersCpu() - start;
-        const double beforeAttack = EndedServersCpu();
+        const double scale = ServerProcess::EndedServersCpuSeconds() - start;
+        const double beforeAttack = ServerProcess::EndedServersCpuSeconds();
 
         ServerProcess attacked;
         const AccountInfo account = attacked.AddAccount("Flooder", isInLevel ? Progress::Newcomer : Progress::Graduate);
@@ -109,7 +100,7 @@ void PlayerFloodsTurnChecks(benchmark::State& state) {
         attacked.Stop();
 
         state.counters["frame KB"] = static_cast<double>(frame.size()) / 1000;
-        state.counters["server CPU s"] = EndedServersCpu() - beforeAttack - scale;
+        state.counters["server CPU s"] = ServerProcess::EndedServersCpuSeconds() - beforeAttack - scale;
         state.counters["bystander ms"] = waited.count();
     }
 }

@@ -37,6 +37,14 @@ protected:
         return request;
     }
 
+    /// The level that the player comes into, after which they stay that long and go.
+    LogicMessageLevelData Visit(const AccountInfo& account, std::chrono::milliseconds stay) {
+        ProtocolPlayer player(Server, account);
+        const auto data = player.Expect<LogicMessageLevelData>();
+        Server.Advance(stay);
+        return data;
+    }
+
     static int32_t LastCheckpoint(ProtocolPlayer& player) {
         int32_t tick = -1;
         while (const auto checkpoint = player.Take<LogicMessageCheckpoint>()) {
@@ -379,17 +387,11 @@ TEST_F(ServerMatches, ANewcomerGetsNoFurtherThanTheFirstLevelByGivingUp) {
 
 TEST_F(ServerMatches, AnAbandonedCampaignLevelStandsStillAndComesBackAsItWas) {
     const AccountInfo account = Server.AddAccount("Ada", Progress::Newcomer);
-    const auto visit = [&](std::chrono::milliseconds stay) {
-        ProtocolPlayer player(Server, account);
-        const auto data = player.Expect<LogicMessageLevelData>();
-        Server.Advance(stay);
-        return data;
-    };
-    const auto first = visit(2s);
-    const auto left = visit(0s);
+    const auto first = Visit(account, 2s);
+    const auto left = Visit(account, 0s);
     ASSERT_GT(left.m_startingtick, first.m_startingtick);
     Server.Advance(1h);
-    const auto back = visit(0s);
+    const auto back = Visit(account, 0s);
     EXPECT_EQ(back.m_levelId, first.m_levelId);
     EXPECT_EQ(back.m_startingtick, left.m_startingtick);
     EXPECT_EQ(back.m_levelBinaryCompressed, left.m_levelBinaryCompressed);
@@ -479,22 +481,16 @@ TEST_F(ServerMatches, ALevelThatCannotBeSetAsideWaitsInMemoryAndNobodyElseIsSent
     setAside.RunScript(
         "CREATE TABLE set_aside_levels (player INTEGER PRIMARY KEY, level BLOB NOT NULL);"
         "CREATE TRIGGER no_room BEFORE INSERT ON set_aside_levels BEGIN SELECT RAISE(ABORT, 'full'); END");
-    const auto visit = [&](std::chrono::milliseconds stay) {
-        ProtocolPlayer player(Server, ada);
-        const auto data = player.Expect<LogicMessageLevelData>();
-        Server.Advance(stay);
-        return data;
-    };
 
-    const auto first = visit(2s);
-    const auto left = visit(0s);
+    const auto first = Visit(ada, 2s);
+    const auto left = Visit(ada, 0s);
     EXPECT_GT(left.m_startingtick, first.m_startingtick);
     Server.Advance(1h);
     stays->Sync();
     EXPECT_FALSE(stays->Take<LogicMessageDisconnectForReason>());
     EXPECT_TRUE(stays->IsConnected());
     // Nor has the level run on meanwhile.
-    const auto back = visit(0s);
+    const auto back = Visit(ada, 0s);
     EXPECT_EQ(back.m_levelId, first.m_levelId);
     EXPECT_EQ(back.m_startingtick, left.m_startingtick);
     EXPECT_EQ(back.m_levelBinaryCompressed, left.m_levelBinaryCompressed);
@@ -508,6 +504,26 @@ TEST_F(ServerMatches, ALevelThatCannotBeSetAsideWaitsInMemoryAndNobodyElseIsSent
     ProtocolPlayer boBack(Server, bo);
     EXPECT_EQ(boBack.Expect<LogicMessageLevelData>().m_levelId, boLevel);
     boBack.Sync();
+}
+
+TEST_F(ServerMatches, ALevelThatCannotBeTakenOutOfTheFileStillComesBackAndNobodyElseIsSentAway) {
+    const AccountInfo ada = Server.AddAccount("Ada", Progress::Newcomer);
+    const AccountInfo bo = Server.AddAccount("Bo", Progress::Newcomer);
+    ProtocolPlayer stays(Server, bo);
+    stays.Expect<LogicMessageLevelData>();
+    const int64_t levelId = Visit(ada, 2s).m_levelId;
+    Server.Advance(0s);
+    // The file can be read but no longer changed, as on a full disk.
+    Database setAside(Server.DataFolder() / "set-aside.sqlite");
+    ASSERT_EQ(setAside.Run("SELECT player FROM set_aside_levels").size(), 1);
+    setAside.RunScript(
+        "CREATE TRIGGER no_room BEFORE DELETE ON set_aside_levels BEGIN SELECT RAISE(ABORT, 'full'); END");
+
+    ProtocolPlayer back(Server, ada);
+    EXPECT_EQ(back.Expect<LogicMessageLevelData>().m_levelId, levelId);
+    stays.Sync();
+    EXPECT_FALSE(stays.Take<LogicMessageDisconnectForReason>());
+    EXPECT_TRUE(stays.IsConnected());
 }
 
 TEST_F(ServerMatches, AMatchLostWithTheServerLeavesNobodyWaitingForIt) {

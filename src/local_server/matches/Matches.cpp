@@ -91,7 +91,15 @@ Match* Matches::TakeBack(int64_t playerId) {
     if (auto unwritten = m_unwritten.extract(playerId)) {
         saved = std::move(unwritten.mapped());
     } else if (m_setAside.erase(playerId) > 0) {
-        saved = m_services.store.TakeSetAsideLevel(playerId);
+        try {
+            saved = m_services.store.LoadSetAsideLevel(playerId);
+            m_services.store.DeleteSetAsideLevel(playerId);
+        } catch (const Database::Failure& error) {
+            // As on the way in, only that file has failed: the player gets back what could be read, and everybody
+            // else plays on. A copy left in the file is never read, since the next setting aside replaces it.
+            LogicCallbacks::Instance->LogErrorFormat("The level that player {} left could not be taken back whole: {}",
+                                                     playerId, error.what());
+        }
     }
     if (saved) {
         try {

@@ -240,10 +240,13 @@ void Store::SaveSetAsideLevel(int64_t playerId, Record level) {
     SetAside().Run("REPLACE INTO set_aside_levels VALUES (?, ?)", {playerId, level});
 }
 
-Store::Bytes Store::TakeSetAsideLevel(int64_t playerId) {
+Store::Bytes Store::LoadSetAsideLevel(int64_t playerId) {
     auto rows = SetAside().Run("SELECT level FROM set_aside_levels WHERE player = ?", {playerId});
-    SetAside().Run("DELETE FROM set_aside_levels WHERE player = ?", {playerId});
     return rows.empty() ? Bytes() : std::move(rows[0][0].Bytes);
+}
+
+void Store::DeleteSetAsideLevel(int64_t playerId) {
+    SetAside().Run("DELETE FROM set_aside_levels WHERE player = ?", {playerId});
 }
 
 void Store::ForgetSetAsideLevels() {

@@ -65,9 +65,10 @@ public:
     void SaveReplay(int64_t levelId, Record replay);
     Bytes LoadReplay(int64_t levelId);
 
-    /// A level that waits while its player is away, one at most for each player. Taking it also forgets it.
+    /// A level that waits while its player is away, one at most for each player. Saving another replaces it.
     void SaveSetAsideLevel(int64_t playerId, Record level);
-    Bytes TakeSetAsideLevel(int64_t playerId);
+    Bytes LoadSetAsideLevel(int64_t playerId);
+    void DeleteSetAsideLevel(int64_t playerId);
     /// Deletes their file, which a crash of the machine may also have damaged.
     void ForgetSetAsideLevels();
 

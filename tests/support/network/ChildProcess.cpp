@@ -2,6 +2,8 @@
 
 #include <array>
 #include <csignal>
+#include <ctime>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -88,4 +90,25 @@ std::optional<int> ChildProcess::Finish(int signal, std::chrono::milliseconds pa
     }
     m_pid = 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+double ChildProcess::CpuSeconds() const {
+    clockid_t clock{};
+    timespec time{};
+    if (clock_getcpuclockid(m_pid, &clock) != 0 || clock_gettime(clock, &time) != 0) {
+        throw std::runtime_error("Cannot read the processor time of " + m_program);
+    }
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+double ChildProcess::StatusMiB(const std::string& field) const {
+    std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
+    for (std::string name; status >> name;) {
+        if (name == field) {
+            double kib = 0;
+            status >> kib;
+            return kib / 1024;
+        }
+    }
+    throw std::runtime_error("Cannot read the memory of " + m_program);
 }

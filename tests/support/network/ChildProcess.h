@@ -27,8 +27,15 @@ public:
     std::optional<int> Finish(int signal, std::chrono::milliseconds patience);
 
     pid_t Pid() const { return m_pid; }
+    /// The processor time that the running program has used so far, in seconds.
+    double CpuSeconds() const;
+    /// How much of the running program is in memory now, and the most that has been at once.
+    double ResidentMiB() const { return StatusMiB("VmRSS:"); }
+    double PeakResidentMiB() const { return StatusMiB("VmHWM:"); }
 
 private:
+    double StatusMiB(const std::string& field) const;
+
     std::string m_program;
     pid_t m_pid = 0;
     int m_channel = -1;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -143,15 +142,14 @@ int ServerProcess::NextFile() const {
 }
 
 double ServerProcess::PeakResidentMiB() const {
-    std::ifstream status("/proc/" + std::to_string(m_child->Pid()) + "/status");
-    for (std::string name; status >> name;) {
-        if (name == "VmHWM:") {
-            double kib = 0;
-            status >> kib;
-            return kib / 1024;
-        }
-    }
-    throw std::runtime_error("The server's peak of memory cannot be read");
+    return m_child->PeakResidentMiB();
+}
+
+double ServerProcess::EndedServersCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 AccountInfo ServerProcess::AddAccount(const std::string& name, Progress progress, const PlayerEdit& edit) {

@@ -61,6 +61,8 @@ public:
     /// The most memory that the running server has held at once. Its own alone: what a child has held is counted
     /// from before it became the server, so the peak of whoever started it would show through.
     double PeakResidentMiB() const;
+    /// The processor time, in seconds, that the processes this one started and has seen end have used, added up.
+    static double EndedServersCpuSeconds();
 
     /// These work on the store, whether the server runs or not, and load the shipped tables if none are loaded.
     /// A client that is logged in sees an edit at its next login.

@@ -18,14 +18,19 @@ namespace {
 constexpr size_t kLengthSize = sizeof(uint16_t);
 constexpr size_t kSizeLimit = FrameBuffer::MaxMessageBufferSize - kLengthSize;
 
-/// The cipher pads every body to whole blocks, and adds a block to one that ends on a block already.
-constexpr size_t kCipherBlockSize = 16;
-
 std::string ClassNameOf(const LogicMessage& message) {
     const char* mangled = typeid(message).name();
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
                                                       std::free);
     return name ? name.get() : mangled;
+}
+
+/// Its type and its fields, before the cipher.
+std::vector<uint8_t> PlainBody(const LogicMessage& message) {
+    BinaryWriter plain;
+    plain.WriteUInt16(static_cast<uint16_t>(message.MessageType()));
+    message.Package(plain);
+    return plain.TakeBytes();
 }
 
 } // namespace
@@ -34,11 +39,7 @@ std::vector<uint8_t> GetSendStream(const LogicMessage& message, const std::optio
     if (message.MessageType() == 0) {
         throw std::runtime_error(fmt::format("Message {} does not have a valid type.", ClassNameOf(message)));
     }
-    BinaryWriter plain;
-    plain.WriteUInt16(static_cast<uint16_t>(message.MessageType()));
-    message.Package(plain);
-
-    std::vector<uint8_t> body = plain.TakeBytes();
+    std::vector<uint8_t> body = PlainBody(message);
     if (body.size() >= kSizeLimit) {
         throw std::runtime_error("Serialized message too long");
     }
@@ -56,11 +57,10 @@ std::vector<uint8_t> GetSendStream(const LogicMessage& message, const std::optio
 }
 
 bool FitsInFrame(const LogicMessage& message, bool isEnciphered) {
-    BinaryWriter plain;
-    plain.WriteUInt16(static_cast<uint16_t>(message.MessageType()));
-    message.Package(plain);
-    const size_t length = plain.Bytes().size();
-    const size_t sent = isEnciphered ? (length / kCipherBlockSize + 1) * kCipherBlockSize : length;
+    const size_t length = PlainBody(message).size();
+    // The cipher pads every body to whole blocks, and adds a block to one that ends on a block already.
+    const size_t sent =
+        isEnciphered ? (length / LogicEncryption::kBlockSize + 1) * LogicEncryption::kBlockSize : length;
     return length < kSizeLimit && sent < kSizeLimit;
 }
 

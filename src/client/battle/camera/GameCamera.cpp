@@ -56,7 +56,11 @@ void GameCamera::OnCreated() {
 }
 
 float GameCamera::NormalizedZoomFactor() const {
-    return (m_zoomFactor - MinZoomFactor) / (1 - MinZoomFactor);
+    return Normalized(m_zoomFactor);
+}
+
+float GameCamera::Normalized(float zoom) const {
+    return (zoom - MinZoomFactor) / (1 - MinZoomFactor);
 }
 
 float GameCamera::GetSelectionBoundsGrowFactor(float min, float max) const {
@@ -158,7 +162,7 @@ void GameCamera::StartWhereCustomAnimationEnds(const std::string& animationName,
 }
 
 float GameCamera::OrthoSizeAt(float zoom) const {
-    return engine::Lerp(MinOrthoSize, MaxOrthoSize, (zoom - MinZoomFactor) / (1 - MinZoomFactor));
+    return engine::Lerp(MinOrthoSize, MaxOrthoSize, Normalized(zoom));
 }
 
 void GameCamera::BringOwnShipIntoView() {

@@ -83,8 +83,6 @@ public:
     /// For a level that is entered after its clip has played: the camera stands as the clip leaves it, but over
     /// `lookAt`.
     void StartWhereCustomAnimationEnds(const std::string& animationName, engine::Vec2 lookAt);
-    /// How much of the map a zoom factor shows: half the height of the view, in world units.
-    float OrthoSizeAt(float zoom) const;
     /// Drops every flight, clip and move, so that the next level does not inherit them.
     void StopAllMoves();
 
@@ -105,6 +103,10 @@ private:
         void Activate(GameCamera& camera) const;
     };
 
+    /// From 0, nearest, to 1, farthest.
+    float Normalized(float zoom) const;
+    /// How much of the map a zoom factor shows: half the height of the view, in world units.
+    float OrthoSizeAt(float zoom) const;
     void UpdateCustomAnimation();
     void InitGameCameraParamsFromCameraComponent();
     void UpdateZoomInterpolation();

@@ -48,8 +48,11 @@ const Font& Font::For(char32_t character, bool bold) {
         return main[bold];
     }
     static const Font fallback[] = {Font(kFallbackFontRegular), Font(kFallbackFontBold)};
-    if (fallback[bold].Has(character) || fallback[false].Has(character)) {
-        return fallback[bold].Has(character) ? fallback[bold] : fallback[false];
+    if (fallback[bold].Has(character)) {
+        return fallback[bold];
+    }
+    if (fallback[false].Has(character)) {
+        return fallback[false];
     }
     // Emoji and symbols, in outline and so in the text's colour. It has no bold.
     static const Font symbols(kSymbolFont);
