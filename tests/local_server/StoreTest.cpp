@@ -38,7 +38,8 @@ std::vector<uint8_t> SaltedHash(std::vector<uint8_t> salt, std::span<const uint8
 }
 
 /// A store of the first version: named players 1 to 102, each of influence its id halved, then a player without a
-/// name and one whose record was never written. Player 102 has a password and 101 a link code that is still good.
+/// name, one whose record was never written and one whose record is damaged. Player 102 has a password and 101 a link
+/// code that is still good.
 Guid WriteFirstVersion(const std::filesystem::path& folder) {
     EnsureTablesAreLoaded();
     Database database(folder / "server.sqlite");
@@ -51,6 +52,7 @@ Guid WriteFirstVersion(const std::filesystem::path& folder) {
         database.Run("INSERT INTO players (id, record) VALUES (?, ?)", {id, PackToBytes(player.Record)});
     }
     database.Run("INSERT INTO players DEFAULT VALUES");
+    database.Run("INSERT INTO players (record) VALUES (?)", {std::vector<uint8_t>(40, 0xA5)});
 
     const Guid password = Guid::NewRandom();
     const std::vector<uint8_t> salt(16, 7);

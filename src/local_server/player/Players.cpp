@@ -5,8 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "Logic/LogicCallbacks.h"
 #include "Logic/math/LogicTime.h"
 #include "Logic/messages/PlayerMessages.h"
+#include "Logic/save/SaveRecordError.h"
 #include "local_server/net/Sessions.h"
 #include "local_server/player/Renewal.h"
 #include "local_server/store/Store.h"
@@ -87,8 +89,16 @@ void Players::RankUnranked() {
         // Not kept among the loaded ones, so that ranking a whole store does not hold all of it in memory. A player
         // who is saved later is ranked again then.
         const Store::Bytes bytes = m_store.LoadPlayer(id);
-        m_store.SaveStanding(id, bytes.empty() ? Store::Standing()
-                                               : StandingOf(Player(id, std::move(*UnpackRecord<PlayerRecord>(bytes)))));
+        Store::Standing standing;
+        try {
+            if (!bytes.empty()) {
+                standing = StandingOf(Player(id, std::move(*UnpackRecord<PlayerRecord>(bytes))));
+            }
+        } catch (const SaveRecordError& error) {
+            // One damaged record is left off the boards; it must not keep the server from starting for everyone.
+            LogicCallbacks::Instance->LogErrorFormat("Player {} cannot be ranked: {}", id, error.what());
+        }
+        m_store.SaveStanding(id, standing);
     }
 }
 
