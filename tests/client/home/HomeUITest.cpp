@@ -9,6 +9,7 @@
 #include "client/home/hangar/HomeUI3DWorld.h"
 #include "client/home/hangar/HomeUIBackgroundObject.h"
 #include "client/home/header/HomeUIHeader.h"
+#include "client/home/header/PlayerMenuPopup.h"
 #include "client/home/research/BlueprintsBar.h"
 #include "client/home/research/ModuleBlueprintsItem.h"
 #include "client/home/research/PageResearch.h"
@@ -130,6 +131,28 @@ TEST(HomeUIBackgroundObject, FadesOutWithinAQuarterSecondOffItsPages) {
     EXPECT_EQ(alpha, 1);
 }
 
+// The press that closes the menu under the player's name is used up: it turns no page and presses nothing on this one.
+TEST(HomeUI, APressBesideThePlayerMenuClosesItAndPressesNothingElse) {
+    TestClient client;
+    client.StartAtHome();
+    client.Resize(TestClient::kLandscape);
+    client.Settle();
+    const HomeUI& home = *HomeUI::Instance;
+    for (const std::string beside : {"eventsTab", "resourcesTab", "previousPage"}) {
+        SCOPED_TRACE(beside);
+        client.Tap("Header/player");
+        client.Settle();
+        ASSERT_EQ(client.CountOf<PlayerMenuPopup>(), 1u);
+        client.TapAt(client.PointOf(beside));
+        client.Settle();
+        EXPECT_EQ(client.CountOf<PlayerMenuPopup>(), 0u);
+        EXPECT_EQ(home.SelectedIdx(), HomeUI::kCombatPage);
+    }
+    client.TapAt(client.PointOf("eventsTab"));
+    client.Settle();
+    EXPECT_EQ(home.SelectedIdx(), HomeUI::kEventsPage) << "Once the menu has gone, the tab takes a tap";
+}
+
 TEST(HomeUI, KeepsItsPageAndRearrangesTheHeaderWhenTheScreenTurns) {
     TestClient client;
     client.StartAtHome(Progress::Graduate);
@@ -173,7 +196,8 @@ TEST(HomeUIHeader, ShowsProgressAndOpensItsPopups) {
     client.Tap(header.PlayerMenuRoot);
     client.Settle();
     client.CheckScreen("home_player_menu");
-    client.Tap(header.PlayerMenuRoot);
+    // The menu lies over the name now, as over everything beside it.
+    client.TapAt(client.PointOf(header.PlayerMenuRoot));
     client.Settle();
     EXPECT_THAT(GameUI::Instance->Popups, testing::IsEmpty()) << "a second tap closes it";
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "client/ui/popups/PopupBase.h"
+#include "client/ui/popups/ActionsPopup.h"
 #include "engine/scene/Template.h"
 
-/// The menu under the player's name.
-class PlayerMenuPopup : public PopupBase {
+/// The menu under the player's name. Its actions are fixed in its template; like any menu, it keeps the press beside
+/// it from what lies beneath.
+class PlayerMenuPopup : public ActionsPopup {
 public:
     engine::Template CombatLogPrefab;
 
