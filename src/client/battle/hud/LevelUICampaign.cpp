@@ -34,6 +34,7 @@ void LevelUI::UpdateCampaign(const LevelBehaviorCampaignScript& script) {
         m_lastHighlightTs = engine::Time::UnscaledNow();
         ShowHints(script);
     }
+    MarkNewlySuggestedNavPoint(script);
     if (script.GetCurrentStage() != m_lastCustomStageUpdated && OwnShipView()) {
         m_lastCustomStageUpdated = script.GetCurrentStage();
         DisableModuleButtonsExcept(script.Client_GetVisibleModuleButtonsForCurrentStage(OwnShip()));
@@ -56,9 +57,29 @@ void LevelUI::ShowHints(const LevelBehaviorCampaignScript& script) {
     if (m_hasMoveButton && script.GetSuggestedMoveNavpointID(navPointId, *m_logicLevel)) {
         if (!MoveButton->IsSelected()) {
             GenericUIHighlight::AddToElementForLimitedTime(kHintHighlightSeconds, MoveButton->GetNode());
-        } else if (const LogicNavPoint* navPoint = m_logicLevel->GetNavPointByObjectId(navPointId)) {
+        }
+        // The mark shows again with each hint while the level waits for the move, the button tapped or not.
+        const LogicNavPoint* navPoint = m_logicLevel->GetNavPointByObjectId(navPointId);
+        if (navPoint && (MoveButton->IsSelected() || script.ShouldBePaused(*m_logicLevel))) {
             ShowInGameGlow(ShellUtils::logicVector2ToShellVector3(navPoint->GetPosition()), kHintGlowSeconds);
         }
+    }
+}
+
+// A move lesson's prompt sends the player to "the marked nav point": the mark comes with the prompt, not a hint's
+// interval later, and whether or not the move button has been tapped.
+void LevelUI::MarkNewlySuggestedNavPoint(const LevelBehaviorCampaignScript& script) {
+    int32_t navPointId = kNoNavPoint;
+    // Only while the level waits for the move: not while a level entered again runs through its past.
+    if (!m_hasMoveButton || !script.ShouldBePaused(*m_logicLevel) ||
+        !script.GetSuggestedMoveNavpointID(navPointId, *m_logicLevel)) {
+        navPointId = kNoNavPoint;
+    }
+    if (std::exchange(m_markedNavPointId, navPointId) == navPointId || navPointId == kNoNavPoint) {
+        return;
+    }
+    if (const LogicNavPoint* navPoint = m_logicLevel->GetNavPointByObjectId(navPointId)) {
+        ShowInGameGlow(ShellUtils::logicVector2ToShellVector3(navPoint->GetPosition()), kHintGlowSeconds);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
 #include "client/battle/hud/actions/MoveButton.h"
 #include "client/battle/input/MapPointer.h"
+#include "client/battle/map/ClientNavPoint.h"
 #include "client/battle/results/CampaignMatchEndedScreen.h"
 #include "client/battle/ships/ClientBattleship.h"
 #include "client/battle/ships/HealthBar.h"
@@ -270,6 +271,54 @@ TEST(CampaignHud, APlayerWhoWentAheadIsShownAMoveThatHeCanSeeAndThatTheTextTells
     }
 }
 
+TEST(CampaignHud, TheMoveLessonsMarkTheirNavPointAsTheirPromptComes) {
+    for (const glm::ivec2 size : {BattleClient::kPortrait, glm::ivec2(1920, 1080)}) {
+        SCOPED_TRACE(NameOf(size));
+        BattleClient client(size);
+        client.StartAtHome(Progress::Graduate);
+        client.EnterCampaignLevel(1);
+        LevelUI& hud = client.Hud();
+
+        // With nothing tapped, the prompt's "marked nav point" is marked where the player can see it, and a drag of
+        // the ship's button there moves the lesson on.
+        const auto goWhereTheMarkShows = [&](const std::string& prompt) {
+            client.WaitForKey(prompt, 40);
+            client.WaitUntil([] { return engine::Time::Scale() == 0; });
+            client.Run(0.3);
+            const engine::Node* glow = hud.InGameGlow();
+            ASSERT_TRUE(glow && glow->IsActiveInHierarchy()) << prompt << ": no mark";
+            const engine::Vec3 mark = glow->WorldPosition();
+            const engine::Vec2 spot = GameCamera::Instance->GetCamera().WorldToScreen({mark.x, mark.y});
+            EXPECT_TRUE(engine::Screen::SafeArea().Contains(spot)) << prompt;
+            EXPECT_FALSE(hud.TutorialPrompt->GetNode().WorldRect().Contains(spot)) << prompt;
+            EXPECT_FALSE(hud.OwnShipArea->WorldRect().Contains(spot)) << prompt;
+            int32_t suggested = 0;
+            ASSERT_TRUE(client.Level().CustomBehavior->GetSuggestedMoveNavpointID(suggested, client.Level()));
+            const LogicNavPoint* meant = client.Level().GetNavPointByObjectId(suggested);
+            ASSERT_TRUE(meant);
+            EXPECT_EQ(hud.GetNavPointAtTouchPosition(spot), ClientNavPoint::Of(*meant).Get()) << prompt;
+
+            const int32_t stage = client.Level().CustomBehavior->GetCurrentStage();
+            client.Drag(client.PointOf(hud.MoveButton), spot, 0.05);
+            client.WaitUntilOrdersAreCarriedOut();
+            EXPECT_GT(client.Level().CustomBehavior->GetCurrentStage(), stage) << prompt;
+        };
+        goWhereTheMarkShows("TID_T2_MOVE_1");
+        if (HasFatalFailure()) {
+            return;
+        }
+
+        // The player goes on to the centre before the second move lesson asks for it.
+        client.WaitForKey("TID_T2_DEFEND_AGAINST_BULWARK", 40);
+        client.WaitUntil([] { return engine::Time::Scale() == 0; });
+        const LogicNavPoint& centre = *client.Level().HexGrid.GetSector(0, 0)->SortedNavPoints[0];
+        client.Drag(client.PointOf(hud.MoveButton), MapPointer::ToScreen(centre.GetPosition()), 0.05);
+        client.WaitUntilOrdersAreCarriedOut();
+        FollowLessonAtThisSize(client, "TID_T2_DEFEND_AGAINST_BULWARK", 5);
+        goWhereTheMarkShows("TID_T2_MOVE_2");
+    }
+}
+
 TEST(CampaignHud, TheOwnShipStandsClearOfTheHudInEveryLessonAtEveryWindowShape) {
     for (const glm::ivec2 size : kWindowShapes) {
         SCOPED_TRACE(NameOf(size));
@@ -358,9 +407,11 @@ TEST(CampaignHud, ALessonEnteredAgainOpensWithTheCameraAndThePromptOfItsLevel) {
         client.WaitUntil([] { return LevelUI::Instance && BattleClient::Hud().OwnShipView(); }, 30);
         ASSERT_EQ(client.Level().LevelID, levelId);
         client.WaitUntil([] { return !GameCamera::Instance->CustomAnimation->IsEnabled(); }, 20);
+        // As it opens: a move that the server had not yet carried out when the program ended may start the tour, and
+        // its zoom, soon after.
+        EXPECT_NEAR(GameCamera::Instance->GetZoomFactor(), openingZoom, 0.01);
         client.WaitForBar();
         client.Run(1);
-        EXPECT_NEAR(GameCamera::Instance->GetZoomFactor(), openingZoom, 0.01);
         ExpectOwnShipInView(moment.Name);
         // A lesson that still waits says what for.
         if (!moment.Prompt.empty()) {
