@@ -241,6 +241,7 @@ private:
     void UpdateCampaign(const LevelBehaviorCampaignScript& script);
     void ShowHints(const LevelBehaviorCampaignScript& script);
     void MarkNewlySuggestedNavPoint(const LevelBehaviorCampaignScript& script);
+    void BringMarkIntoView(engine::Vec2 mark);
     void UpdateInGameGlow();
     void OnNothingTapped();
     bool ShowSuggestedDrag(const LevelBehaviorCampaignScript& script);

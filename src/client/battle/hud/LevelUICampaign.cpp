@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <utility>
 
 #include "Logic/level/LogicLevel.h"
 #include "Logic/level/campaign/LevelBehaviorCampaignScript.h"
 #include "Logic/level/objects/LogicNavPoint.h"
+#include "client/battle/camera/GameCamera.h"
 #include "client/battle/hud/LevelUI.h"
 #include "client/battle/hud/TutorialFingerIndicator.h"
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
@@ -15,6 +17,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/popups/GenericUIHighlight.h"
 #include "engine/Prelude.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/templates/Placement.h"
 
 namespace {
@@ -23,6 +26,10 @@ constexpr double kSecondsBetweenHints = 5;
 constexpr float kHintHighlightSeconds = 3;
 constexpr float kDragHintHighlightSeconds = 1;
 constexpr float kHintGlowSeconds = 2.2f;
+/// How far from the screen's edges and the HUD a mark counts as shown, as a share of the screen's height.
+constexpr float kMarkMargin = 0.04f;
+constexpr float kMarkZoomStep = 0.02f;
+constexpr float kMarkIntoViewSeconds = 0.5f;
 
 } // namespace
 
@@ -75,11 +82,65 @@ void LevelUI::MarkNewlySuggestedNavPoint(const LevelBehaviorCampaignScript& scri
         !script.GetSuggestedMoveNavpointID(navPointId, *m_logicLevel)) {
         navPointId = kNoNavPoint;
     }
-    if (std::exchange(m_markedNavPointId, navPointId) == navPointId || navPointId == kNoNavPoint) {
+    if (navPointId == m_markedNavPointId) {
         return;
     }
-    if (const LogicNavPoint* navPoint = m_logicLevel->GetNavPointByObjectId(navPointId)) {
-        ShowInGameGlow(ShellUtils::logicVector2ToShellVector3(navPoint->GetPosition()), kHintGlowSeconds);
+    const LogicNavPoint* navPoint = m_logicLevel->GetNavPointByObjectId(navPointId);
+    if (!navPoint) {
+        m_markedNavPointId = kNoNavPoint;
+        return;
+    }
+    // The camera takes in the mark once the ship's view is there and no flight of the level holds the camera.
+    if (!OwnShipView() || !GameCamera::Instance || GameCamera::Instance->CustomAnimation->IsEnabled()) {
+        return;
+    }
+    m_markedNavPointId = navPointId;
+    const engine::Vec3 mark = ShellUtils::logicVector2ToShellVector3(navPoint->GetPosition());
+    ShowInGameGlow(mark, kHintGlowSeconds);
+    BringMarkIntoView(engine::Vec2(mark));
+}
+
+// A lesson entered again opens at the level's nearer zoom, where the marked point may lie beyond the edge of the
+// screen or under the bar or the prompt: the camera then widens and turns until the ship and the mark both show.
+void LevelUI::BringMarkIntoView(engine::Vec2 mark) {
+    GameCamera& camera = *GameCamera::Instance;
+    const engine::Vec2 screen = engine::Screen::Size();
+    const engine::Rect safe = engine::Screen::SafeArea();
+    const float margin = kMarkMargin * screen.y;
+    // The bar may still be on its way up.
+    const float barTop =
+        OwnShipArea->WorldRect().Max().y + (OwnShipAreaVisibleY - OwnShipArea->Y()) * OwnShipArea->WorldScale().y;
+    engine::Vec2 lowest(safe.Min().x + margin, std::max(safe.Min().y, barTop) + margin);
+    engine::Vec2 highest = safe.Max() - engine::Vec2(margin);
+    // Upright, the prompt spans the screen's width above the map; lying, it stands at one side, and the open middle
+    // is wide enough.
+    if (TutorialPrompt->IsActive() && !engine::Screen::IsLandscape()) {
+        highest.y = std::min(highest.y, TutorialPrompt->GetNode().WorldRect().Min().y - margin);
+    }
+    if (highest.x <= lowest.x || highest.y <= lowest.y) {
+        return;
+    }
+    const auto isOpen = [&](engine::Vec2 point) {
+        return point.x >= lowest.x && point.y >= lowest.y && point.x <= highest.x && point.y <= highest.y;
+    };
+    if (isOpen(camera.GetCamera().WorldToScreen(mark))) {
+        return;
+    }
+    const engine::Vec2 ship(OwnShipView()->GetNode().WorldPosition());
+    const engine::Vec2 openMiddle = 0.5f * (lowest + highest);
+    for (float zoom = camera.GetZoomFactor(); zoom <= camera.MaxZoomFactor; zoom += kMarkZoomStep) {
+        const float orthoSize = camera.OrthoSizeAt(zoom);
+        const float pixelsPerUnit = screen.y / (2 * orthoSize);
+        // The middle between the ship and the mark goes to the middle of the open part of the screen.
+        engine::Vec2 lookAt = 0.5f * (ship + mark) - (openMiddle - 0.5f * screen) / pixelsPerUnit;
+        lookAt = KeepOwnShipInView(lookAt, orthoSize);
+        if (isOpen(0.5f * screen + (mark - lookAt) * pixelsPerUnit)) {
+            camera.InterpolateTo(lookAt, kMarkIntoViewSeconds);
+            if (zoom != camera.GetZoomFactor()) {
+                camera.ZoomInterpolateTo(zoom, kMarkIntoViewSeconds, true);
+            }
+            return;
+        }
     }
 }
 

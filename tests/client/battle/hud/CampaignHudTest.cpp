@@ -110,6 +110,44 @@ void FollowLessonAtThisSize(BattleClient& client, const std::string& prompt, int
     EXPECT_GT(client.Level().CustomBehavior->GetCurrentStage(), stage) << prompt;
 }
 
+/// With nothing tapped, the prompt's "marked nav point" is marked where the player can see it, and a drag of the ship's
+/// button there moves the lesson on.
+void GoWhereTheMarkShows(BattleClient& client, const std::string& prompt) {
+    client.WaitForKey(prompt, 40);
+    client.WaitUntil([] { return engine::Time::Scale() == 0; });
+    // Time for the camera to take the mark in.
+    client.Run(0.8);
+    LevelUI& hud = client.Hud();
+    const engine::Node* glow = hud.InGameGlow();
+    ASSERT_TRUE(glow && glow->IsActiveInHierarchy()) << prompt << ": no mark";
+    const engine::Vec3 mark = glow->WorldPosition();
+    const engine::Vec2 spot = GameCamera::Instance->GetCamera().WorldToScreen({mark.x, mark.y});
+    EXPECT_TRUE(engine::Screen::SafeArea().Contains(spot)) << prompt << ": the mark at " << spot.x << ", " << spot.y;
+    EXPECT_FALSE(hud.TutorialPrompt->GetNode().WorldRect().Contains(spot)) << prompt;
+    EXPECT_FALSE(hud.OwnShipArea->WorldRect().Contains(spot)) << prompt;
+    ExpectOwnShipInView(prompt);
+    int32_t suggested = 0;
+    ASSERT_TRUE(client.Level().CustomBehavior->GetSuggestedMoveNavpointID(suggested, client.Level()));
+    const LogicNavPoint* meant = client.Level().GetNavPointByObjectId(suggested);
+    ASSERT_TRUE(meant);
+    EXPECT_EQ(hud.GetNavPointAtTouchPosition(spot), ClientNavPoint::Of(*meant).Get()) << prompt;
+
+    const int32_t stage = client.Level().CustomBehavior->GetCurrentStage();
+    client.Drag(client.PointOf(hud.MoveButton), spot, 0.05);
+    client.WaitUntilOrdersAreCarriedOut();
+    EXPECT_GT(client.Level().CustomBehavior->GetCurrentStage(), stage) << prompt;
+}
+
+/// The player goes on to the centre before the second move lesson asks for it, and then follows the Wasp lesson.
+void GoToTheCentreAhead(BattleClient& client) {
+    client.WaitForKey("TID_T2_DEFEND_AGAINST_BULWARK", 40);
+    client.WaitUntil([] { return engine::Time::Scale() == 0; });
+    const LogicNavPoint& centre = *client.Level().HexGrid.GetSector(0, 0)->SortedNavPoints[0];
+    client.Drag(client.PointOf(client.Hud().MoveButton), MapPointer::ToScreen(centre.GetPosition()), 0.05);
+    client.WaitUntilOrdersAreCarriedOut();
+    FollowLessonAtThisSize(client, "TID_T2_DEFEND_AGAINST_BULWARK", 5);
+}
+
 } // namespace
 
 TEST(CampaignHud, ANewcomerWinsTheFirstLevelByFollowingItsPrompts) {
@@ -277,45 +315,32 @@ TEST(CampaignHud, TheMoveLessonsMarkTheirNavPointAsTheirPromptComes) {
         BattleClient client(size);
         client.StartAtHome(Progress::Graduate);
         client.EnterCampaignLevel(1);
-        LevelUI& hud = client.Hud();
-
-        // With nothing tapped, the prompt's "marked nav point" is marked where the player can see it, and a drag of
-        // the ship's button there moves the lesson on.
-        const auto goWhereTheMarkShows = [&](const std::string& prompt) {
-            client.WaitForKey(prompt, 40);
-            client.WaitUntil([] { return engine::Time::Scale() == 0; });
-            client.Run(0.3);
-            const engine::Node* glow = hud.InGameGlow();
-            ASSERT_TRUE(glow && glow->IsActiveInHierarchy()) << prompt << ": no mark";
-            const engine::Vec3 mark = glow->WorldPosition();
-            const engine::Vec2 spot = GameCamera::Instance->GetCamera().WorldToScreen({mark.x, mark.y});
-            EXPECT_TRUE(engine::Screen::SafeArea().Contains(spot)) << prompt;
-            EXPECT_FALSE(hud.TutorialPrompt->GetNode().WorldRect().Contains(spot)) << prompt;
-            EXPECT_FALSE(hud.OwnShipArea->WorldRect().Contains(spot)) << prompt;
-            int32_t suggested = 0;
-            ASSERT_TRUE(client.Level().CustomBehavior->GetSuggestedMoveNavpointID(suggested, client.Level()));
-            const LogicNavPoint* meant = client.Level().GetNavPointByObjectId(suggested);
-            ASSERT_TRUE(meant);
-            EXPECT_EQ(hud.GetNavPointAtTouchPosition(spot), ClientNavPoint::Of(*meant).Get()) << prompt;
-
-            const int32_t stage = client.Level().CustomBehavior->GetCurrentStage();
-            client.Drag(client.PointOf(hud.MoveButton), spot, 0.05);
-            client.WaitUntilOrdersAreCarriedOut();
-            EXPECT_GT(client.Level().CustomBehavior->GetCurrentStage(), stage) << prompt;
-        };
-        goWhereTheMarkShows("TID_T2_MOVE_1");
+        GoWhereTheMarkShows(client, "TID_T2_MOVE_1");
         if (HasFatalFailure()) {
             return;
         }
+        GoToTheCentreAhead(client);
+        GoWhereTheMarkShows(client, "TID_T2_MOVE_2");
+    }
+}
 
-        // The player goes on to the centre before the second move lesson asks for it.
-        client.WaitForKey("TID_T2_DEFEND_AGAINST_BULWARK", 40);
+TEST(CampaignHud, AMoveLessonEnteredAgainShowsItsMark) {
+    for (const glm::ivec2 size : {BattleClient::kPortrait, glm::ivec2(1920, 1080), glm::ivec2(1280, 720)}) {
+        SCOPED_TRACE(NameOf(size));
+        BattleClient client(size);
+        client.StartAtHome(Progress::Graduate);
+        client.EnterCampaignLevel(1);
+        FollowLessonAtThisSize(client, "TID_T2_MOVE_1", 1);
+        GoToTheCentreAhead(client);
+        client.WaitForKey("TID_T2_MOVE_2", 40);
         client.WaitUntil([] { return engine::Time::Scale() == 0; });
-        const LogicNavPoint& centre = *client.Level().HexGrid.GetSector(0, 0)->SortedNavPoints[0];
-        client.Drag(client.PointOf(hud.MoveButton), MapPointer::ToScreen(centre.GetPosition()), 0.05);
-        client.WaitUntilOrdersAreCarriedOut();
-        FollowLessonAtThisSize(client, "TID_T2_DEFEND_AGAINST_BULWARK", 5);
-        goWhereTheMarkShows("TID_T2_MOVE_2");
+
+        // The program ends, as when it is killed, and starts again: the camera opens nearer than the tour left it.
+        client.Quit();
+        client.Launch();
+        client.WaitUntil([] { return LevelUI::Instance && BattleClient::Hud().OwnShipView(); }, 30);
+        client.WaitForBar();
+        GoWhereTheMarkShows(client, "TID_T2_MOVE_2");
     }
 }
 
