@@ -54,6 +54,7 @@ public:
     /// No module. As the slot of a drag, it stands for the move button.
     static constexpr int32_t kNoSlot = -1;
     static constexpr int32_t kNoNavPoint = -1;
+    static constexpr int32_t kNoStage = -1;
 
     static inline engine::Handle<LevelUI> Instance;
 
@@ -241,6 +242,7 @@ private:
     void UpdateCampaign(const LevelBehaviorCampaignScript& script);
     void ShowHints(const LevelBehaviorCampaignScript& script);
     void MarkNewlySuggestedNavPoint(const LevelBehaviorCampaignScript& script);
+    void MarkNewlySuggestedSpot(const LevelBehaviorCampaignScript& script);
     void BringMarkIntoView(engine::Vec2 mark);
     void UpdateInGameGlow();
     void OnNothingTapped();
@@ -292,6 +294,8 @@ private:
     bool m_updateHighlightsImmediately = false;
     /// The nav point that a move lesson suggested when last looked at; `kNoNavPoint` when none.
     int32_t m_markedNavPointId = kNoNavPoint;
+    /// The stage whose suggested module spot was last marked; `kNoStage` when none.
+    int32_t m_markedSpotStage = kNoStage;
     engine::Handle<engine::Node> m_inGameGlow;
     float m_ingameGlowLifetime = 0;
 

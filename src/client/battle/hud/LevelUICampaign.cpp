@@ -42,6 +42,7 @@ void LevelUI::UpdateCampaign(const LevelBehaviorCampaignScript& script) {
         ShowHints(script);
     }
     MarkNewlySuggestedNavPoint(script);
+    MarkNewlySuggestedSpot(script);
     if (script.GetCurrentStage() != m_lastCustomStageUpdated && OwnShipView()) {
         m_lastCustomStageUpdated = script.GetCurrentStage();
         DisableModuleButtonsExcept(script.Client_GetVisibleModuleButtonsForCurrentStage(OwnShip()));
@@ -53,10 +54,13 @@ void LevelUI::ShowHints(const LevelBehaviorCampaignScript& script) {
     int32_t moduleIndex = 0;
     if (script.GetSuggestedModulePlacement(position, moduleIndex) && moduleIndex >= 0) {
         const ModuleButtonInGame* button = GetButtonForModule(moduleIndex);
-        if (button && (button->IsSelected() || button->IsDragging())) {
-            ShowInGameGlow(ShellUtils::logicVector2ToShellVector3(position), kHintGlowSeconds);
-        } else {
+        const bool isInHand = button && (button->IsSelected() || button->IsDragging());
+        if (!isInHand) {
             ShowHighlightOverModuleButton(moduleIndex);
+        }
+        // Prompts send the player to "the marked spot": it shows while the level waits, the button in hand or not.
+        if (isInHand || script.ShouldBePaused(*m_logicLevel)) {
+            ShowInGameGlow(ShellUtils::logicVector2ToShellVector3(position), kHintGlowSeconds);
         }
     }
 
@@ -98,6 +102,20 @@ void LevelUI::MarkNewlySuggestedNavPoint(const LevelBehaviorCampaignScript& scri
     const engine::Vec3 mark = ShellUtils::logicVector2ToShellVector3(navPoint->GetPosition());
     ShowInGameGlow(mark, kHintGlowSeconds);
     BringMarkIntoView(engine::Vec2(mark));
+}
+
+// The same for a module lesson's spot: its mark comes with the prompt.
+void LevelUI::MarkNewlySuggestedSpot(const LevelBehaviorCampaignScript& script) {
+    LogicVector2 position;
+    int32_t moduleIndex = 0;
+    if (!script.ShouldBePaused(*m_logicLevel) || !script.GetSuggestedModulePlacement(position, moduleIndex) ||
+        moduleIndex < 0) {
+        m_markedSpotStage = kNoStage;
+        return;
+    }
+    if (std::exchange(m_markedSpotStage, script.GetCurrentStage()) != script.GetCurrentStage()) {
+        ShowInGameGlow(ShellUtils::logicVector2ToShellVector3(position), kHintGlowSeconds);
+    }
 }
 
 // A lesson entered again opens at the level's nearer zoom, where the marked point may lie beyond the edge of the

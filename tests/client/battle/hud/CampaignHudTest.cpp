@@ -324,6 +324,37 @@ TEST(CampaignHud, TheMoveLessonsMarkTheirNavPointAsTheirPromptComes) {
     }
 }
 
+TEST(CampaignHud, TheFirstLessonMarksItsSpotAsItsPromptComes) {
+    BattleClient client;
+    client.StartAsNewAccount();
+    client.WaitForKey("TID_T1_WASP_PROMPT", 40);
+    client.WaitUntil([] { return engine::Time::Scale() == 0; });
+    client.Run(0.3);
+
+    // "The marked spot" is marked before any tap, where the player can see it.
+    LevelUI& hud = client.Hud();
+    const engine::Node* glow = hud.InGameGlow();
+    ASSERT_TRUE(glow && glow->IsActiveInHierarchy()) << "no mark";
+    LogicVector2 target;
+    int32_t module = 0;
+    ASSERT_TRUE(client.Level().CustomBehavior->GetSuggestedModulePlacement(target, module));
+    const engine::Vec3 mark = glow->WorldPosition();
+    const engine::Vec2 spot = GameCamera::Instance->GetCamera().WorldToScreen({mark.x, mark.y});
+    EXPECT_LT(glm::distance(spot, MapPointer::ToScreen(target)), 2);
+    EXPECT_TRUE(engine::Screen::SafeArea().Contains(spot));
+    EXPECT_FALSE(hud.TutorialPrompt->GetNode().WorldRect().Contains(spot));
+    EXPECT_FALSE(hud.OwnShipArea->WorldRect().Contains(spot));
+
+    // Two drags there move the lesson on.
+    const int32_t stage = client.Level().CustomBehavior->GetCurrentStage();
+    for (int drag = 0; drag < 2; ++drag) {
+        client.WaitUntil([] { return engine::Time::Scale() == 0; });
+        client.Drag(client.PointOf(*hud.GetButtonForModule(module)), spot, 0.05);
+        client.WaitUntilOrdersAreCarriedOut();
+    }
+    EXPECT_GT(client.Level().CustomBehavior->GetCurrentStage(), stage);
+}
+
 TEST(CampaignHud, AMoveLessonEnteredAgainShowsItsMark) {
     for (const glm::ivec2 size : {BattleClient::kPortrait, glm::ivec2(1920, 1080), glm::ivec2(1280, 720)}) {
         SCOPED_TRACE(NameOf(size));
