@@ -53,6 +53,8 @@ public:
     static constexpr int32_t INVALID_POINTER_ID = std::numeric_limits<int32_t>::max();
     /// No module. As the slot of a drag, it stands for the move button.
     static constexpr int32_t kNoSlot = -1;
+    static constexpr int32_t kNoNavPoint = -1;
+    static constexpr int32_t kNoStage = -1;
 
     static inline engine::Handle<LevelUI> Instance;
 
@@ -160,6 +162,8 @@ public:
     void DisableModuleButtonsExcept(int32_t moduleDataIndex);
     void ShowInGameGlow(engine::Vec3 worldPosition, float lifetime);
     void UpdateHighlightsImmediately() { m_updateHighlightsImmediately = true; }
+    /// The glow that marks a suggested place on the map; none until it first shows.
+    const engine::Node* InGameGlow() const { return m_inGameGlow.Get(); }
 
     // Taps, drags and keys, in LevelUIInput.cpp.
 
@@ -237,6 +241,9 @@ private:
     void PlaceTutorialPrompt();
     void UpdateCampaign(const LevelBehaviorCampaignScript& script);
     void ShowHints(const LevelBehaviorCampaignScript& script);
+    void MarkNewlySuggestedNavPoint(const LevelBehaviorCampaignScript& script);
+    void MarkNewlySuggestedSpot(const LevelBehaviorCampaignScript& script);
+    void BringMarkIntoView(engine::Vec2 mark);
     void UpdateInGameGlow();
     void OnNothingTapped();
     bool ShowSuggestedDrag(const LevelBehaviorCampaignScript& script);
@@ -285,6 +292,10 @@ private:
     int32_t m_lastCustomStageUpdated = std::numeric_limits<int32_t>::max();
     double m_lastHighlightTs = 0;
     bool m_updateHighlightsImmediately = false;
+    /// The nav point that a move lesson suggested when last looked at; `kNoNavPoint` when none.
+    int32_t m_markedNavPointId = kNoNavPoint;
+    /// The stage whose suggested module spot was last marked; `kNoStage` when none.
+    int32_t m_markedSpotStage = kNoStage;
     engine::Handle<engine::Node> m_inGameGlow;
     float m_ingameGlowLifetime = 0;
 

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <utility>
 
 #include "Logic/level/LogicLevel.h"
 #include "Logic/level/campaign/LevelBehaviorCampaignScript.h"
 #include "Logic/level/objects/LogicNavPoint.h"
+#include "client/battle/camera/GameCamera.h"
 #include "client/battle/hud/LevelUI.h"
 #include "client/battle/hud/TutorialFingerIndicator.h"
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
@@ -15,6 +17,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/popups/GenericUIHighlight.h"
 #include "engine/Prelude.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/templates/Placement.h"
 
 namespace {
@@ -23,6 +26,10 @@ constexpr double kSecondsBetweenHints = 5;
 constexpr float kHintHighlightSeconds = 3;
 constexpr float kDragHintHighlightSeconds = 1;
 constexpr float kHintGlowSeconds = 2.2f;
+/// How far from the screen's edges and the HUD a mark counts as shown, as a share of the screen's height.
+constexpr float kMarkMargin = 0.04f;
+constexpr float kMarkZoomStep = 0.02f;
+constexpr float kMarkIntoViewSeconds = 0.5f;
 
 } // namespace
 
@@ -34,6 +41,8 @@ void LevelUI::UpdateCampaign(const LevelBehaviorCampaignScript& script) {
         m_lastHighlightTs = engine::Time::UnscaledNow();
         ShowHints(script);
     }
+    MarkNewlySuggestedNavPoint(script);
+    MarkNewlySuggestedSpot(script);
     if (script.GetCurrentStage() != m_lastCustomStageUpdated && OwnShipView()) {
         m_lastCustomStageUpdated = script.GetCurrentStage();
         DisableModuleButtonsExcept(script.Client_GetVisibleModuleButtonsForCurrentStage(OwnShip()));
@@ -45,10 +54,13 @@ void LevelUI::ShowHints(const LevelBehaviorCampaignScript& script) {
     int32_t moduleIndex = 0;
     if (script.GetSuggestedModulePlacement(position, moduleIndex) && moduleIndex >= 0) {
         const ModuleButtonInGame* button = GetButtonForModule(moduleIndex);
-        if (button && (button->IsSelected() || button->IsDragging())) {
-            ShowInGameGlow(ShellUtils::logicVector2ToShellVector3(position), kHintGlowSeconds);
-        } else {
+        const bool isInHand = button && (button->IsSelected() || button->IsDragging());
+        if (!isInHand) {
             ShowHighlightOverModuleButton(moduleIndex);
+        }
+        // Prompts send the player to "the marked spot": it shows while the level waits, the button in hand or not.
+        if (isInHand || script.ShouldBePaused(*m_logicLevel)) {
+            ShowInGameGlow(ShellUtils::logicVector2ToShellVector3(position), kHintGlowSeconds);
         }
     }
 
@@ -56,8 +68,96 @@ void LevelUI::ShowHints(const LevelBehaviorCampaignScript& script) {
     if (m_hasMoveButton && script.GetSuggestedMoveNavpointID(navPointId, *m_logicLevel)) {
         if (!MoveButton->IsSelected()) {
             GenericUIHighlight::AddToElementForLimitedTime(kHintHighlightSeconds, MoveButton->GetNode());
-        } else if (const LogicNavPoint* navPoint = m_logicLevel->GetNavPointByObjectId(navPointId)) {
+        }
+        // The mark shows again with each hint while the level waits for the move, the button tapped or not.
+        const LogicNavPoint* navPoint = m_logicLevel->GetNavPointByObjectId(navPointId);
+        if (navPoint && (MoveButton->IsSelected() || script.ShouldBePaused(*m_logicLevel))) {
             ShowInGameGlow(ShellUtils::logicVector2ToShellVector3(navPoint->GetPosition()), kHintGlowSeconds);
+        }
+    }
+}
+
+// A move lesson's prompt sends the player to "the marked nav point": the mark comes with the prompt, not a hint's
+// interval later, and whether or not the move button has been tapped.
+void LevelUI::MarkNewlySuggestedNavPoint(const LevelBehaviorCampaignScript& script) {
+    int32_t navPointId = kNoNavPoint;
+    // Only while the level waits for the move: not while a level entered again runs through its past.
+    if (!m_hasMoveButton || !script.ShouldBePaused(*m_logicLevel) ||
+        !script.GetSuggestedMoveNavpointID(navPointId, *m_logicLevel)) {
+        navPointId = kNoNavPoint;
+    }
+    if (navPointId == m_markedNavPointId) {
+        return;
+    }
+    const LogicNavPoint* navPoint = m_logicLevel->GetNavPointByObjectId(navPointId);
+    if (!navPoint) {
+        m_markedNavPointId = kNoNavPoint;
+        return;
+    }
+    // The camera takes in the mark once the ship's view is there and no flight of the level holds the camera.
+    if (!OwnShipView() || !GameCamera::Instance || GameCamera::Instance->CustomAnimation->IsEnabled()) {
+        return;
+    }
+    m_markedNavPointId = navPointId;
+    const engine::Vec3 mark = ShellUtils::logicVector2ToShellVector3(navPoint->GetPosition());
+    ShowInGameGlow(mark, kHintGlowSeconds);
+    BringMarkIntoView(engine::Vec2(mark));
+}
+
+// The same for a module lesson's spot: its mark comes with the prompt.
+void LevelUI::MarkNewlySuggestedSpot(const LevelBehaviorCampaignScript& script) {
+    LogicVector2 position;
+    int32_t moduleIndex = 0;
+    if (!script.ShouldBePaused(*m_logicLevel) || !script.GetSuggestedModulePlacement(position, moduleIndex) ||
+        moduleIndex < 0) {
+        m_markedSpotStage = kNoStage;
+        return;
+    }
+    if (std::exchange(m_markedSpotStage, script.GetCurrentStage()) != script.GetCurrentStage()) {
+        ShowInGameGlow(ShellUtils::logicVector2ToShellVector3(position), kHintGlowSeconds);
+    }
+}
+
+// A lesson entered again opens at the level's nearer zoom, where the marked point may lie beyond the edge of the
+// screen or under the bar or the prompt: the camera then widens and turns until the ship and the mark both show.
+void LevelUI::BringMarkIntoView(engine::Vec2 mark) {
+    GameCamera& camera = *GameCamera::Instance;
+    const engine::Vec2 screen = engine::Screen::Size();
+    const engine::Rect safe = engine::Screen::SafeArea();
+    const float margin = kMarkMargin * screen.y;
+    // The bar may still be on its way up.
+    const float barTop =
+        OwnShipArea->WorldRect().Max().y + (OwnShipAreaVisibleY - OwnShipArea->Y()) * OwnShipArea->WorldScale().y;
+    engine::Vec2 lowest(safe.Min().x + margin, std::max(safe.Min().y, barTop) + margin);
+    engine::Vec2 highest = safe.Max() - engine::Vec2(margin);
+    // Upright, the prompt spans the screen's width above the map; lying, it stands at one side, and the open middle
+    // is wide enough.
+    if (TutorialPrompt->IsActive() && !engine::Screen::IsLandscape()) {
+        highest.y = std::min(highest.y, TutorialPrompt->GetNode().WorldRect().Min().y - margin);
+    }
+    if (highest.x <= lowest.x || highest.y <= lowest.y) {
+        return;
+    }
+    const auto isOpen = [&](engine::Vec2 point) {
+        return point.x >= lowest.x && point.y >= lowest.y && point.x <= highest.x && point.y <= highest.y;
+    };
+    if (isOpen(camera.GetCamera().WorldToScreen(mark))) {
+        return;
+    }
+    const engine::Vec2 ship(OwnShipView()->GetNode().WorldPosition());
+    const engine::Vec2 openMiddle = 0.5f * (lowest + highest);
+    for (float zoom = camera.GetZoomFactor(); zoom <= camera.MaxZoomFactor; zoom += kMarkZoomStep) {
+        const float orthoSize = camera.OrthoSizeAt(zoom);
+        const float pixelsPerUnit = screen.y / (2 * orthoSize);
+        // The middle between the ship and the mark goes to the middle of the open part of the screen.
+        engine::Vec2 lookAt = 0.5f * (ship + mark) - (openMiddle - 0.5f * screen) / pixelsPerUnit;
+        lookAt = KeepOwnShipInView(lookAt, orthoSize);
+        if (isOpen(0.5f * screen + (mark - lookAt) * pixelsPerUnit)) {
+            camera.InterpolateTo(lookAt, kMarkIntoViewSeconds);
+            if (zoom != camera.GetZoomFactor()) {
+                camera.ZoomInterpolateTo(zoom, kMarkIntoViewSeconds, true);
+            }
+            return;
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
 #include "client/battle/hud/actions/MoveButton.h"
 #include "client/battle/input/MapPointer.h"
+#include "client/battle/map/ClientNavPoint.h"
 #include "client/battle/results/CampaignMatchEndedScreen.h"
 #include "client/battle/ships/ClientBattleship.h"
 #include "client/battle/ships/HealthBar.h"
@@ -107,6 +108,44 @@ void FollowLessonAtThisSize(BattleClient& client, const std::string& prompt, int
         DragAsTheHandShows(client, hand);
     }
     EXPECT_GT(client.Level().CustomBehavior->GetCurrentStage(), stage) << prompt;
+}
+
+/// With nothing tapped, the prompt's "marked nav point" is marked where the player can see it, and a drag of the ship's
+/// button there moves the lesson on.
+void GoWhereTheMarkShows(BattleClient& client, const std::string& prompt) {
+    client.WaitForKey(prompt, 40);
+    client.WaitUntil([] { return engine::Time::Scale() == 0; });
+    // Time for the camera to take the mark in.
+    client.Run(0.8);
+    LevelUI& hud = client.Hud();
+    const engine::Node* glow = hud.InGameGlow();
+    ASSERT_TRUE(glow && glow->IsActiveInHierarchy()) << prompt << ": no mark";
+    const engine::Vec3 mark = glow->WorldPosition();
+    const engine::Vec2 spot = GameCamera::Instance->GetCamera().WorldToScreen({mark.x, mark.y});
+    EXPECT_TRUE(engine::Screen::SafeArea().Contains(spot)) << prompt << ": the mark at " << spot.x << ", " << spot.y;
+    EXPECT_FALSE(hud.TutorialPrompt->GetNode().WorldRect().Contains(spot)) << prompt;
+    EXPECT_FALSE(hud.OwnShipArea->WorldRect().Contains(spot)) << prompt;
+    ExpectOwnShipInView(prompt);
+    int32_t suggested = 0;
+    ASSERT_TRUE(client.Level().CustomBehavior->GetSuggestedMoveNavpointID(suggested, client.Level()));
+    const LogicNavPoint* meant = client.Level().GetNavPointByObjectId(suggested);
+    ASSERT_TRUE(meant);
+    EXPECT_EQ(hud.GetNavPointAtTouchPosition(spot), ClientNavPoint::Of(*meant).Get()) << prompt;
+
+    const int32_t stage = client.Level().CustomBehavior->GetCurrentStage();
+    client.Drag(client.PointOf(hud.MoveButton), spot, 0.05);
+    client.WaitUntilOrdersAreCarriedOut();
+    EXPECT_GT(client.Level().CustomBehavior->GetCurrentStage(), stage) << prompt;
+}
+
+/// The player goes on to the centre before the second move lesson asks for it, and then follows the Wasp lesson.
+void GoToTheCentreAhead(BattleClient& client) {
+    client.WaitForKey("TID_T2_DEFEND_AGAINST_BULWARK", 40);
+    client.WaitUntil([] { return engine::Time::Scale() == 0; });
+    const LogicNavPoint& centre = *client.Level().HexGrid.GetSector(0, 0)->SortedNavPoints[0];
+    client.Drag(client.PointOf(client.Hud().MoveButton), MapPointer::ToScreen(centre.GetPosition()), 0.05);
+    client.WaitUntilOrdersAreCarriedOut();
+    FollowLessonAtThisSize(client, "TID_T2_DEFEND_AGAINST_BULWARK", 5);
 }
 
 } // namespace
@@ -270,6 +309,72 @@ TEST(CampaignHud, APlayerWhoWentAheadIsShownAMoveThatHeCanSeeAndThatTheTextTells
     }
 }
 
+TEST(CampaignHud, TheMoveLessonsMarkTheirNavPointAsTheirPromptComes) {
+    for (const glm::ivec2 size : {BattleClient::kPortrait, glm::ivec2(1920, 1080)}) {
+        SCOPED_TRACE(NameOf(size));
+        BattleClient client(size);
+        client.StartAtHome(Progress::Graduate);
+        client.EnterCampaignLevel(1);
+        GoWhereTheMarkShows(client, "TID_T2_MOVE_1");
+        if (HasFatalFailure()) {
+            return;
+        }
+        GoToTheCentreAhead(client);
+        GoWhereTheMarkShows(client, "TID_T2_MOVE_2");
+    }
+}
+
+TEST(CampaignHud, TheFirstLessonMarksItsSpotAsItsPromptComes) {
+    BattleClient client;
+    client.StartAsNewAccount();
+    client.WaitForKey("TID_T1_WASP_PROMPT", 40);
+    client.WaitUntil([] { return engine::Time::Scale() == 0; });
+    client.Run(0.3);
+
+    // "The marked spot" is marked before any tap, where the player can see it.
+    LevelUI& hud = client.Hud();
+    const engine::Node* glow = hud.InGameGlow();
+    ASSERT_TRUE(glow && glow->IsActiveInHierarchy()) << "no mark";
+    LogicVector2 target;
+    int32_t module = 0;
+    ASSERT_TRUE(client.Level().CustomBehavior->GetSuggestedModulePlacement(target, module));
+    const engine::Vec3 mark = glow->WorldPosition();
+    const engine::Vec2 spot = GameCamera::Instance->GetCamera().WorldToScreen({mark.x, mark.y});
+    EXPECT_LT(glm::distance(spot, MapPointer::ToScreen(target)), 2);
+    EXPECT_TRUE(engine::Screen::SafeArea().Contains(spot));
+    EXPECT_FALSE(hud.TutorialPrompt->GetNode().WorldRect().Contains(spot));
+    EXPECT_FALSE(hud.OwnShipArea->WorldRect().Contains(spot));
+
+    // Two drags there move the lesson on.
+    const int32_t stage = client.Level().CustomBehavior->GetCurrentStage();
+    for (int drag = 0; drag < 2; ++drag) {
+        client.WaitUntil([] { return engine::Time::Scale() == 0; });
+        client.Drag(client.PointOf(*hud.GetButtonForModule(module)), spot, 0.05);
+        client.WaitUntilOrdersAreCarriedOut();
+    }
+    EXPECT_GT(client.Level().CustomBehavior->GetCurrentStage(), stage);
+}
+
+TEST(CampaignHud, AMoveLessonEnteredAgainShowsItsMark) {
+    for (const glm::ivec2 size : {BattleClient::kPortrait, glm::ivec2(1920, 1080), glm::ivec2(1280, 720)}) {
+        SCOPED_TRACE(NameOf(size));
+        BattleClient client(size);
+        client.StartAtHome(Progress::Graduate);
+        client.EnterCampaignLevel(1);
+        FollowLessonAtThisSize(client, "TID_T2_MOVE_1", 1);
+        GoToTheCentreAhead(client);
+        client.WaitForKey("TID_T2_MOVE_2", 40);
+        client.WaitUntil([] { return engine::Time::Scale() == 0; });
+
+        // The program ends, as when it is killed, and starts again: the camera opens nearer than the tour left it.
+        client.Quit();
+        client.Launch();
+        client.WaitUntil([] { return LevelUI::Instance && BattleClient::Hud().OwnShipView(); }, 30);
+        client.WaitForBar();
+        GoWhereTheMarkShows(client, "TID_T2_MOVE_2");
+    }
+}
+
 TEST(CampaignHud, TheOwnShipStandsClearOfTheHudInEveryLessonAtEveryWindowShape) {
     for (const glm::ivec2 size : kWindowShapes) {
         SCOPED_TRACE(NameOf(size));
@@ -358,10 +463,11 @@ TEST(CampaignHud, ALessonEnteredAgainOpensWithTheCameraAndThePromptOfItsLevel) {
         client.WaitUntil([] { return LevelUI::Instance && BattleClient::Hud().OwnShipView(); }, 30);
         ASSERT_EQ(client.Level().LevelID, levelId);
         client.WaitUntil([] { return !GameCamera::Instance->CustomAnimation->IsEnabled(); }, 20);
+        // As it opens: a move that the server had not yet carried out when the program ended may start the tour, and
+        // its zoom, soon after. Far out is twice as far, so a little settling is no fault.
+        EXPECT_NEAR(GameCamera::Instance->GetZoomFactor(), openingZoom, 0.05);
         client.WaitForBar();
         client.Run(1);
-        // The server plays on in its own time, so the camera may still be settling a little; far out is twice as far.
-        EXPECT_NEAR(GameCamera::Instance->GetZoomFactor(), openingZoom, 0.05);
         ExpectOwnShipInView(moment.Name);
         // A lesson that still waits says what for.
         if (!moment.Prompt.empty()) {
