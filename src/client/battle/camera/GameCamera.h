@@ -85,6 +85,8 @@ public:
     void StartWhereCustomAnimationEnds(const std::string& animationName, engine::Vec2 lookAt);
     /// Drops every flight, clip and move, so that the next level does not inherit them.
     void StopAllMoves();
+    /// How much of the map a zoom factor shows: half the height of the view, in world units.
+    float OrthoSizeAt(float zoom) const;
 
     void SetBackground(engine::Node* object, CameraBackground* scaler);
     void ClearBackground() { SetBackground(nullptr, nullptr); }
@@ -105,8 +107,6 @@ private:
 
     /// From 0, nearest, to 1, farthest.
     float Normalized(float zoom) const;
-    /// How much of the map a zoom factor shows: half the height of the view, in world units.
-    float OrthoSizeAt(float zoom) const;
     void UpdateCustomAnimation();
     void InitGameCameraParamsFromCameraComponent();
     void UpdateZoomInterpolation();
