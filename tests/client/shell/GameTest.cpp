@@ -27,6 +27,7 @@
 #include "client_lib/ClientApplication.h"
 #include "client_lib/connection/ServerConnectionManager.h"
 #include "engine/platform/Resources.h"
+#include "engine/ui/HitTest.h"
 #include "support/client/BattleStage.h"
 #include "support/client/TestClient.h"
 
@@ -381,3 +382,51 @@ TEST_F(GameTest, DecliningTheAccountOfThePlatformsUserSignsOutForGood) {
 }
 
 } // namespace
+
+// The first level comes in beneath the intro as it goes. A tap meant for the last page, at the moment that page goes
+// or a moment later, lands on nothing; only a tap that comes once the level is plainly there reaches the map.
+TEST(IntroTest, TapsMeantForTheLastPageDoNotReachTheFirstLevel) {
+    struct Case {
+        const char* name;
+        /// From the frame in which the intro has gone; a press below zero is made while the last page fades.
+        double pressAt;
+        double releaseAt;
+    };
+    const Case cases[] = {
+        {"tapped as it goes", 0, 0},
+        {"tapped just after", 0.15, 0.15},
+        {"pressed while it fades, let go after", -1, 0.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestClient client;
+        client.Server.Start();
+        client.Launch();
+        client.WaitUntil([] { return Intro::Instance != nullptr; }, kPatience);
+        const auto pages = Intro::Instance->Pages;
+        while (!pages.back()->IsActive()) {
+            client.Tap(Intro::Instance);
+        }
+        const engine::Vec2 middle = client.PointOf(Intro::Instance);
+        // The tap that closes it.
+        client.TapAt(middle);
+        ASSERT_TRUE(Intro::Instance);
+        if (c.pressAt < 0) {
+            client.Press(middle);
+        }
+        client.WaitUntil([] { return !Intro::Instance; });
+        client.WaitUntil([] { return Game::CurrentLevel() != nullptr; });
+        if (c.pressAt >= 0) {
+            client.Run(c.pressAt);
+            client.Press(middle);
+        }
+        client.Run(c.releaseAt - std::max(c.pressAt, 0.0));
+        client.Release();
+        client.Run(1);
+        EXPECT_FALSE(client.Shows(Loc("TID_NO_ACTION_SELECTED")));
+
+        client.TapAt(middle);
+        client.Run(1);
+        EXPECT_TRUE(client.Shows(Loc("TID_NO_ACTION_SELECTED")));
+    }
+}

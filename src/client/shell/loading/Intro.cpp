@@ -1,6 +1,7 @@
 #include "client/shell/loading/Intro.h"
 
 #include "client/shell/loading/IntroPage.h"
+#include "client/ui/aids/TapShield.h"
 #include "client_lib/ClientApplication.h"
 #include "engine/Engine.h"
 #include "engine/Prelude.h"
@@ -30,6 +31,8 @@ void Intro::AdvancePage() {
     if (ClientApplication::SendNewAccountRequestAfterIntro) {
         ClientApplication::Instance->SendNewAccountRequest();
     }
+    // The first level comes in beneath it at once, and a tap meant for the last page must not land on the map.
+    TapShield::Raise();
     DestroyNode();
 }
 
