@@ -151,6 +151,17 @@ protected:
         Checkpoint = checkpoint;
     }
 
+    /// As many checks as the turns run pass; one more is out of step. Tick 0 ends no turn, so only the count tells.
+    void ExpectDisconnectedOnlyBeyond(ProtocolPlayer& sender, int32_t turnsRun) {
+        for (int32_t i = 0; i < turnsRun; ++i) {
+            sender.Send(Turn(0, 0));
+        }
+        sender.Sync();
+        EXPECT_FALSE(sender.Take<LogicMessageDisconnectForReason>());
+        sender.Send(Turn(0, 0));
+        ExpectOnlyDisconnected(sender);
+    }
+
     AccountInfo AdaAccount;
     ProtocolPlayer Ada;
     ProtocolPlayer Bo;
@@ -178,16 +189,9 @@ TEST_F(ServerTurnChecks, AreWeighedByTheirChecksumsAloneAndLeaveTheirDumpsUnread
 }
 
 TEST_F(ServerTurnChecks, NoPlayerChecksMoreTurnsThanTheLevelHasRun) {
-    // Tick 0 ends no turn, so the server has no checksum to weigh it against, and only the count tells.
     const int32_t turnsRun = Checkpoint / LogicTime::TicksPerTurn;
     ASSERT_GT(turnsRun, 2);
-    for (int32_t i = 0; i < turnsRun; ++i) {
-        Ada.Send(Turn(0, 0));
-    }
-    Ada.Sync();
-    EXPECT_FALSE(Ada.Take<LogicMessageDisconnectForReason>());
-    Ada.Send(Turn(0, 0));
-    ExpectOnlyDisconnected(Ada);
+    ExpectDisconnectedOnlyBeyond(Ada, turnsRun);
 
     // Back in the level, a player counts afresh from where it took the level up.
     ProtocolPlayer again(Server, AdaAccount);
@@ -195,13 +199,7 @@ TEST_F(ServerTurnChecks, NoPlayerChecksMoreTurnsThanTheLevelHasRun) {
     Server.Advance(1s);
     const int32_t turnsSince = LastCheckpoint(again) / LogicTime::TicksPerTurn - joined / LogicTime::TicksPerTurn;
     ASSERT_GT(turnsSince, 0);
-    for (int32_t i = 0; i < turnsSince; ++i) {
-        again.Send(Turn(0, 0));
-    }
-    again.Sync();
-    EXPECT_FALSE(again.Take<LogicMessageDisconnectForReason>());
-    again.Send(Turn(0, 0));
-    ExpectOnlyDisconnected(again);
+    ExpectDisconnectedOnlyBeyond(again, turnsSince);
 }
 
 TEST_F(ServerMatches, PingsReachOnlyATeammate) {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,6 +149,21 @@ void GoToTheCentreAhead(BattleClient& client) {
     FollowLessonAtThisSize(client, "TID_T2_DEFEND_AGAINST_BULWARK", 5);
 }
 
+/// Plays `play` at each window shape, each time on a new client whose player has just entered the second campaign
+/// level.
+void InTheSecondLevelAt(std::initializer_list<glm::ivec2> sizes, const std::function<void(BattleClient&)>& play) {
+    for (const glm::ivec2 size : sizes) {
+        SCOPED_TRACE(NameOf(size));
+        BattleClient client(size);
+        client.StartAtHome(Progress::Graduate);
+        client.EnterCampaignLevel(1);
+        play(client);
+        if (testing::Test::HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
 } // namespace
 
 TEST(CampaignHud, ANewcomerWinsTheFirstLevelByFollowingItsPrompts) {
@@ -259,11 +275,7 @@ TEST(CampaignHud, ALessonThatSendsTheShipWhereItAlreadyStandsStillMovesOn) {
 }
 
 TEST(CampaignHud, APlayerWhoWentAheadIsShownAMoveThatHeCanSeeAndThatTheTextTells) {
-    for (const glm::ivec2 size : {BattleClient::kPortrait, glm::ivec2(1920, 1080)}) {
-        SCOPED_TRACE(NameOf(size));
-        BattleClient client(size);
-        client.StartAtHome(Progress::Graduate);
-        client.EnterCampaignLevel(1);
+    InTheSecondLevelAt({BattleClient::kPortrait, glm::ivec2(1920, 1080)}, [](BattleClient& client) {
         FollowLessonAtThisSize(client, "TID_T2_MOVE_1", 1);
 
         // Before the lesson asks for it, the ship goes on to the centre, by a drag to where its nav point shows.
@@ -306,22 +318,18 @@ TEST(CampaignHud, APlayerWhoWentAheadIsShownAMoveThatHeCanSeeAndThatTheTextTells
         DragAsTheHandShows(client, hand);
         EXPECT_GT(client.Level().CustomBehavior->GetCurrentStage(), stage);
         FollowLessonAtThisSize(client, "TID_T2_DEPLOY_BULWARK", 1);
-    }
+    });
 }
 
 TEST(CampaignHud, TheMoveLessonsMarkTheirNavPointAsTheirPromptComes) {
-    for (const glm::ivec2 size : {BattleClient::kPortrait, glm::ivec2(1920, 1080)}) {
-        SCOPED_TRACE(NameOf(size));
-        BattleClient client(size);
-        client.StartAtHome(Progress::Graduate);
-        client.EnterCampaignLevel(1);
+    InTheSecondLevelAt({BattleClient::kPortrait, glm::ivec2(1920, 1080)}, [](BattleClient& client) {
         GoWhereTheMarkShows(client, "TID_T2_MOVE_1");
         if (HasFatalFailure()) {
             return;
         }
         GoToTheCentreAhead(client);
         GoWhereTheMarkShows(client, "TID_T2_MOVE_2");
-    }
+    });
 }
 
 TEST(CampaignHud, TheFirstLessonMarksItsSpotAsItsPromptComes) {
@@ -356,23 +364,21 @@ TEST(CampaignHud, TheFirstLessonMarksItsSpotAsItsPromptComes) {
 }
 
 TEST(CampaignHud, AMoveLessonEnteredAgainShowsItsMark) {
-    for (const glm::ivec2 size : {BattleClient::kPortrait, glm::ivec2(1920, 1080), glm::ivec2(1280, 720)}) {
-        SCOPED_TRACE(NameOf(size));
-        BattleClient client(size);
-        client.StartAtHome(Progress::Graduate);
-        client.EnterCampaignLevel(1);
-        FollowLessonAtThisSize(client, "TID_T2_MOVE_1", 1);
-        GoToTheCentreAhead(client);
-        client.WaitForKey("TID_T2_MOVE_2", 40);
-        client.WaitUntil([] { return engine::Time::Scale() == 0; });
+    InTheSecondLevelAt({BattleClient::kPortrait, glm::ivec2(1920, 1080), glm::ivec2(1280, 720)},
+                       [](BattleClient& client) {
+                           FollowLessonAtThisSize(client, "TID_T2_MOVE_1", 1);
+                           GoToTheCentreAhead(client);
+                           client.WaitForKey("TID_T2_MOVE_2", 40);
+                           client.WaitUntil([] { return engine::Time::Scale() == 0; });
 
-        // The program ends, as when it is killed, and starts again: the camera opens nearer than the tour left it.
-        client.Quit();
-        client.Launch();
-        client.WaitUntil([] { return LevelUI::Instance && BattleClient::Hud().OwnShipView(); }, 30);
-        client.WaitForBar();
-        GoWhereTheMarkShows(client, "TID_T2_MOVE_2");
-    }
+                           // The program ends, as when it is killed, and starts again: the camera opens nearer than the
+                           // tour left it.
+                           client.Quit();
+                           client.Launch();
+                           client.WaitUntil([] { return LevelUI::Instance && BattleClient::Hud().OwnShipView(); }, 30);
+                           client.WaitForBar();
+                           GoWhereTheMarkShows(client, "TID_T2_MOVE_2");
+                       });
 }
 
 TEST(CampaignHud, TheOwnShipStandsClearOfTheHudInEveryLessonAtEveryWindowShape) {
