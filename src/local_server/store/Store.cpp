@@ -114,8 +114,10 @@ void Store::Upgrade() {
             m_database.RunScript(kFirstUpgrade);
         }
         const bool hasPasswordLookups =
-            m_database.Run("SELECT COUNT(*) FROM pragma_table_info('passwords') WHERE name = 'lookup'").at(0).at(0).Number >
-            0;
+            m_database.Run("SELECT COUNT(*) FROM pragma_table_info('passwords') WHERE name = 'lookup'")
+                .at(0)
+                .at(0)
+                .Number > 0;
         if (!hasPasswordLookups) {
             m_database.RunScript(kPasswordLookups);
         }
@@ -206,8 +208,8 @@ bool Store::CheckPassword(int64_t playerId, const Guid& password) {
             isIt)) {
         return true;
     }
-    const auto old = m_database.Run(
-        "SELECT salt, hash, rowid FROM passwords WHERE player = ? AND lookup IS NULL", {playerId});
+    const auto old =
+        m_database.Run("SELECT salt, hash, rowid FROM passwords WHERE player = ? AND lookup IS NULL", {playerId});
     const auto found = std::ranges::find_if(old, isIt);
     if (found == old.end()) {
         return false;

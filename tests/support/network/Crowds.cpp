@@ -15,8 +15,7 @@ bool IsSuccess(const std::shared_ptr<LogicMessage>& answer) {
 
 } // namespace
 
-std::unique_ptr<FrameSocket> Crowds::SilentNewAccount(const ServerProcess& server,
-                                                      std::chrono::milliseconds patience) {
+std::unique_ptr<FrameSocket> Crowds::SilentNewAccount(const ServerProcess& server, std::chrono::milliseconds patience) {
     std::unique_ptr<FrameSocket> peer = FrameSocket::TryConnect(server.Settings(), patience);
     if (peer) {
         peer->Send(WithCurrentRules<LogicMessageRequestNewAccount>());
