@@ -95,7 +95,7 @@ struct Network::Loop {
     std::map<ConnectionId, std::shared_ptr<Connection>> Connections;
     /// Those of them that nobody has logged in on, oldest first.
     std::set<ConnectionId> Strangers;
-    /// Those on which a player has made his account and said nothing since, in the order they were made.
+    /// Those on which a player has made his account and said nothing since, oldest first.
     std::set<ConnectionId> NewAccounts;
     int64_t ConnectionsAccepted = 0;
     const int64_t MostConnections = ConnectionsThatFilesAllow();
@@ -376,7 +376,7 @@ void Network::Admit(ConnectionId connection, std::optional<std::chrono::millisec
     if (found == m_loop->Connections.end() || found->second->IsClosed()) {
         return;
     }
-    // Those who came before a crowd of them are the likelier to be people, so the one made just before gives way.
+    // Those who came before a crowd of them are the likelier to be people, so the newest of them gives way.
     std::set<ConnectionId>& newAccounts = m_loop->NewAccounts;
     if (probation && std::ssize(newAccounts) >= m_loop->MostNewAccounts && !newAccounts.empty()) {
         const std::shared_ptr<Connection> newest = m_loop->Connections.at(*newAccounts.rbegin());
