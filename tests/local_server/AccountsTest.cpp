@@ -330,6 +330,7 @@ TEST_F(ServerAccounts, TurnsAwayWhomItsFilesCannotHoldUntilAPlayerMakesRoom) {
     Server.LimitOpenFiles(kFiles);
     Server.Restart();
     ProtocolPlayer player = Join("Ada");
+    const std::unique_ptr<FrameSocket> silent = Crowds::SilentNewAccount(Server, kPatience);
     std::vector<std::unique_ptr<FrameSocket>> players;
     while (std::ssize(players) < kFiles) {
         std::unique_ptr<FrameSocket> next = FrameSocket::TryConnect(Server.Settings(), kPatience);
@@ -344,6 +345,8 @@ TEST_F(ServerAccounts, TurnsAwayWhomItsFilesCannotHoldUntilAPlayerMakesRoom) {
     EXPECT_LT(std::ssize(players), kFiles);
     EXPECT_FALSE(FrameSocket::TryConnect(Server.Settings(), kPatience));
     player.Sync();
+    // A new account that has said nothing made way for the last of them.
+    EXPECT_TRUE(silent->HasClosed());
 
     players.pop_back();
     player.Sync();
