@@ -2,6 +2,7 @@
 #include <csignal>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -131,5 +132,71 @@ BENCHMARK(CrowdedStore)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+/// The real server, with one account that has been moved by link code this many times, each move leaving a password
+/// behind: what a wrong password for it costs, and whether both devices of a last move made by the protocol still log
+/// in.
+void MovedAccount(benchmark::State& state) {
+    const auto moves = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const TempFolder data;
+        const AccountInfo owner = FillStore(data.Path(), 2);
+        {
+            Store store(data.Path());
+            store.Transact([&] {
+                for (int move = 0; move < moves; ++move) {
+                    store.IssuePassword(owner.Id);
+                }
+            });
+        }
+        ChildProcess server("tessaryn-server", {"--data-dir", data.Path(), "--port", "0"});
+        const std::string greeting = server.ReadLine();
+        const NetworkSettings settings = LoopbackSettings(std::stoi(greeting.substr(greeting.rfind(':') + 1)));
+
+        auto wrongLogin = LoginRequest(owner);
+        wrongLogin.Password = Guid::NewRandom();
+        state.counters["failed login ms"] = CostMs(server, [&] {
+            const auto stranger = FrameSocket::Connect(settings);
+            stranger->Send(wrongLogin);
+            AwaitAnswer<LogicMessageLoginResult>(*stranger);
+        });
+
+        // The last move: the owner's device gives a code, and another device takes it.
+        const auto oldDevice = FrameSocket::Connect(settings);
+        oldDevice->Send(LoginRequest(owner));
+        AwaitAnswer<LogicMessageFullPlayerUpdate>(*oldDevice);
+        oldDevice->Send(LogicMessageRequestNewLinkCode());
+        std::string code;
+        for (auto message = oldDevice->Receive(); message && code.empty(); message = oldDevice->Receive()) {
+            if (const auto* notice = dynamic_cast<const LogicMessageNotifyClientOfLinkCode*>(message.get())) {
+                code = notice->Code;
+            }
+        }
+        const auto newDevice = FrameSocket::Connect(settings);
+        newDevice->Send(WithCurrentRules<LogicMessageRequestNewAccount>());
+        AwaitAnswer<LogicMessageFullPlayerUpdate>(*newDevice);
+        newDevice->Send(RequestOf<LogicMessageLinkToDeviceWithCode>(code));
+        std::optional<LogicAccount> moved;
+        for (auto message = newDevice->Receive(); message && !moved; message = newDevice->Receive()) {
+            if (const auto* found = dynamic_cast<const LogicMessageFoundOtherBoundAccount*>(message.get())) {
+                moved = found->OtherAccountInfo;
+            }
+        }
+        int loggedIn = 0;
+        for (const AccountInfo& device : {owner, AccountInfo{moved->m_Id, moved->m_password}}) {
+            const auto socket = FrameSocket::Connect(settings);
+            socket->Send(LoginRequest(device));
+            for (auto message = socket->Receive(); message; message = socket->Receive()) {
+                if (const auto* result = dynamic_cast<const LogicMessageLoginResult*>(message.get())) {
+                    loggedIn += result->m_resultCode == LogicMessageLoginResult::kSuccess;
+                    break;
+                }
+            }
+        }
+        state.counters["devices of the last move in"] = loggedIn;
+        server.Finish(SIGTERM);
+    }
+}
+BENCHMARK(MovedAccount)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -13,6 +15,7 @@
 #include "Logic/messages/ConnectionMessages.h"
 #include "Logic/messages/LockstepMessages.h"
 #include "support/logic/ShippedTables.h"
+#include "support/network/Crowds.h"
 #include "support/network/FrameSocket.h"
 #include "support/network/Requests.h"
 #include "support/network/ServerProcess.h"
@@ -120,5 +123,40 @@ void StrangersLeaveTablesUnread(benchmark::State& state) {
     }
 }
 BENCHMARK(StrangersLeaveTablesUnread)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Under a limit of 128 open files: how many of 12 players who come at once log in, and the longest that one of them
+/// waits, past 100 connections that each made an account and said nothing more, and past one account logged in 110
+/// times on new sockets without closing the old ones.
+void RoomForPlayers(benchmark::State& state) {
+    constexpr int kFiles = 128;
+    constexpr int kSilentAccounts = 100;
+    constexpr int kRepeatedLogins = 110;
+    constexpr int kLogins = 12;
+    constexpr std::chrono::seconds kPatience{10};
+    EnsureTablesAreLoaded();
+    const auto logins = [&](ServerProcess& server, const char* name) {
+        const auto start = std::chrono::steady_clock::now();
+        const int loggedIn = Crowds::LoginsThatSucceed(server, kLogins, kPatience);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        state.counters[fmt::format("{} logins in", name)] = loggedIn;
+        state.counters[fmt::format("{} ms", name)] = took.count();
+    };
+    for (auto _ : state) {
+        ServerProcess server;
+        server.LimitOpenFiles(kFiles);
+        server.Start();
+        std::vector<std::unique_ptr<FrameSocket>> crowd;
+        for (int i = 0; i < kSilentAccounts; ++i) {
+            crowd.push_back(Crowds::SilentNewAccount(server, kPatience));
+        }
+        logins(server, "past new accounts");
+        crowd.clear();
+        server.Advance({});
+        Crowds::LogInAgainAndAgain(server, server.AddAccount("Bo"), kRepeatedLogins, crowd, kPatience);
+        logins(server, "past repeated logins");
+        server.Stop();
+    }
+}
+BENCHMARK(RoomForPlayers)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

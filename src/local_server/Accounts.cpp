@@ -72,11 +72,14 @@ bool Accounts::CheckRules(ConnectionId connection, const Request& request) {
 void Accounts::TestCompatibility(ConnectionId connection, const LogicMessageTestServerCompatibility& request) {
     if (CheckRules(connection, request)) {
         SendFailure(connection, LoginResult::kNoAccountYet);
-        // The new player reads the intro before the account is asked for. Meanwhile the client keeps the connection
-        // alive, except while the game is paused, which lasts at most as long as the game goes on without a reload.
-        const std::chrono::seconds longestPause(LogicDataTables::Instance->Globals.BackgroundReloadSec);
-        m_services.sessions.KeepOpen(connection, longestPause + kKeepAliveMargin);
+        // The new player reads the intro before the account is asked for.
+        m_services.sessions.KeepOpen(connection, LongestSilenceOfANewcomer());
     }
+}
+
+std::chrono::milliseconds Accounts::LongestSilenceOfANewcomer() {
+    const std::chrono::seconds longestPause(LogicDataTables::Instance->Globals.BackgroundReloadSec);
+    return longestPause + kKeepAliveMargin;
 }
 
 void Accounts::SendTables(ConnectionId connection, const LogicMessageRequestCsv& request) {

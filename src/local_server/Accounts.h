@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -21,6 +22,9 @@ public:
     /// Both answer the request, and return the player's id if it succeeded.
     std::optional<int64_t> LogIn(ConnectionId connection, const LogicMessageRequestLogin& request);
     std::optional<int64_t> Create(ConnectionId connection, const LogicMessageRequestNewAccount& request);
+    /// A newcomer's client keeps the connection alive from the intro to the first level, except while the game is
+    /// paused, which lasts at most as long as the game goes on without a reload.
+    static std::chrono::milliseconds LongestSilenceOfANewcomer();
 
     /// The id is an unproved claim. It is only remembered, so that the client need not report it again.
     void BindGameServicesId(int64_t playerId, const LogicMessageBindGooglePlayId& request);

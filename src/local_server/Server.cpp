@@ -89,10 +89,12 @@ void Server::OnStopping() {
 /// Anything else that comes before the login, such as a keep-alive, is dropped.
 void Server::HandleStranger(ConnectionId connection, const LogicMessage& request) {
     std::optional<int64_t> playerId;
+    std::optional<std::chrono::milliseconds> probation;
     if (const auto* login = As<LogicMessageRequestLogin>(request)) {
         playerId = m_accounts.LogIn(connection, *login);
     } else if (const auto* newAccount = As<LogicMessageRequestNewAccount>(request)) {
         playerId = m_accounts.Create(connection, *newAccount);
+        probation = Accounts::LongestSilenceOfANewcomer();
     } else if (const auto* test = As<LogicMessageTestServerCompatibility>(request)) {
         m_accounts.TestCompatibility(connection, *test);
     } else if (const auto* tables = As<LogicMessageRequestCsv>(request)) {
@@ -104,7 +106,7 @@ void Server::HandleStranger(ConnectionId connection, const LogicMessage& request
         m_services.sessions.Send(connection, info);
     }
     if (playerId) {
-        Enter(connection, *playerId);
+        Enter(connection, *playerId, probation);
     }
 }
 
@@ -132,12 +134,12 @@ void Server::HandlePlayer(int64_t playerId, const LogicMessage& request) {
     }
 }
 
-void Server::Enter(ConnectionId connection, int64_t playerId) {
+void Server::Enter(ConnectionId connection, int64_t playerId, std::optional<std::chrono::milliseconds> probation) {
     if (m_services.sessions.IsOnline(playerId)) {
-        m_services.sessions.Disconnect(playerId, DisconnectReason::LoggedInElsewhere);
+        m_services.sessions.Replace(playerId);
         Exit(playerId);
     }
-    m_services.sessions.Begin(connection, playerId);
+    m_services.sessions.Begin(connection, playerId, probation);
     Player& player = m_services.players.Get(playerId);
     Renewal::CatchUp(player, LogicTime::GetCurrentTimestamp());
 

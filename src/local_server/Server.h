@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "local_server/Accounts.h"
 #include "local_server/Services.h"
@@ -50,7 +51,8 @@ private:
 
     void HandleStranger(ConnectionId connection, const LogicMessage& request);
     void HandlePlayer(int64_t playerId, const LogicMessage& request);
-    void Enter(ConnectionId connection, int64_t playerId);
+    /// With a probation for a player who has only just made his account (see `Network::Admit`).
+    void Enter(ConnectionId connection, int64_t playerId, std::optional<std::chrono::milliseconds> probation);
     void Exit(int64_t playerId);
     void RenewOnlinePlayers();
 

@@ -23,6 +23,7 @@
 #include "local_server/store/Database.h"
 #include "support/logic/ShippedTables.h"
 #include "support/network/ChildProcess.h"
+#include "support/network/Crowds.h"
 #include "support/network/FrameSocket.h"
 
 namespace {
@@ -329,6 +330,7 @@ TEST_F(ServerAccounts, TurnsAwayWhomItsFilesCannotHoldUntilAPlayerMakesRoom) {
     Server.LimitOpenFiles(kFiles);
     Server.Restart();
     ProtocolPlayer player = Join("Ada");
+    const std::unique_ptr<FrameSocket> silent = Crowds::SilentNewAccount(Server, kPatience);
     std::vector<std::unique_ptr<FrameSocket>> players;
     while (std::ssize(players) < kFiles) {
         std::unique_ptr<FrameSocket> next = FrameSocket::TryConnect(Server.Settings(), kPatience);
@@ -343,6 +345,8 @@ TEST_F(ServerAccounts, TurnsAwayWhomItsFilesCannotHoldUntilAPlayerMakesRoom) {
     EXPECT_LT(std::ssize(players), kFiles);
     EXPECT_FALSE(FrameSocket::TryConnect(Server.Settings(), kPatience));
     player.Sync();
+    // A new account that has said nothing made way for the last of them.
+    EXPECT_TRUE(silent->HasClosed());
 
     players.pop_back();
     player.Sync();
@@ -392,6 +396,57 @@ TEST_F(ServerAccounts, StrangersKeepRoomForLoginsAndTheOldestGivesWayToTheNewest
     EXPECT_EQ(loggedIn, kLogins);
     EXPECT_EQ(strangers.front()->Receive(), nullptr);
     EXPECT_TRUE(strangers.back()->IsOpen());
+    player.Sync();
+}
+
+TEST_F(ServerAccounts, NewAccountsThatSayNothingAndReplacedSessionsLeaveRoomForLogins) {
+    constexpr int kManyFiles = 128;
+    constexpr int kSilentAccounts = 100;
+    constexpr int kRepeatedLogins = 110;
+    constexpr int kLogins = 12;
+    Server.LimitOpenFiles(kManyFiles);
+    Server.Restart();
+    ProtocolPlayer player = Join("Ada");
+
+    // A newcomer who says something, as a client does in its first level, is a player like any other.
+    const std::unique_ptr<FrameSocket> speaking = Crowds::SilentNewAccount(Server, kPatience);
+    speaking->Send(LogicMessageKeepAlive());
+    const std::unique_ptr<FrameSocket> firstSilent = Crowds::SilentNewAccount(Server, kPatience);
+    std::vector<std::unique_ptr<FrameSocket>> silent;
+    for (int i = 0; i < kSilentAccounts; ++i) {
+        silent.push_back(Crowds::SilentNewAccount(Server, kPatience));
+    }
+    EXPECT_EQ(Crowds::LoginsThatSucceed(Server, kLogins, kPatience), kLogins);
+    player.Sync();
+    // Those who came before the crowd stay. Each of the crowd made way for the next, once a quarter of the 96
+    // connections that the files allow were new accounts.
+    EXPECT_FALSE(speaking->HasClosed());
+    EXPECT_FALSE(firstSilent->HasClosed());
+    EXPECT_FALSE(silent.front()->HasClosed());
+    EXPECT_TRUE(silent[kSilentAccounts / 2]->HasClosed());
+    silent.clear();
+    player.Sync();
+
+    std::vector<std::unique_ptr<FrameSocket>> sessions;
+    EXPECT_EQ(Crowds::LogInAgainAndAgain(Server, Server.AddAccount("Bo"), kRepeatedLogins, sessions, kPatience),
+              kRepeatedLogins);
+    EXPECT_EQ(Crowds::LoginsThatSucceed(Server, kLogins, kPatience), kLogins);
+    // The replaced session still learnt why.
+    std::shared_ptr<LogicMessage> last;
+    for (auto message = sessions.front()->Receive(); message; message = sessions.front()->Receive()) {
+        last = message;
+    }
+    const auto notice = std::dynamic_pointer_cast<LogicMessageDisconnectForReason>(last);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->reason, 3);
+    EXPECT_FALSE(sessions.back()->HasClosed());
+
+    // A newcomer's silence is allowed for as long as the intro's, and a player's for good.
+    Server.Advance(std::chrono::seconds(Tables().Globals.BackgroundReloadSec));
+    EXPECT_FALSE(firstSilent->HasClosed());
+    Server.Advance(1min);
+    EXPECT_TRUE(firstSilent->HasClosed());
+    EXPECT_FALSE(speaking->HasClosed());
     player.Sync();
 }
 

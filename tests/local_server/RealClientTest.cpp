@@ -9,6 +9,7 @@
 #include "client_lib/account/CustomFolderAccountInfoProvider.h"
 #include "support/logic/ShippedTables.h"
 #include "support/network/ChildProcess.h"
+#include "support/network/Crowds.h"
 #include "support/network/ServerProcess.h"
 
 using namespace std::chrono_literals;
@@ -27,10 +28,10 @@ public:
         }
     }
 
-    /// Kills the client if it runs.
-    void Launch() {
+    /// Kills the client if it runs. A newcomer makes his account at once, or with "intro" stays in the intro.
+    void Launch(const std::string& order = "connect") {
         m_process.emplace("headless-client", std::vector<std::string>{Folder.Path(), std::to_string(m_port)});
-        Order("connect");
+        Order(order);
     }
 
     void Order(const std::string& order) {
@@ -149,6 +150,52 @@ TEST_F(RealClient, IsDisconnectedWhenItsStateIsAlteredAndCanRejoin) {
     Play({&device}, 3s);
     EXPECT_GT(device["tick"], 0);
     EXPECT_EQ(device["lost"], 0);
+}
+
+TEST_F(RealClient, ANewcomerAndAPausedPlayerKeepTheirConnectionsWhileCrowdsTakeRoom) {
+    constexpr int kManyFiles = 128;
+    constexpr int kSilentAccounts = 100;
+    constexpr int kRepeatedLogins = 110;
+    constexpr int kLogins = 12;
+    constexpr std::chrono::milliseconds kPatience = 10s;
+    Server.LimitOpenFiles(kManyFiles);
+    Server.Restart();
+    Device reader(Server);
+    Device newcomer(Server);
+    Device player(Server, Server.AddAccount("Ada"));
+    reader.Launch("intro");
+    newcomer.Launch("intro");
+    newcomer.Order("account");
+    ASSERT_GT(newcomer["level"], 0);
+    player.Launch();
+    ASSERT_GT(player["id"], 0);
+    // Paused, each sends nothing at all: not even a keep-alive.
+    for (Device* device : {&reader, &newcomer, &player}) {
+        device->Order("pause");
+    }
+
+    std::vector<std::unique_ptr<FrameSocket>> crowd;
+    for (int i = 0; i < kSilentAccounts; ++i) {
+        crowd.push_back(Crowds::SilentNewAccount(Server, kPatience));
+    }
+    EXPECT_EQ(Crowds::LoginsThatSucceed(Server, kLogins, kPatience), kLogins);
+    EXPECT_EQ(Crowds::LogInAgainAndAgain(Server, Server.AddAccount("Bo"), kRepeatedLogins, crowd, kPatience),
+              kRepeatedLogins);
+    EXPECT_EQ(Crowds::LoginsThatSucceed(Server, kLogins, kPatience), kLogins);
+
+    // A pause as long as this one is the longest after which the game goes on without a reload.
+    Server.Advance(std::chrono::seconds(LogicDataTables::Instance->Globals.BackgroundReloadSec) - 1s);
+    for (Device* device : {&reader, &newcomer, &player}) {
+        device->Order("resume");
+        EXPECT_EQ((*device)["lost"], 0);
+    }
+    reader.Order("account");
+    EXPECT_GT(reader["level"], 0);
+    Play({&reader, &newcomer, &player}, 2s);
+    for (Device* device : {&reader, &newcomer}) {
+        EXPECT_EQ((*device)["lost"], 0);
+        EXPECT_GT((*device)["tick"], 0);
+    }
 }
 
 TEST_F(RealClient, MendsAnOutdatedTableByDownload) {

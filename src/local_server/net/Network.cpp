@@ -95,10 +95,15 @@ struct Network::Loop {
     std::map<ConnectionId, std::shared_ptr<Connection>> Connections;
     /// Those of them that nobody has logged in on, oldest first.
     std::set<ConnectionId> Strangers;
+    /// Those on which a player has made his account and said nothing since, oldest first.
+    std::set<ConnectionId> NewAccounts;
     int64_t ConnectionsAccepted = 0;
     const int64_t MostConnections = ConnectionsThatFilesAllow();
     /// The rest is kept for logins, so that however many strangers come, a player still gets in.
     const int64_t MostStrangers = MostConnections - MostConnections / 2;
+    /// Making an account needs no secret, so these have a share of their own, apart from the strangers' and the
+    /// players'.
+    const int64_t MostNewAccounts = MostConnections / 4;
     std::chrono::milliseconds Now{};
     std::optional<std::chrono::milliseconds> AcceptAgainAt;
 };
@@ -112,11 +117,14 @@ public:
     bool IsClosed() const { return m_isClosed; }
     bool IsOverdue() const { return m_deadline && *m_deadline <= m_loop.Now; }
 
-    void Admit() {
+    void Admit(std::optional<std::chrono::milliseconds> probation) {
         m_isAdmitted = true;
         m_loop.Strangers.erase(m_id);
-        m_longestSilence.reset();
-        m_deadline.reset();
+        m_longestSilence = probation;
+        m_deadline = probation ? std::optional(m_loop.Now + *probation) : std::nullopt;
+        if (probation) {
+            m_loop.NewAccounts.insert(m_id);
+        }
     }
 
     void KeepOpen(std::chrono::milliseconds longestSilence) {
@@ -152,13 +160,20 @@ public:
     }
 
     /// Only our direction ends. Closing a socket with unread input would reset it, and could cost the peer the message
-    /// that says why.
-    void Close() {
+    /// that says why. So the socket waits for the peer to hang up, unless it goes at once, as soon as what was sent
+    /// before has left, or at the next pass if that cannot leave.
+    void Close(bool isAtOnce) {
+        if (isAtOnce) {
+            m_isDropped = true;
+            m_deadline = m_loop.Now;
+        }
         if (std::exchange(m_isClosed, true)) {
             return;
         }
         asio::post(m_loop.Io, [&loop = m_loop, id = m_id] { loop.Owner->OnClosed(id); });
-        m_deadline = m_loop.Now + kTimeToHangUp;
+        if (!isAtOnce) {
+            m_deadline = m_loop.Now + kTimeToHangUp;
+        }
         if (m_inFlight.empty()) {
             Write();
         }
@@ -169,8 +184,9 @@ public:
         std::error_code ignored;
         m_socket.close(ignored);
         m_unsent.clear();
-        Close();
+        Close(false);
         m_loop.Strangers.erase(m_id);
+        m_loop.NewAccounts.erase(m_id);
         m_loop.Connections.erase(m_id);
     }
 
@@ -180,6 +196,11 @@ private:
             m_incoming.OnBytesRead(count);
         }
         while (const std::unique_ptr<LogicMessage> request = NextRequest()) {
+            // A new player who says anything at all is on his way through the first level.
+            if (m_loop.NewAccounts.erase(m_id) > 0) {
+                m_longestSilence.reset();
+                m_deadline.reset();
+            }
             if (m_longestSilence) {
                 m_deadline = m_loop.Now + *m_longestSilence;
             }
@@ -236,6 +257,9 @@ private:
         } else if (m_isClosed) {
             std::error_code ignored;
             m_socket.shutdown(Tcp::socket::shutdown_send, ignored);
+            if (m_isDropped && m_socket.is_open()) {
+                Abort();
+            }
         }
     }
 
@@ -250,6 +274,7 @@ private:
     bool m_hasShakenHands = false;
     bool m_isAdmitted = false;
     bool m_isClosed = false;
+    bool m_isDropped = false;
     /// In the loop's time. None for a connection that may stay open for good.
     std::optional<std::chrono::milliseconds> m_deadline;
     std::optional<std::chrono::milliseconds> m_longestSilence;
@@ -270,11 +295,15 @@ void Network::Loop::Accept() {
             AcceptAgainAt = Now + kAcceptPause;
             return;
         }
-        // The newcomer is a stranger too. Where there is no room for one, the oldest stranger gives way to it.
-        if ((std::ssize(Strangers) >= MostStrangers || std::ssize(Connections) >= MostConnections) &&
-            !Strangers.empty()) {
+        // The newcomer is a stranger too. Where there is no room for one, the oldest stranger gives way to it, or
+        // else the newest of the accounts that have said nothing since they were made.
+        const bool isFull = std::ssize(Connections) >= MostConnections;
+        if ((std::ssize(Strangers) >= MostStrangers || isFull) && !Strangers.empty()) {
             const std::shared_ptr<Connection> oldest = Connections.at(*Strangers.begin());
             oldest->Abort();
+        } else if (isFull && !NewAccounts.empty()) {
+            const std::shared_ptr<Connection> newest = Connections.at(*NewAccounts.rbegin());
+            newest->Abort();
         }
         // One over the limit is closed at once, so that the peer learns it rather than waiting unheard.
         if (std::ssize(Connections) < MostConnections && std::ssize(Strangers) < MostStrangers) {
@@ -342,16 +371,25 @@ void Network::Send(ConnectionId connection, const std::vector<uint8_t>& frame) {
     }
 }
 
-void Network::Admit(ConnectionId connection) {
-    if (const auto found = m_loop->Connections.find(connection);
-        found != m_loop->Connections.end() && !found->second->IsClosed()) {
-        found->second->Admit();
+void Network::Admit(ConnectionId connection, std::optional<std::chrono::milliseconds> probation) {
+    const auto found = m_loop->Connections.find(connection);
+    if (found == m_loop->Connections.end() || found->second->IsClosed()) {
+        return;
     }
+    // Those who came before a crowd of them are the likelier to be people, so the newest of them gives way.
+    std::set<ConnectionId>& newAccounts = m_loop->NewAccounts;
+    if (probation && std::ssize(newAccounts) >= m_loop->MostNewAccounts && !newAccounts.empty()) {
+        const std::shared_ptr<Connection> newest = m_loop->Connections.at(*newAccounts.rbegin());
+        newest->Abort();
+    }
+    found->second->Admit(probation);
 }
 
-void Network::Close(ConnectionId connection) {
+void Network::Close(ConnectionId connection, bool isAtOnce) {
     if (const auto found = m_loop->Connections.find(connection); found != m_loop->Connections.end()) {
-        found->second->Close();
+        // Going at once ends the map's hold on it.
+        const std::shared_ptr<Connection> keep = found->second;
+        keep->Close(isAtOnce);
     }
 }
 

@@ -18,7 +18,8 @@ enum class ConnectionId : int64_t {};
 /// happens on the thread that runs the loop.
 ///
 /// It holds no more connections than the limit of open files allows, and a stranger only for a few seconds. Strangers
-/// hold at most half of those connections, so that however many come, a player can still log in.
+/// hold at most half of those connections, and accounts that have said nothing since they were made at most a quarter,
+/// so that however many come, a player can still log in.
 class Network {
 public:
     /// Only the real-time loop reads it.
@@ -51,10 +52,11 @@ public:
     /// These four do nothing for a connection that is gone or closed.
     void Send(ConnectionId connection, const std::vector<uint8_t>& frame);
     /// Once a player has logged in on it, the connection may send every request, not only those that come before, and
-    /// stays open for good.
-    void Admit(ConnectionId connection);
-    /// What was sent before still arrives.
-    void Close(ConnectionId connection);
+    /// stays open for good. One on which an account has just been made is on probation until it sends anything more:
+    /// meanwhile it is closed once its silence lasts longer than that, or to make room for another.
+    void Admit(ConnectionId connection, std::optional<std::chrono::milliseconds> probation = std::nullopt);
+    /// What was sent before still arrives. The socket waits a while for the peer to hang up, unless it goes at once.
+    void Close(ConnectionId connection, bool isAtOnce = false);
     /// A connection that has not logged in is closed a few seconds after it was accepted, or with this, once its frames
     /// come further apart than that.
     void KeepOpen(ConnectionId connection, std::chrono::milliseconds longestSilence);

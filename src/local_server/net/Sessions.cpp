@@ -20,9 +20,9 @@ LogicMessageSimpleInfo TextNotice(const std::string& tid, const std::string& par
 
 } // namespace
 
-void Sessions::Begin(ConnectionId connection, int64_t playerId) {
+void Sessions::Begin(ConnectionId connection, int64_t playerId, std::optional<std::chrono::milliseconds> probation) {
     m_connections[playerId] = connection;
-    m_network.Admit(connection);
+    m_network.Admit(connection, probation);
 }
 
 std::optional<int64_t> Sessions::PlayerOn(ConnectionId connection) const {
@@ -65,6 +65,13 @@ void Sessions::Disconnect(int64_t playerId, DisconnectReason reason) {
     }
 }
 
+void Sessions::Replace(int64_t playerId) {
+    if (IsOnline(playerId)) {
+        Disconnect(m_connections.at(playerId), DisconnectReason::LoggedInElsewhere);
+        m_outbox.back().IsAtOnce = true;
+    }
+}
+
 void Sessions::Tell(int64_t playerId, const std::string& tid, const std::string& param) {
     Send(playerId, TextNotice(tid, param, false));
 }
@@ -86,7 +93,7 @@ void Sessions::Flush() {
     for (const Letter& letter : std::exchange(m_outbox, {})) {
         m_network.Send(letter.To, letter.Frame);
         if (letter.IsLast) {
-            m_network.Close(letter.To);
+            m_network.Close(letter.To, letter.IsAtOnce);
         }
     }
 }

@@ -20,8 +20,10 @@ class Sessions {
 public:
     explicit Sessions(Network& network) : m_network(network) {}
 
-    /// Takes the place of the player's earlier connection, if there is one, and keeps this one open.
-    void Begin(ConnectionId connection, int64_t playerId);
+    /// Takes the place of the player's earlier connection, if there is one, and keeps this one open: on probation for
+    /// a player who has just made his account (see `Network::Admit`).
+    void Begin(ConnectionId connection, int64_t playerId,
+               std::optional<std::chrono::milliseconds> probation = std::nullopt);
     void End(int64_t playerId) { m_connections.erase(playerId); }
     std::optional<int64_t> PlayerOn(ConnectionId connection) const;
     bool IsOnline(int64_t playerId) const { return m_connections.contains(playerId); }
@@ -35,6 +37,9 @@ public:
     // These do nothing for a player who is offline.
     void Send(int64_t playerId, const LogicMessage& message);
     void Disconnect(int64_t playerId, DisconnectReason reason);
+    /// Tells the player that he has logged in elsewhere, and lets that socket go at once, so that logging in again and
+    /// again holds no more of them.
+    void Replace(int64_t playerId);
     /// Shows the text of that key, with the parameter for its "{0}".
     void Tell(int64_t playerId, const std::string& tid, const std::string& param = {});
     void Refuse(int64_t playerId, const Refusal& refusal);
@@ -48,6 +53,7 @@ private:
         ConnectionId To;
         std::vector<uint8_t> Frame;
         bool IsLast = false;
+        bool IsAtOnce = false;
     };
 
     Network& m_network;

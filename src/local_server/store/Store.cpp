@@ -48,6 +48,13 @@ constexpr const char* kFirstUpgrade = R"(
     PRAGMA user_version = 1;
 )";
 
+/// A password is found by a keyed hash, as a link code is, so that a login costs the same however many devices an
+/// account has been moved to. Those kept before are found the slow way, and get their key once they have served.
+constexpr const char* kPasswordLookups = R"(
+    ALTER TABLE passwords ADD COLUMN lookup BLOB;
+    CREATE INDEX passwords_lookup ON passwords (player, lookup);
+)";
+
 /// Nothing here outlives the run, so nothing waits for the disk.
 constexpr const char* kSetAsideSchema = R"(
     PRAGMA journal_mode = WAL;
@@ -106,9 +113,20 @@ void Store::Upgrade() {
         if (version < 1) {
             m_database.RunScript(kFirstUpgrade);
         }
+        const bool hasPasswordLookups =
+            m_database.Run("SELECT COUNT(*) FROM pragma_table_info('passwords') WHERE name = 'lookup'")
+                .at(0)
+                .at(0)
+                .Number > 0;
+        if (!hasPasswordLookups) {
+            m_database.RunScript(kPasswordLookups);
+        }
         m_database.Run("INSERT OR IGNORE INTO secrets VALUES ('link codes', ?)", {NewSecret(kSecretSize)});
+        m_database.Run("INSERT OR IGNORE INTO secrets VALUES ('passwords', ?)", {NewSecret(kSecretSize)});
         m_linkCodeSecret =
             std::move(m_database.Run("SELECT value FROM secrets WHERE name = 'link codes'").at(0).at(0).Bytes);
+        m_passwordSecret =
+            std::move(m_database.Run("SELECT value FROM secrets WHERE name = 'passwords'").at(0).at(0).Bytes);
     });
 }
 
@@ -177,13 +195,27 @@ std::string Store::LoadGameServicesId(int64_t playerId) {
 Guid Store::IssuePassword(int64_t playerId) {
     const Guid password = Guid::NewRandom();
     const Bytes salt = NewSalt();
-    m_database.Run("INSERT INTO passwords VALUES (?, ?, ?)", {playerId, salt, Hash(salt, password.Bytes)});
+    m_database.Run("INSERT INTO passwords (player, salt, hash, lookup) VALUES (?, ?, ?, ?)",
+                   {playerId, salt, Hash(salt, password.Bytes), KeyOf(m_passwordSecret, password.Bytes)});
     return password;
 }
 
 bool Store::CheckPassword(int64_t playerId, const Guid& password) {
-    return std::ranges::any_of(m_database.Run("SELECT salt, hash FROM passwords WHERE player = ?", {playerId}),
-                               [&](const Database::Row& row) { return IsHashOf(row, password.Bytes); });
+    const Bytes key = KeyOf(m_passwordSecret, password.Bytes);
+    const auto isIt = [&](const Database::Row& row) { return IsHashOf(row, password.Bytes); };
+    if (std::ranges::any_of(
+            m_database.Run("SELECT salt, hash FROM passwords WHERE player = ? AND lookup = ?", {playerId, key}),
+            isIt)) {
+        return true;
+    }
+    const auto old =
+        m_database.Run("SELECT salt, hash, rowid FROM passwords WHERE player = ? AND lookup IS NULL", {playerId});
+    const auto found = std::ranges::find_if(old, isIt);
+    if (found == old.end()) {
+        return false;
+    }
+    m_database.Run("UPDATE passwords SET lookup = ? WHERE rowid = ?", {key, (*found)[2].Number});
+    return true;
 }
 
 void Store::SaveLinkCode(int64_t playerId, std::string_view code, int32_t expiry) {
@@ -207,11 +239,14 @@ std::optional<int64_t> Store::FindLinkCodeOwner(std::string_view code, int32_t n
 }
 
 Store::Bytes Store::LinkCodeKey(std::string_view code) const {
+    return KeyOf(m_linkCodeSecret, AsBytes(code));
+}
+
+Store::Bytes Store::KeyOf(std::span<const uint8_t> storeSecret, std::span<const uint8_t> text) {
     Bytes key(EVP_MAX_MD_SIZE);
     unsigned int size = 0;
-    const auto text = AsBytes(code);
-    if (!HMAC(EVP_sha256(), m_linkCodeSecret.data(), static_cast<int>(m_linkCodeSecret.size()), text.data(),
-              text.size(), key.data(), &size)) {
+    if (!HMAC(EVP_sha256(), storeSecret.data(), static_cast<int>(storeSecret.size()), text.data(), text.size(),
+              key.data(), &size)) {
         throw std::runtime_error("HMAC-SHA-256 is not available");
     }
     key.resize(size);

@@ -51,7 +51,8 @@ public:
     void SaveGameServicesId(int64_t playerId, std::string_view id);
     std::string LoadGameServicesId(int64_t playerId);
 
-    /// A further password that opens the account. Only its salted hash is kept, so each device gets its own.
+    /// A further password that opens the account. Only its salted hash is kept, so each device gets its own. It is
+    /// found by a keyed hash, so that checking one costs the same however many the account has.
     Guid IssuePassword(int64_t playerId);
     bool CheckPassword(int64_t playerId, const Guid& password);
 
@@ -89,6 +90,8 @@ private:
     /// Brings a file of an earlier version up to this one.
     void Upgrade();
     Bytes LinkCodeKey(std::string_view code) const;
+    /// The keyed hash by which a secret is found.
+    static Bytes KeyOf(std::span<const uint8_t> storeSecret, std::span<const uint8_t> text);
     /// Opened when it is first needed, so that only the server ever does.
     Database& SetAside();
     Bytes LoadBytes(const char* sql, int64_t id);
@@ -98,6 +101,8 @@ private:
     Database m_database;
     /// The secret that turns a link code into the key it is found by.
     Bytes m_linkCodeSecret;
+    /// The same for passwords.
+    Bytes m_passwordSecret;
     std::filesystem::path m_setAsideFile;
     std::optional<Database> m_setAside;
 };

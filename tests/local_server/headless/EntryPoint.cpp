@@ -35,8 +35,29 @@ public:
     explicit HeadlessClient(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
     void Obey(const std::string& order) {
-        if (order == "connect") {
-            Connect();
+        // These leave it as silent as a player's client is while he reads the intro, once his account is made and
+        // until the first level asks anything of him, and while the game is paused.
+        if (order == "intro") {
+            Connect(true);
+            return;
+        }
+        if (order == "account") {
+            m_app->SendNewAccountRequest();
+            WaitUntil([this] { return m_app->LocalPlayer() != nullptr; });
+            return;
+        }
+        if (order == "pause") {
+            ClientApplication::SetKeepAlive(false);
+            return;
+        }
+        if (order == "resume") {
+            ClientApplication::SetKeepAlive(true);
+            // Before the login, it has nothing to ask.
+            if (!m_app->LocalPlayer()) {
+                return;
+            }
+        } else if (order == "connect") {
+            Connect(false);
         } else if (order == "combat") {
             m_app->SendMessageToServer(LogicMessageStartMPCombat());
         } else if (order == "play") {
@@ -71,15 +92,23 @@ public:
     }
 
 private:
-    void Connect() {
+    /// A newcomer either makes his account at once, or stays in the intro until told.
+    void Connect(bool staysInTheIntro) {
         do {
             m_app.reset();
             m_mustReload = false;
+            m_isInTheIntro = false;
             ClientApplication::CurrentAccountInfoProvider = std::make_shared<CustomFolderAccountInfoProvider>(m_folder);
             m_app = std::make_unique<ClientApplication>(false, m_folder / "LogicData");
-            m_app->StartNewGameCallback = [this] { m_app->SendNewAccountRequest(); };
+            m_app->StartNewGameCallback = [this, staysInTheIntro] {
+                if (staysInTheIntro) {
+                    m_isInTheIntro = true;
+                } else {
+                    m_app->SendNewAccountRequest();
+                }
+            };
             m_app->StartServerThread();
-            WaitUntil([this] { return m_app->LocalPlayer() || m_mustReload; });
+            WaitUntil([this] { return m_app->LocalPlayer() || m_mustReload || m_isInTheIntro; });
         } while (m_mustReload);
     }
 
@@ -159,6 +188,7 @@ private:
     std::map<std::string, int64_t> m_facts;
     bool m_mustReload = false;
     bool m_isSynced = false;
+    bool m_isInTheIntro = false;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/network/FrameSocket.h"
 
+#include <cerrno>
 #include <stdexcept>
 
 #include <netinet/in.h>
@@ -68,6 +69,22 @@ bool FrameSocket::IsOpen() const {
     pollfd request{.fd = m_socket, .events = POLLIN};
     uint8_t next = 0;
     return poll(&request, 1, 0) == 0 || recv(m_socket, &next, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
+
+bool FrameSocket::HasClosed() {
+    while (true) {
+        while (m_incoming.CheckForCompleteMessage()) {
+        }
+        const auto space = m_incoming.FreeSpace();
+        const ssize_t count = recv(m_socket, space.data(), space.size(), MSG_DONTWAIT);
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return false;
+        }
+        if (count <= 0) {
+            return true;
+        }
+        m_incoming.OnBytesRead(count);
+    }
 }
 
 std::shared_ptr<LogicMessage> FrameSocket::Receive() {

@@ -38,6 +38,8 @@ public:
     /// Whether the other end has yet to close. Waits for nothing and reads nothing, so it does not see a close that
     /// comes after unread input.
     bool IsOpen() const;
+    /// Drops what has come so far, and then says whether the other end has closed. Waits for nothing.
+    bool HasClosed();
 
     /// Null once the other end has closed.
     std::shared_ptr<LogicMessage> Receive();
