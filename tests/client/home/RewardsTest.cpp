@@ -12,6 +12,7 @@
 #include "client/home/influence/ZoneInfoPopup.h"
 #include "client/home/influence/ZoneProgressionMarker.h"
 #include "client/home/influence/ZoneProgressionScreen.h"
+#include "client/home/resources/ArtifactRewardsPopup.h"
 #include "client/home/rewards/RPAwardedIndicator.h"
 #include "client/home/rewards/RPBar.h"
 #include "client/home/rewards/RewardDisplay.h"
@@ -313,6 +314,40 @@ TEST(InfluenceTrack, ListsTheModulesOfAZoneAndComesBackToThem) {
 
     popup->SetZone(static_cast<int>(Tables().m_lstZones.size()));
     EXPECT_FALSE(popup->NextZoneIndicators->IsActive());
+}
+
+// An artifact bursts open over the track for longer than a highlight lasts, so the reward that is due after it must
+// still draw the eye once the player has looked at what it held.
+TEST(InfluenceTrack, AfterAnArtifactOpensTheRewardDueNextIsHighlighted) {
+    for (const glm::ivec2 size : {TestClient::kPortrait, TestClient::kLandscape}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        TestClient client(size);
+        client.StartAtHome(Progress::Graduate, [&](LogicHumanPlayerSaveDataT& player) {
+            DueFor(RewardKind::Artifact)(player);
+            const int32_t next = player.InfluenceRewardClaimed + 2;
+            player.ShipManager->OwnedShips.at(0)->ShipInfluence = Tables().m_lstZoneProgression[next].InfluenceAmount;
+        });
+        const LogicZoneProgressionData& crate = FirstTrackReward(RewardKind::Artifact);
+        const LogicZoneProgressionData& next = Tables().m_lstZoneProgression[crate.DataIndex() + 1];
+        OpenTrack(client);
+        client.Tap(TrackMarker(crate.DataIndex()).RewardImage);
+        client.WaitUntil([] { return ArtifactRewardsPopup::Instance != nullptr; });
+        const engine::Node& loot = *ArtifactRewardsPopup::Instance->GridContainer;
+        client.WaitUntil([&] { return loot.Children().back()->Get<engine::CanvasGroup>()->Alpha == 1; }, 30);
+        // As long as a player takes to look at what it held.
+        client.Run(5);
+        client.TapAndSettle(ArtifactRewardsPopup::Instance);
+        ASSERT_FALSE(ArtifactRewardsPopup::Instance);
+        EXPECT_EQ(LocalPlayer().InfluenceRewardClaimed, crate.DataIndex());
+
+        const auto highlight = TrackMarker(next.DataIndex()).GetInChildren<GenericUIHighlight>();
+        EXPECT_TRUE(highlight) << "The reward due next is not highlighted once the artifact's contents are seen";
+        EXPECT_TRUE(highlight &&
+                    ZoneProgressionScreen::Instance->Viewport->WorldRect().Contains(client.PointOf(*highlight)));
+        client.CheckScreen(fmt::format("track_after_artifact_{}x{}", size.x, size.y));
+        client.Run(6);
+        EXPECT_FALSE(TrackMarker(next.DataIndex()).GetInChildren<GenericUIHighlight>()) << "A highlight stays";
+    }
 }
 
 TEST(InfluenceTrack, ShipExperienceGoesOnlyToAConfirmedShip) {
