@@ -284,6 +284,33 @@ TEST(Events, StayCoveredUntilTheirLevelAndCountDown) {
     }
 }
 
+TEST(ActivityLog, TheTimeSinceAMatchGoesOnWhileTheLogIsOpen) {
+    TestClient client;
+    client.StartAtHome(Progress::Graduate);
+    const int32_t playedAt = LogicTime::GetFutureTimestamp(-50);
+    client.EditPlayer([playedAt](LogicHumanPlayerSaveDataT& player) {
+        auto& match = *player.RecentMatches.emplace_back(std::make_unique<LogicMatchResultSaveDataT>());
+        match.ReplayVersion = Tables().Globals.ReplayVersion;
+        match.Timestamp = playedAt;
+    });
+    ChooseInPlayerMenu(client, "combatLog");
+    const auto item = client.Find<ActivityLogDialog>().GetInChildren<ActivityLogItem>();
+    const auto shown = [&] {
+        return ClientUtils::getFormattedTime(LogicTime::GetSecondsSinceTimestamp(playedAt), true, false, false);
+    };
+    EXPECT_EQ(item->TimeAgo->Value, shown());
+
+    const std::string before = item->TimeAgo->Value;
+    client.Run(3);
+    EXPECT_NE(item->TimeAgo->Value, before);
+    EXPECT_EQ(item->TimeAgo->Value, shown());
+    // Some 55 s and then an hour and a half minute: beyond the hour the seconds are left out.
+    client.SkipTime(3600 + 90);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->TimeAgo->Value, shown());
+    EXPECT_EQ(item->TimeAgo->Value, fmt::format("1{} 02{} ", ClientUtils::hourString, ClientUtils::minString));
+}
+
 TEST(ActivityLog, ListsMatchesLatestFirstAndPlaysTheirReplays) {
     TestClient client;
     client.StartAtHome();

@@ -12,6 +12,8 @@
 #include "client/home/influence/ZoneInfoPopup.h"
 #include "client/home/influence/ZoneProgressionMarker.h"
 #include "client/home/influence/ZoneProgressionScreen.h"
+#include "client/home/modules/ModuleUnlockedOverlay.h"
+#include "client/home/resources/ArtifactRewardsPopup.h"
 #include "client/home/rewards/RPAwardedIndicator.h"
 #include "client/home/rewards/RPBar.h"
 #include "client/home/rewards/RewardDisplay.h"
@@ -313,6 +315,50 @@ TEST(InfluenceTrack, ListsTheModulesOfAZoneAndComesBackToThem) {
 
     popup->SetZone(static_cast<int>(Tables().m_lstZones.size()));
     EXPECT_FALSE(popup->NextZoneIndicators->IsActive());
+}
+
+// An artifact bursts open over the track, and a new module is announced over it, each for longer than a highlight
+// lasts, so the reward that is due after them must still draw the eye once they are gone.
+TEST(InfluenceTrack, TheRewardDueNextIsHighlightedOnceTheNoticeOfTheLastIsGone) {
+    for (const glm::ivec2 size : {TestClient::kPortrait, TestClient::kLandscape}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        TestClient client(size);
+        client.StartAtHome(Progress::Graduate, [&](LogicHumanPlayerSaveDataT& player) {
+            DueFor(RewardKind::Artifact)(player);
+            const int32_t afterTwo = player.InfluenceRewardClaimed + 3;
+            player.ShipManager->OwnedShips.at(0)->ShipInfluence =
+                Tables().m_lstZoneProgression[afterTwo].InfluenceAmount;
+        });
+        const int32_t crate = FirstTrackReward(RewardKind::Artifact).DataIndex();
+        const int32_t module = crate + 1;
+        ASSERT_EQ(Tables().m_lstZoneProgression[module].Reward.RewardType, RewardKind::Module);
+        OpenTrack(client);
+
+        client.Tap(TrackMarker(crate).RewardImage);
+        client.WaitUntil([] { return ArtifactRewardsPopup::Instance != nullptr; });
+        const engine::Node& loot = *ArtifactRewardsPopup::Instance->GridContainer;
+        client.WaitUntil([&] { return loot.Children().back()->Get<engine::CanvasGroup>()->Alpha == 1; }, 30);
+        // As long as a player takes to look at what it held.
+        client.Run(5);
+        client.TapAndSettle(ArtifactRewardsPopup::Instance);
+        ASSERT_FALSE(ArtifactRewardsPopup::Instance);
+        EXPECT_EQ(LocalPlayer().InfluenceRewardClaimed, crate);
+        const auto highlight = TrackMarker(module).GetInChildren<GenericUIHighlight>();
+        EXPECT_TRUE(highlight) << "The reward due after an artifact is not highlighted once its contents are seen";
+        EXPECT_TRUE(highlight &&
+                    ZoneProgressionScreen::Instance->Viewport->WorldRect().Contains(client.PointOf(*highlight)));
+        client.CheckScreen(fmt::format("track_after_artifact_{}x{}", size.x, size.y));
+
+        client.Tap(TrackMarker(module).RewardImage);
+        client.WaitUntil([&] { return client.CountOf<ModuleUnlockedOverlay>() > 0; });
+        client.WaitUntil([&] { return client.CountOf<ModuleUnlockedOverlay>() == 0; });
+        client.Settle();
+        EXPECT_EQ(LocalPlayer().InfluenceRewardClaimed, module);
+        EXPECT_TRUE(TrackMarker(module + 1).GetInChildren<GenericUIHighlight>())
+            << "The reward due after a new module is not highlighted once its notice has gone";
+        client.Run(6);
+        EXPECT_FALSE(TrackMarker(module + 1).GetInChildren<GenericUIHighlight>()) << "A highlight stays";
+    }
 }
 
 TEST(InfluenceTrack, ShipExperienceGoesOnlyToAConfirmedShip) {

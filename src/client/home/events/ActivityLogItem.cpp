@@ -19,10 +19,18 @@ ENGINE_COMPONENT(ActivityLogItem, TimeAgo, Standing, ViewReplayButton, OnViewRep
 
 void ActivityLogItem::SetItem(const LogicMatchResult& result) {
     Item = result;
-    const int32_t seconds = LogicTime::GetSecondsSinceTimestamp(result.Timestamp);
-    TimeAgo->SetText(ClientUtils::getFormattedTime(seconds, true, false, false));
+    m_shownSeconds = -1;
+    ShowTimeAgo();
     Standing->SetText(fmt::format("#{}", int64_t{result.FinalPosition} + 1));
     ViewReplayButton->SetActive(result.ReplayVersion == Tables().Globals.ReplayVersion);
+}
+
+void ActivityLogItem::ShowTimeAgo() {
+    const int32_t seconds = LogicTime::GetSecondsSinceTimestamp(Item.Timestamp);
+    if (seconds != m_shownSeconds) {
+        m_shownSeconds = seconds;
+        TimeAgo->SetText(ClientUtils::getFormattedTime(seconds, true, false, false));
+    }
 }
 
 void ActivityLogItem::OnViewReplayClicked() {

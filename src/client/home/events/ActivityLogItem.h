@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Logic/player/activity/LogicMatchResult.h"
 #include "engine/scene/Component.h"
 
@@ -9,7 +11,8 @@ class Text;
 
 class GameButton;
 
-/// One match of the activity log, whose replay can be watched or shared.
+/// One match of the activity log, whose replay can be watched or shared. The time since it was played goes on while
+/// the log is open.
 class ActivityLogItem : public engine::Component {
 public:
     LogicMatchResult Item;
@@ -20,4 +23,12 @@ public:
     void SetItem(const LogicMatchResult& result);
     void OnViewReplayClicked();
     void OnShareReplayClicked();
+
+protected:
+    void Update() override { ShowTimeAgo(); }
+
+private:
+    void ShowTimeAgo();
+
+    int32_t m_shownSeconds = -1;
 };

@@ -6,7 +6,11 @@
 #include "Logic/player/LogicHumanPlayer.h"
 #include "client/home/combat/CombatCampaignNode.h"
 #include "client/home/influence/ZoneProgressionMarker.h"
+#include "client/home/modules/ModuleUnlockedOverlay.h"
+#include "client/home/resources/ArtifactRewardsPopup.h"
+#include "client/home/ships/ShipOverlays.h"
 #include "client/shell/Shortcuts.h"
+#include "client/ui/GameUI.h"
 #include "client/ui/UIAssets.h"
 #include "client/ui/scroll/GameScrollArea.h"
 #include "engine/Prelude.h"
@@ -21,6 +25,13 @@ namespace {
 constexpr float kTrackViewHeight = 1400;
 constexpr float kTrackScrollSeconds = 0.25f;
 constexpr int kFramesToSettle = 2;
+
+/// The notices that a claimed reward brings cover the whole screen.
+bool IsCoveredByRewardNotice() {
+    const engine::Node& topmost = GameUI::Instance->GetUILayer(UILayerType::UILayer_TopmostPersistent).GetNode();
+    return ArtifactRewardsPopup::Instance || ShipXPGainedOverlay::Instance || BattleshipUnlockedOverlay::Instance ||
+           topmost.GetInChildren<ModuleUnlockedOverlay>();
+}
 
 } // namespace
 
@@ -85,7 +96,11 @@ int32_t ZoneProgressionScreen::OnLocalPlayerRefreshed() {
         marker->SetClaimed(row++ <= player.InfluenceRewardClaimed);
     }
     BarContainer->SetHeight(GetYPos(m_maxInfluence) + kTrackViewHeight - Viewport->Height());
+    return HighlightClaimableReward();
+}
 
+int32_t ZoneProgressionScreen::HighlightClaimableReward() {
+    const LogicHumanPlayer& player = LocalPlayer();
     const LogicZoneProgressionData* next = Tables().m_lstZoneProgression.Find(player.InfluenceRewardClaimed + 1);
     if (!next || player.InfluencePoints() < next->InfluenceAmount) {
         return kNothingToClaim;
@@ -112,4 +127,10 @@ void ZoneProgressionScreen::Update() {
     const float reach = Viewport->Height() / 2;
     ScrollUpButton->SetActive(distance < -reach);
     ScrollDownButton->SetActive(distance > reach);
+
+    const bool isCovered = IsCoveredByRewardNotice();
+    if (m_wasCovered && !isCovered) {
+        HighlightClaimableReward();
+    }
+    m_wasCovered = isCovered;
 }

@@ -15,7 +15,8 @@ class GameScrollArea;
 class ZoneProgressionMarker;
 
 /// The influence track: a long upright bar with a marker for each reward, above the levels of the campaign. The
-/// pointer and the fill stay where they were when it opened.
+/// pointer and the fill stay where they were when it opened. The reward that is due is highlighted whenever the track
+/// comes into view again from under the notice of a reward, since that may have hidden the whole of its highlight.
 class ZoneProgressionScreen : public DialogContent {
 public:
     /// The influence at which each segment of the bar begins, and how far one point goes in it.
@@ -54,9 +55,12 @@ private:
     void CreatePointer();
     void CreateCampaignNodes();
     void ShowProgress();
+    /// Returns the influence of the reward that it highlights, or kNothingToClaim.
+    int32_t HighlightClaimableReward();
     float ShareOfTrack(int32_t influence) const;
 
     std::vector<engine::Handle<ZoneProgressionMarker>> m_lstMarkers;
     int32_t m_maxInfluence = 0;
     float m_currentInfluenceScrollPosY = 0;
+    bool m_wasCovered = false;
 };
