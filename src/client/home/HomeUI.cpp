@@ -5,7 +5,9 @@
 
 #include "Logic/player/LogicHumanPlayer.h"
 #include "client/battle/camera/GameCamera.h"
+#include "client/home/ClientTutorialManager.h"
 #include "client/home/HomeUINavFooter.h"
+#include "client/home/combat/CombatCampaignNode.h"
 #include "client/home/combat/PageCombat.h"
 #include "client/home/combat/pickers/PickInstallModuleDialog.h"
 #include "client/home/corporation/PageCorporations.h"
@@ -26,6 +28,7 @@
 #include "client/ui/Fader.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/UIAssets.h"
+#include "client/ui/widgets/GameButton.h"
 #include "engine/Prelude.h"
 #include "engine/platform/System.h"
 
@@ -219,6 +222,21 @@ void HomeUI::RefreshOpenDialogs() {
     }
     if (ZoneProgressionScreen::Instance) {
         ZoneProgressionScreen::Instance->OnLocalPlayerRefreshed();
+    }
+}
+
+void HomeUI::OnRequestRefused() {
+    CombatPage->OnRequestRefused();
+    if (TurretInfoDialog::Instance) {
+        TurretInfoDialog::Instance->OnRequestRefused();
+    }
+    // The name the player chose was turned down, and the one that must be chosen has not been yet.
+    ClientTutorialManager::ShowPlayerNameDialogIfNeeded(LocalPlayer());
+    // Waits for the level, which will not come.
+    if (ZoneProgressionScreen::Instance) {
+        for (const auto& node : ZoneProgressionScreen::Instance->GetAllInChildren<CombatCampaignNode>()) {
+            node->Button->SetLoadingAnimationVisible(false);
+        }
     }
 }
 

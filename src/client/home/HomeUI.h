@@ -92,6 +92,8 @@ public:
 
     void OnLocalPlayerRefreshed(PlayerSaveFields dirtyFlags);
     void OnTurretUpgradeInfoReceived(const LogicMessageTurretUpgradeInfo& message);
+    /// A server need not follow a refusal with an update, so what waits for one gives up then.
+    void OnRequestRefused();
     void OnScreenResolutionChanged();
     void OnScreenOrientationChanged();
     void OnSafeZoneAdjusted();

@@ -95,6 +95,14 @@ void PageCombat::OnLocalPlayerRefreshed(PlayerSaveFields dirtyFields) {
     RefreshCampaignProgress();
 }
 
+void PageCombat::OnRequestRefused() {
+    if (!m_initialized) {
+        return;
+    }
+    RefreshHangar(PlayerSaveFields::None);
+    RefreshGameMode();
+}
+
 void PageCombat::RefreshHangar(PlayerSaveFields dirtyFields) {
     if (!m_3dWorld) {
         m_3dWorld = engine::Instantiate<HomeUI3DWorld>(HomeWorldPrefab);

@@ -113,6 +113,9 @@ void ShellCallbacks::OnSimpleInfoReceived(int32_t simpleInfoType, const std::str
     if (const std::string text = Loc(SimpleInfoKey(type, tid), param); !text.empty()) {
         GameUI::Instance->AddHUDMessage(text, error);
     }
+    if (error && HomeUI::Instance) {
+        HomeUI::Instance->OnRequestRefused();
+    }
 }
 
 void ShellCallbacks::OnLocalPlayerRefreshed(bool oldPlayerExisted, int32_t dirtyFlags) {

@@ -81,6 +81,8 @@ public:
     // In TurretInfoFusion.cpp
 
     void OnLocalPlayerUpdated();
+    /// Nothing was used up, so the places in storage hold, and the player may try again.
+    void OnRequestRefused() { m_awaitsUpdate = false; }
     bool AlreadyContainsTurretAtAnyFusionSlot(int idx) const;
     void OnFusionSlotsChanged();
     void OnFusionClicked();
@@ -112,6 +114,6 @@ private:
     std::vector<TurretRef> m_storage;
     /// What the last request used up.
     std::vector<int32_t> m_sentMaterials;
-    /// Until the next update, the server's places in storage may differ from ours.
+    /// Until the next update or a refusal, the server's places in storage may differ from ours.
     bool m_awaitsUpdate = false;
 };
