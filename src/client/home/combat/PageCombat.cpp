@@ -100,8 +100,15 @@ void PageCombat::RefreshHangar(PlayerSaveFields dirtyFields) {
         m_3dWorld = engine::Instantiate<HomeUI3DWorld>(HomeWorldPrefab);
     }
     m_3dWorld->SetZone(GetPlayerZone1Base());
-    SetSelectedBattleship(Tables().GetShipByIndex(LocalPlayer().ShipManager->CurrentlySelectedShipDataIdx),
-                          HasAny(dirtyFields, PlayerSaveFields::ShipManager_InstalledModules),
+    const LogicShipManager& ships = *LocalPlayer().ShipManager;
+    const LogicBattleshipData* selected = Tables().m_lstBattleshipData.Find(ships.CurrentlySelectedShipDataIdx);
+    if (!selected) {
+        // The server names the selected ship; one that the tables lack gives way to the first ship owned.
+        engine::LogError("The selected ship {} is not among the {} ships. The hangar shows the first ship owned.",
+                         ships.CurrentlySelectedShipDataIdx, Tables().m_lstBattleshipData.Count());
+        selected = &Tables().GetShipByIndex(ships.GetFirstOwnedShip().ShipDataIdx);
+    }
+    SetSelectedBattleship(*selected, HasAny(dirtyFields, PlayerSaveFields::ShipManager_InstalledModules),
                           HasAny(dirtyFields, PlayerSaveFields::ShipManager_InstalledTurrets));
 }
 
