@@ -190,7 +190,8 @@ TEST(PageCombat, ListsTheFleetAndShowsTheShipThatWasPicked) {
 
 TEST(PageCombat, AZoneOrAShipThatTheTablesLackGetsTheNearestOneThereIs) {
     // A zone just past the last one in portrait, and one before the first in landscape.
-    for (const auto& [screen, isPastTheLast] : {std::pair{TestClient::kPortrait, true}, {TestClient::kLandscape, false}}) {
+    constexpr std::array kCases{std::pair{TestClient::kPortrait, true}, std::pair{TestClient::kLandscape, false}};
+    for (const auto& [screen, isPastTheLast] : kCases) {
         TestClient client(screen);
         client.StartAtHome(Progress::Veteran, [&](LogicHumanPlayerSaveDataT& player) {
             player.CurrentZone = isPastTheLast ? Tables().m_lstZones.Count() : -1;
@@ -199,8 +200,9 @@ TEST(PageCombat, AZoneOrAShipThatTheTablesLackGetsTheNearestOneThereIs) {
         client.Settle();
         const int32_t zones = Tables().m_lstZones.Count();
         const std::vector<std::string> errors = client.TakeErrors();
-        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(
-                                fmt::format("no scenery for zone {}: there are {} zones", isPastTheLast ? zones + 1 : 0, zones))));
+        const int32_t named = isPastTheLast ? zones + 1 : 0;
+        const std::string zoneError = fmt::format("no scenery for zone {}: there are {} zones", named, zones);
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(zoneError)));
         EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("The selected ship")));
 
         const LogicZoneData& nearest = Tables().m_lstZones[isPastTheLast ? zones - 1 : 0];
