@@ -123,8 +123,15 @@ void PageCombat::RefreshDailyRP() {
 void PageCombat::RefreshGameMode() {
     const LogicHumanPlayer& player = LocalPlayer();
     const bool isRanked = player.SelectedGameMode == LogicHumanPlayer::kRankedGameMode;
-    const LogicLevelData& mode = Tables().m_lstLevels[isRanked ? HomeUI::RankedLevelDataIdx : player.SelectedGameMode];
-    GameModeButton->SetLabel(Loc(mode.TextHeader));
+    const LogicLevelData* mode =
+        Tables().m_lstLevels.Find(isRanked ? HomeUI::RankedLevelDataIdx : player.SelectedGameMode);
+    if (!mode) {
+        // The server names the mode, and may name one that the tables lack.
+        engine::LogError("The selected mode {} is not among the {} levels. The mode button names that of a new player.",
+                         player.SelectedGameMode, Tables().m_lstLevels.Count());
+        mode = &Tables().m_lstLevels[LogicHumanPlayer::kFirstGameMode];
+    }
+    GameModeButton->SetLabel(Loc(mode->TextHeader));
     GameModeButton->SetLoadingAnimationVisible(false);
     GameModeButtonRankedIndicator->SetActive(player.HasUnlockedRankedMatches() && isRanked);
     GameModeButtonNotRankedIndicator->SetActive(player.HasUnlockedRankedMatches() && !isRanked);

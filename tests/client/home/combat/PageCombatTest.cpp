@@ -188,7 +188,7 @@ TEST(PageCombat, ListsTheFleetAndShowsTheShipThatWasPicked) {
     CheckBothOrientations(client, "home_other_ship");
 }
 
-TEST(PageCombat, AZoneOrAShipThatTheTablesLackGetsTheNearestOneThereIs) {
+TEST(PageCombat, AZoneAShipOrAModeThatTheTablesLackGetsAStandIn) {
     // A zone just past the last one in portrait, and one before the first in landscape.
     constexpr std::array kCases{std::pair{TestClient::kPortrait, true}, std::pair{TestClient::kLandscape, false}};
     for (const auto& [screen, isPastTheLast] : kCases) {
@@ -196,6 +196,7 @@ TEST(PageCombat, AZoneOrAShipThatTheTablesLackGetsTheNearestOneThereIs) {
         client.StartAtHome(Progress::Veteran, [&](LogicHumanPlayerSaveDataT& player) {
             player.CurrentZone = isPastTheLast ? Tables().m_lstZones.Count() : -1;
             player.ShipManager->LastShipUsedDataIdx = Tables().m_lstBattleshipData.Count();
+            player.SelectedGameMode = Tables().m_lstLevels.Count();
         });
         client.Settle();
         const int32_t zones = Tables().m_lstZones.Count();
@@ -204,6 +205,7 @@ TEST(PageCombat, AZoneOrAShipThatTheTablesLackGetsTheNearestOneThereIs) {
         const std::string zoneError = fmt::format("no scenery for zone {}: there are {} zones", named, zones);
         EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(zoneError)));
         EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("The selected ship")));
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("The selected mode")));
 
         const LogicZoneData& nearest = Tables().m_lstZones[isPastTheLast ? zones - 1 : 0];
         const std::string& scenery =
@@ -215,6 +217,8 @@ TEST(PageCombat, AZoneOrAShipThatTheTablesLackGetsTheNearestOneThereIs) {
         const LogicOwnedShipInfo& first = LocalPlayer().ShipManager->GetFirstOwnedShip();
         EXPECT_EQ(client.TextOf(CombatPage().BattleshipName), Loc(Tables().GetShipByIndex(first.ShipDataIdx).TID));
         EXPECT_TRUE(CombatPage().Hangar()->GetModel());
+        const LogicLevelData& firstMode = Tables().m_lstLevels[LogicHumanPlayer::kFirstGameMode];
+        EXPECT_EQ(client.TextOf(CombatPage().GameModeButton->Text), Loc(firstMode.TextHeader));
         EXPECT_TRUE(client.CanTap(CombatPage().StartBattleButton));
     }
 }
