@@ -51,6 +51,8 @@ public:
     static constexpr int32_t PLAYER_BINARY_STARTING_SIZE = 1024;
     /// The SelectedGameMode that stands for ranked matches, whose level the server chooses.
     static constexpr int32_t kRankedGameMode = -1;
+    /// The mode of a new player.
+    static constexpr int32_t kFirstGameMode = 1;
 
     LogicHumanPlayer();
     LogicHumanPlayer(const LogicHumanPlayer&) = delete;
@@ -89,7 +91,7 @@ public:
 
     int64_t CurrentLevelId = 0;
     /// A level row, or kRankedGameMode.
-    int32_t SelectedGameMode = 1;
+    int32_t SelectedGameMode = kFirstGameMode;
     int32_t XP = 0;
     int32_t CurrentZoneZeroBased = 0;
     /// The last zone-progression row claimed, or -1.

@@ -123,8 +123,12 @@ void Window::Resize(glm::ivec2 size) {
 }
 
 void Window::SetLeastSize(glm::ivec2 size) {
-    m_leastSize = size;
-    SDL_SetWindowMinimumSize(m_video->Handle, size.x, size.y);
+    // Under X11, SDL sends the window back to where it last saw it along with a new minimum. That place can be out of
+    // date, as after a first move to the corner of the screen, so an unchanged size, as at every reload, is not sent.
+    if (size != m_leastSize) {
+        m_leastSize = size;
+        SDL_SetWindowMinimumSize(m_video->Handle, size.x, size.y);
+    }
     KeepLeastSize();
 }
 

@@ -72,6 +72,48 @@ TEST(MusicPlayer, SwitchedOnPlaysOnlyWhatWasAskedForWhileItWasOff) {
     EXPECT_THAT(Playing(), ElementsAre("music/combat"));
 }
 
+TEST(MusicPlayer, TheLastRequestWinsOverARunningCrossFade) {
+    using Request = void (MusicPlayer::*)();
+    constexpr Request kHome = &MusicPlayer::PlayHomeUIMusic;
+    constexpr Request kCombat = &MusicPlayer::PlayCombatMusic;
+    struct Step {
+        double after;
+        Request request;
+    };
+    struct Case {
+        const char* what;
+        Request first;
+        std::vector<Step> steps;
+        const char* expected;
+        /// Where the music stands 3 s after the last request: one that was fading out and is wanted again goes on,
+        /// and one that fades in all the way keeps the place it had reached on the incoming source.
+        double expectedTime;
+    };
+    const std::vector<Case> cases{
+        {"home, a battle, home", kHome, {{0, kCombat}, {0.5, kHome}}, "music/home", 3.5},
+        {"a battle, home, a battle", kCombat, {{0, kHome}, {0.5, kCombat}}, "music/combat", 3.5},
+        {"back just before the fade ends", kHome, {{0, kCombat}, {1.9, kHome}}, "music/home", 4.9},
+        {"three changes", kHome, {{0, kCombat}, {0.5, kHome}, {0.5, kCombat}}, "music/combat", 3},
+        {"the same twice", kHome, {{0, kCombat}, {0.5, kCombat}}, "music/combat", 3.5},
+    };
+    for (const Case& c : cases) {
+        engine::Driver driver;
+        MusicPlayer& music = *driver.Show("shell/MusicPlayer").Get<MusicPlayer>();
+        music.SetActive(false);
+        (music.*c.first)();
+        music.SetActive(true);
+        for (const Step& step : c.steps) {
+            driver.Run(step.after);
+            (music.*step.request)();
+        }
+        driver.Run(3);
+        EXPECT_THAT(Playing(), ElementsAre(c.expected)) << c.what;
+        EXPECT_FLOAT_EQ(music.MusicSources[0]->Volume, 1) << c.what;
+        EXPECT_FLOAT_EQ(music.MusicSources[1]->Volume, 0) << c.what;
+        EXPECT_NEAR(music.MusicSources[0]->Time(), c.expectedTime, 0.1) << c.what;
+    }
+}
+
 TEST(SFXManager, ReusesItsSourcesAndCanBeSilenced) {
     engine::Driver driver;
     SFXManager& sfx = *driver.Show("shell/SFXManager").Get<SFXManager>();

@@ -108,8 +108,15 @@ void PageCombat::RefreshHangar(PlayerSaveFields dirtyFields) {
         m_3dWorld = engine::Instantiate<HomeUI3DWorld>(HomeWorldPrefab);
     }
     m_3dWorld->SetZone(GetPlayerZone1Base());
-    SetSelectedBattleship(Tables().GetShipByIndex(LocalPlayer().ShipManager->CurrentlySelectedShipDataIdx),
-                          HasAny(dirtyFields, PlayerSaveFields::ShipManager_InstalledModules),
+    const LogicShipManager& ships = *LocalPlayer().ShipManager;
+    const LogicBattleshipData* selected = Tables().m_lstBattleshipData.Find(ships.CurrentlySelectedShipDataIdx);
+    if (!selected) {
+        // The server names the selected ship; one that the tables lack gives way to the first ship owned.
+        engine::LogError("The selected ship {} is not among the {} ships. The hangar shows the first ship owned.",
+                         ships.CurrentlySelectedShipDataIdx, Tables().m_lstBattleshipData.Count());
+        selected = &Tables().GetShipByIndex(ships.GetFirstOwnedShip().ShipDataIdx);
+    }
+    SetSelectedBattleship(*selected, HasAny(dirtyFields, PlayerSaveFields::ShipManager_InstalledModules),
                           HasAny(dirtyFields, PlayerSaveFields::ShipManager_InstalledTurrets));
 }
 
@@ -124,8 +131,15 @@ void PageCombat::RefreshDailyRP() {
 void PageCombat::RefreshGameMode() {
     const LogicHumanPlayer& player = LocalPlayer();
     const bool isRanked = player.SelectedGameMode == LogicHumanPlayer::kRankedGameMode;
-    const LogicLevelData& mode = Tables().m_lstLevels[isRanked ? HomeUI::RankedLevelDataIdx : player.SelectedGameMode];
-    GameModeButton->SetLabel(Loc(mode.TextHeader));
+    const LogicLevelData* mode =
+        Tables().m_lstLevels.Find(isRanked ? HomeUI::RankedLevelDataIdx : player.SelectedGameMode);
+    if (!mode) {
+        // The server names the mode, and may name one that the tables lack.
+        engine::LogError("The selected mode {} is not among the {} levels. The mode button names that of a new player.",
+                         player.SelectedGameMode, Tables().m_lstLevels.Count());
+        mode = &Tables().m_lstLevels[LogicHumanPlayer::kFirstGameMode];
+    }
+    GameModeButton->SetLabel(Loc(mode->TextHeader));
     GameModeButton->SetLoadingAnimationVisible(false);
     GameModeButtonRankedIndicator->SetActive(player.HasUnlockedRankedMatches() && isRanked);
     GameModeButtonNotRankedIndicator->SetActive(player.HasUnlockedRankedMatches() && !isRanked);

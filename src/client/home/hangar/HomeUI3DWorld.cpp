@@ -1,5 +1,7 @@
 #include "client/home/hangar/HomeUI3DWorld.h"
 
+#include <algorithm>
+
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/player/inventory/LogicShipManager.h"
 #include "client/battle/camera/GameCamera.h"
@@ -54,7 +56,16 @@ void HomeUI3DWorld::SetZone(int zone) {
 }
 
 void HomeUI3DWorld::RecreateZoneVisuals() {
-    const LogicZoneData& zone = Tables().m_lstZones[m_zone - 1];
+    const DataTable<LogicZoneData>& zones = Tables().m_lstZones;
+    const LogicZoneData* found = zones.Find(m_zone - 1);
+    if (!found) {
+        // The zone comes from the server; one that this client's tables lack gets the nearest scenery they have.
+        const int nearest = std::clamp(m_zone, 1, zones.Count());
+        engine::LogError("The hangar has no scenery for zone {}: there are {} zones. It shows zone {}.", m_zone,
+                         zones.Count(), nearest);
+        found = &zones[nearest - 1];
+    }
+    const LogicZoneData& zone = *found;
     const std::string& name =
         Main::IsInLandscapeView() ? zone.ShipyardBackground_Landscape : zone.ShipyardBackground_Portrait;
     if (m_backgroundObj) {

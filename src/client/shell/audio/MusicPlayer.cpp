@@ -39,7 +39,7 @@ void MusicPlayer::PlayLooping(const engine::Sound* clip) {
 
 void MusicPlayer::SetMusic(const engine::Sound* clip) {
     if (GetNode().IsActiveInHierarchy()) {
-        StartRoutine(CrossFade(kCrossFadesPerSecond, clip));
+        m_crossFade = StartRoutine(CrossFade(kCrossFadesPerSecond, clip));
     } else {
         m_lastMusic = clip;
     }
@@ -58,13 +58,21 @@ void MusicPlayer::SetMasterVolume(float volume) {
 }
 
 engine::Routine MusicPlayer::CrossFade(float speed, const engine::Sound* nextMusic) {
-    if (nextMusic == m_playingMusic) {
+    // During a fade, the music that counts is the one it leads to.
+    if (nextMusic == (m_crossFading ? m_fadingTo : m_playingMusic)) {
         co_return;
     }
+    engine::AudioSource& main = *MusicSources.at(kMainSource);
     engine::AudioSource& incoming = *MusicSources.at(kIncomingSource);
     float position = 0;
-    if (m_playingMusic && !m_crossFading) {
+    bool mainHasIt = false;
+    if (m_crossFading) {
+        // Two screen changes within one fade: left to run, that fade would end on the music of the first of them.
+        m_crossFade.Stop();
+        mainHasIt = nextMusic == m_playingMusic && main.IsPlaying();
+    } else if (m_playingMusic) {
         m_crossFading = true;
+        m_fadingTo = nextMusic;
         SetSourceVolume(kIncomingSource, 0);
         PlayFrom(incoming, nextMusic, 0);
         for (float t = 0; t < 1; t += engine::Time::UnscaledDelta() * speed) {
@@ -75,11 +83,15 @@ engine::Routine MusicPlayer::CrossFade(float speed, const engine::Sound* nextMus
         position = incoming.Time();
     }
     SetSourceVolume(kMainSource, 1);
-    PlayFrom(*MusicSources.at(kMainSource), nextMusic, position);
+    // The music that was fading out and is wanted again goes on where it is.
+    if (!mainHasIt) {
+        PlayFrom(main, nextMusic, position);
+    }
     incoming.Stop();
     incoming.Clip = nullptr;
     SetSourceVolume(kIncomingSource, 0);
     m_crossFading = false;
+    m_fadingTo = nullptr;
     m_playingMusic = nextMusic;
 }
 
@@ -101,4 +113,5 @@ void MusicPlayer::OnEnabled() {
 void MusicPlayer::OnDisabled() {
     m_playingMusic = nullptr;
     m_crossFading = false;
+    m_fadingTo = nullptr;
 }

@@ -24,7 +24,8 @@ public:
     void PlayHomeUIMusic() { PlayLooping(HomeUIMusic); }
     void PlayCombatMusic() { PlayLooping(CombatMusic); }
 
-    /// While the music is off, the clip is kept for when it comes on.
+    /// While the music is off, the clip is kept for when it comes on. The last request wins, also over a cross-fade
+    /// that is still running.
     void SetMusic(const engine::Sound* clip);
     /// For when the main source stops.
     void EnqueueMusic(const engine::Sound* clip) { m_queuedMusic = clip; }
@@ -48,4 +49,7 @@ private:
     const engine::Sound* m_queuedMusic = nullptr;
     float m_masterVolume = 1;
     bool m_crossFading = false;
+    /// The clip that the running cross-fade leads to, and the fade itself.
+    const engine::Sound* m_fadingTo = nullptr;
+    engine::RoutineHandle m_crossFade;
 };

@@ -29,6 +29,7 @@
 #include "client/ui/dialogs/DialogFrame.h"
 #include "client/ui/widgets/Fillbar.h"
 #include "client/ui/widgets/GameButton.h"
+#include "engine/render/world/Sprite.h"
 #include "support/client/TestClient.h"
 
 namespace {
@@ -185,6 +186,41 @@ TEST(PageCombat, ListsTheFleetAndShowsTheShipThatWasPicked) {
     ASSERT_EQ(buttons.size(), other.TurretPos.size());
     EXPECT_LT(glm::distance(client.PointOf(buttons[1]), CombatPage().Hangar()->GetTurretSlotScreenSpacePos(1)), 1);
     CheckBothOrientations(client, "home_other_ship");
+}
+
+TEST(PageCombat, AZoneAShipOrAModeThatTheTablesLackGetsAStandIn) {
+    // A zone just past the last one in portrait, and one before the first in landscape.
+    constexpr std::array kCases{std::pair{TestClient::kPortrait, true}, std::pair{TestClient::kLandscape, false}};
+    for (const auto& [screen, isPastTheLast] : kCases) {
+        TestClient client(screen);
+        client.StartAtHome(Progress::Veteran, [&](LogicHumanPlayerSaveDataT& player) {
+            player.CurrentZone = isPastTheLast ? Tables().m_lstZones.Count() : -1;
+            player.ShipManager->LastShipUsedDataIdx = Tables().m_lstBattleshipData.Count();
+            player.SelectedGameMode = Tables().m_lstLevels.Count();
+        });
+        client.Settle();
+        const int32_t zones = Tables().m_lstZones.Count();
+        const std::vector<std::string> errors = client.TakeErrors();
+        const int32_t named = isPastTheLast ? zones + 1 : 0;
+        const std::string zoneError = fmt::format("no scenery for zone {}: there are {} zones", named, zones);
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(zoneError)));
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("The selected ship")));
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("The selected mode")));
+
+        const LogicZoneData& nearest = Tables().m_lstZones[isPastTheLast ? zones - 1 : 0];
+        const std::string& scenery =
+            screen.x > screen.y ? nearest.ShipyardBackground_Landscape : nearest.ShipyardBackground_Portrait;
+        const auto sky = CombatPage().Hangar()->GetNode().Find("sky");
+        ASSERT_TRUE(sky);
+        EXPECT_EQ(sky->Get<engine::Sprite>()->Picture->Name(), "zones/shipyard/" + scenery);
+
+        const LogicOwnedShipInfo& first = LocalPlayer().ShipManager->GetFirstOwnedShip();
+        EXPECT_EQ(client.TextOf(CombatPage().BattleshipName), Loc(Tables().GetShipByIndex(first.ShipDataIdx).TID));
+        EXPECT_TRUE(CombatPage().Hangar()->GetModel());
+        const LogicLevelData& firstMode = Tables().m_lstLevels[LogicHumanPlayer::kFirstGameMode];
+        EXPECT_EQ(client.TextOf(CombatPage().GameModeButton->Text), Loc(firstMode.TextHeader));
+        EXPECT_TRUE(client.CanTap(CombatPage().StartBattleButton));
+    }
 }
 
 TEST(PageCombat, InstallsModulesFromThePickerAndOnAChosenSlot) {
