@@ -269,7 +269,8 @@ void CorporationChat::Update() {
     KeepBottomInViewAcrossResize();
     CollapseFadedSeparators();
     const bool isPageShown = IsPageShown();
-    if (isPageShown && !std::exchange(m_wasPageShown, isPageShown)) {
+    // Coming back to the chat, the player sees first what came while he was away.
+    if (isPageShown && !m_wasPageShown) {
         ShowFirstUnread();
     }
     m_wasPageShown = isPageShown;
