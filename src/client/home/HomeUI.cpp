@@ -9,6 +9,7 @@
 #include "client/home/HomeUINavFooter.h"
 #include "client/home/combat/CombatCampaignNode.h"
 #include "client/home/combat/PageCombat.h"
+#include "client/home/combat/pickers/PickBattleshipDialog.h"
 #include "client/home/combat/pickers/PickInstallModuleDialog.h"
 #include "client/home/corporation/PageCorporations.h"
 #include "client/home/events/PageEvents.h"
@@ -222,6 +223,9 @@ void HomeUI::RefreshOpenDialogs() {
     }
     if (ZoneProgressionScreen::Instance) {
         ZoneProgressionScreen::Instance->OnLocalPlayerRefreshed();
+    }
+    if (PickBattleshipDialog::Instance) {
+        PickBattleshipDialog::Instance->OnLocalPlayerRefreshed();
     }
 }
 

@@ -427,18 +427,93 @@ TEST_F(Corporation, MarkingTheStreamReadMovesNoLineUnderTheFinger) {
     Client.Run(CorporationChat::UpdateInterval + 1);
     EXPECT_FALSE(CorporationChat::Instance->HasUnreadMessages());
     EXPECT_NEAR(Client.PointOf(join).y, aimedAt.y, 1);
-
-    // Away from the page, the room that the separator kept is given back, and the lines stay where they were.
-    LeavePage();
-    OpenPage();
-    EXPECT_NEAR(Client.PointOf(join).y, aimedAt.y, 1);
     for (const auto& item : list->Container->Children()) {
         EXPECT_TRUE(item->Get<StreamEntryBase>()) << "A line, and no empty room";
     }
 
+    LeavePage();
+    OpenPage();
+    EXPECT_NEAR(Client.PointOf(join).y, aimedAt.y, 1);
+
     Client.TapAt(aimedAt);
     Client.Settle();
     EXPECT_EQ(Client.CountOf<ActionsPopup>(), 0u);
+}
+
+// What came while the player was on another page is in view when he comes back, below the last line he read, and
+// once it counts as read the separator takes no room. A replay he shared himself meanwhile is nothing new to him.
+TEST_F(Corporation, WhatCameMeanwhileIsInViewOnComingBack) {
+    const auto list = OpenChatOf(20);
+    const auto inView = [&list](const engine::Node& node) {
+        return node.WorldRect().Overlaps(list->GetNode().WorldRect());
+    };
+    const auto emptyRoom = [&list] {
+        return std::ranges::count_if(list->Container->Children(), [](const auto& item) {
+            return item->IsActive() && !item->template Get<StreamEntryBase>();
+        });
+    };
+    const auto textNode = [this](const std::string& text) -> engine::Node& {
+        const auto found = Client.TryFindText(text);
+        return found ? found->GetNode() : throw std::runtime_error("Nothing reads " + text);
+    };
+    const struct {
+        glm::ivec2 size;
+        int moreLines;
+    } rounds[] = {{TestClient::kPortrait, 0},
+                  {TestClient::kLandscape, 0},
+                  {TestClient::kPortrait, 15},
+                  {TestClient::kLandscape, 15}};
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(testing::Message() << round.size.x << " with " << round.moreLines << " more lines");
+        Client.Resize(round.size);
+        const std::string lastRead = "Read at " + std::to_string(round.size.x) + " " + std::to_string(round.moreLines);
+        OtherSays(lastRead);
+        list->ScrollToBottom(0);
+        Client.Run(CorporationChat::UpdateInterval + 1);
+        ASSERT_FALSE(CorporationChat::Instance->HasUnreadMessages());
+        LeavePage();
+        OtherSays("Anyone up for a fight?");
+        for (int i = 0; i < round.moreLines; ++i) {
+            OtherSays("More " + std::to_string(i));
+        }
+        Other->Request(LogicMessageAskForAllianceTeammate());
+        Client.Settle();
+
+        OpenPage();
+        Client.Run(0.5);
+        ASSERT_TRUE(CorporationChat::Instance->HasUnreadMessages());
+        const auto separator = Client.TryFindText(Loc("TID_CHAT_NEW_MESSAGES"));
+        ASSERT_TRUE(separator);
+        EXPECT_TRUE(inView(separator->GetNode())) << "The separator is out of sight";
+        EXPECT_TRUE(Client.CanTap(textNode("Anyone up for a fight?"))) << "The first new line is out of sight";
+        const engine::Node& readLine = textNode(lastRead);
+        EXPECT_TRUE(inView(readLine)) << "The last line read is out of sight";
+        EXPECT_GT(readLine.WorldRect().y, separator->GetNode().WorldRect().y);
+
+        // Read at the bottom: nothing moves, and no band is left where the separator was.
+        list->ScrollToBottom(0);
+        Client.Step(3);
+        const auto join = Client.Find<StreamEntryRequestTeammate>().JoinButton;
+        const engine::Vec2 aimedAt = Client.PointOf(join);
+        Client.Run(CorporationChat::UpdateInterval + 1);
+        EXPECT_FALSE(CorporationChat::Instance->HasUnreadMessages());
+        EXPECT_EQ(emptyRoom(), 0);
+        EXPECT_NEAR(Client.PointOf(join).y, aimedAt.y, 1);
+        Other->Request(LogicMessageCancelAskForAllianceTeammate());
+    }
+
+    LeavePage();
+    LogicStreamEntry shared = Newest(StreamEntryType::AllianceJoin);
+    ASSERT_EQ(shared.sender->PlayerID, LocalPlayer().Id());
+    shared.ID = Newest(StreamEntryType::ChatLine).ID + 10;
+    shared.EntryType = StreamEntryType::AllianceShareReplay;
+    shared.entryLine = "Look at this";
+    ChatCache::AddChatLine(shared);
+    Client.Settle();
+    EXPECT_FALSE(HomeUI::Instance->Footer->CorporationsNotification->IsActive());
+    OpenPage();
+    EXPECT_FALSE(CorporationChat::Instance->HasUnreadMessages());
+    EXPECT_TRUE(Client.CanTap("watch"));
 }
 
 TEST_F(Corporation, AMenuOverTheStreamClosesOnATapBesideIt) {

@@ -14,9 +14,11 @@
 #include "client/home/combat/EquippedTurretsArea.h"
 #include "client/home/combat/PageCombat.h"
 #include "client/home/combat/pickers/PickBattleshipDialog.h"
+#include "client/home/combat/pickers/PickBattleshipItem.h"
 #include "client/home/ships/BattleshipInfoDialog.h"
 #include "client/home/ships/ShipOverlays.h"
 #include "client/home/ships/ShipStatLines.h"
+#include "client/home/ships/ShipXPIndicator.h"
 #include "client/home/turrets/OwnedTurrets.h"
 #include "client/home/turrets/TurretButtonOnShip.h"
 #include "client/home/turrets/TurretInfoPopup.h"
@@ -451,6 +453,40 @@ TEST_F(Armoury, UpgradesAndSelectsAShipForGood) {
     client.Restart();
     EXPECT_EQ(LocalPlayer().ShipManager->GetOwnedShip(kStarterShip)->ShipUpgradeLevel, 2);
     EXPECT_EQ(LocalPlayer().ShipManager->CurrentlySelectedShipDataIdx, kSecondShip);
+}
+
+// The picker stays open behind the ship's dialog, and after an upgrade shows the ship as it is now.
+TEST_F(Armoury, AnOpenShipPickerFollowsAnUpgrade) {
+    client.StartAtHome();
+    const LogicBattleshipData& row = Tables().GetShipByIndex(kStarterShip);
+    ASSERT_GE(row.NumLevels(), 3);
+    const auto ship = [] { return *LocalPlayer().ShipManager->GetOwnedShip(kStarterShip); };
+    Press("fleet");
+    const auto& card =
+        *PickBattleshipDialog::Instance->UnlockedContainer->Child(kStarterShip).Get<PickBattleshipItem>();
+    for (const glm::ivec2 size : {TestClient::kPortrait, TestClient::kLandscape}) {
+        SCOPED_TRACE(size.x);
+        client.Resize(size);
+        client.Settle();
+        const int32_t level = ship().ShipUpgradeLevel;
+        ASSERT_GE(ship().ShipXP, row.UnlockXP.at(static_cast<size_t>(level + 1)));
+        EXPECT_TRUE(card.UpgradeArea->IsActive());
+        Press(card.GetNode());
+        Press(client.Find<BattleshipInfoDialog>().UpgradeButton);
+        Pay();
+        ASSERT_EQ(ship().ShipUpgradeLevel, level + 1);
+        ASSERT_TRUE(PickBattleshipDialog::Instance);
+
+        EXPECT_EQ(client.TextOf(card.LevelText), Loc("TID_LEVEL_INDICATOR", level + 2));
+        const bool isAtTop = level + 2 >= row.NumLevels();
+        const bool needsXP = !isAtTop && ship().ShipXP < row.UnlockXP.at(static_cast<size_t>(level + 2));
+        EXPECT_EQ(card.MaxLevelArea->IsActive(), isAtTop);
+        EXPECT_EQ(card.UpgradeArea->IsActive(), !isAtTop && !needsXP);
+        EXPECT_EQ(card.ShipXP->IsActive(), needsXP);
+    }
+    EXPECT_EQ(AllShown<PickBattleshipItem>().size(),
+              std::ranges::count(Tables().m_lstBattleshipData, true, &LogicBattleshipData::IsPlayerShip))
+        << "A card for each ship, as before";
 }
 
 TEST_F(Armoury, CelebratesANewShipAndItsExperience) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "client/ui/dialogs/DialogContent.h"
 #include "engine/scene/Template.h"
+
+class PickBattleshipItem;
 
 /// Lists the player's battleships, and below them those still to be won.
 class PickBattleshipDialog : public DialogContent {
@@ -20,7 +23,13 @@ public:
 
     void SetShowUnlockedShipsOnly(bool unlockedOnly) { m_showUnlockedShipsOnly = unlockedOnly; }
     void InitializeContent() override;
+    /// Shows every ship as the player has it now.
+    void OnLocalPlayerRefreshed();
 
 private:
+    void ShowShips();
+
     bool m_showUnlockedShipsOnly = false;
+    /// By ship row; none for a row that has no card.
+    std::vector<engine::Handle<PickBattleshipItem>> m_items;
 };

@@ -1,6 +1,7 @@
 #include "client/home/combat/pickers/PickBattleshipItem.h"
 
 #include <string>
+#include <utility>
 
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/player/inventory/LogicShipManager.h"
@@ -19,6 +20,7 @@ void PickBattleshipItem::SetFromUnlocked(const LogicOwnedShipInfo& ship) {
     ShowShip(row);
     InfluenceArea->SetActive(true);
     InfluenceAmount->SetText(std::to_string(ship.ShipInfluence));
+    LevelText->SetActive(true);
     LevelText->SetText(Loc("TID_LEVEL_INDICATOR", ship.ShipUpgradeLevel + 1));
 
     const int32_t nextLevel = ship.ShipUpgradeLevel + 1;
@@ -44,6 +46,10 @@ void PickBattleshipItem::SetFromLocked(const LogicBattleshipData& row) {
 void PickBattleshipItem::ShowShip(const LogicBattleshipData& row) {
     m_shipDataIdx = row.DataIndex();
     BattleshipName->SetText(Loc(row.TID));
+    // A card shown again after a player update keeps its model.
+    if (std::exchange(m_hasModel, true)) {
+        return;
+    }
     // By then the dialog has its place in the stack, which the model is drawn just above.
     After(engine::NextFrame(), [this, &row] {
         ShellUtils::SpawnShipOverUI(row.Model, GetNode().Add<RenderObjectOverUI>(), *ShipTransform, ShipScale, true);

@@ -35,4 +35,5 @@ private:
     void ShowShip(const LogicBattleshipData& row);
 
     int m_shipDataIdx = 0;
+    bool m_hasModel = false;
 };

@@ -70,6 +70,7 @@ void CorporationChat::OnPageActivated() {
     for (const LogicStreamEntry& entry : ChatCache::AllChats) {
         AddChatLine(entry);
     }
+    ShowFirstUnread();
     OnLocalPlayerRefreshed();
 }
 
@@ -137,22 +138,31 @@ const engine::Template& CorporationChat::TemplateFor(const LogicStreamEntry& ent
 }
 
 void CorporationChat::FollowOrMarkUnread(const LogicStreamEntry& entry, engine::Node& view) {
+    const bool isYours = ChatCache::IsFromLocalPlayer(entry);
     const bool isWatching =
         IsPageShown() && IsActiveAndEnabled() && !ScrollRect->IsDragging && !ScrollRect->IsPendingDrag;
     if (m_lastReadMessageId >= entry.ID) {
         ScrollToItem(view);
-    } else if (isWatching && (ChatCache::IsFromLocalPlayer(entry) || IsNearBottom())) {
+    } else if (isWatching && (isYours || IsNearBottom())) {
         ScrollToItem(view);
         m_lastReadMessageId = entry.ID;
         SetSeparatorActive(false);
+    } else if (isYours && !HasUnreadMessages()) {
+        // What the player posted himself, such as a replay shared from the activity log, is nothing new to him.
+        ScrollToItem(view);
+        m_lastReadMessageId = entry.ID;
     } else if (!HasUnreadMessages()) {
-        // A hidden separator keeps its room while the list is in view, since taking it away would move the lines
-        // after it.
         if (m_separator) {
             m_fadedSeparators.push_back(std::exchange(m_separator, nullptr));
         }
         GetSeparator().SetAsLastSibling();
         SetSeparatorActive(true);
+    }
+}
+
+void CorporationChat::ShowFirstUnread() {
+    if (HasUnreadMessages()) {
+        ScrollToItem(*m_separator);
     }
 }
 
@@ -180,9 +190,19 @@ void CorporationChat::ScrollToItem(engine::Node& item) {
 
 engine::Routine CorporationChat::ScrollOnceLaidOut() {
     co_await engine::Frames(2);
-    if (m_itemToScrollTo) {
-        ChatArea->ScrollToItem(*m_itemToScrollTo, kScrollSeconds, 0);
+    if (!m_itemToScrollTo) {
+        co_return;
     }
+    // The separator comes after the last line read, which stands above it as far as a third of the view allows, so
+    // that the new entries below it show too.
+    float roomAbove = 0;
+    if (m_itemToScrollTo == m_separator && m_separator->SiblingIndex() > 0) {
+        const engine::Node& lastRead = ChatArea->Container->Child(m_separator->SiblingIndex() - 1);
+        const float upToSeparator =
+            lastRead.RectIn(*ChatArea->Container).Max().y - m_separator->RectIn(*ChatArea->Container).Max().y;
+        roomAbove = std::min(upToSeparator, ChatArea->GetNode().Height() / 3);
+    }
+    ChatArea->ScrollToItem(*m_itemToScrollTo, kScrollSeconds, -roomAbove);
 }
 
 engine::Node& CorporationChat::GetSeparator() {
@@ -193,7 +213,7 @@ engine::Node& CorporationChat::GetSeparator() {
 }
 
 void CorporationChat::SetSeparatorActive(bool active) {
-    // Only faded, so that the lines below it stay under the reader's finger.
+    // Only faded here: its room is taken away once no finger is on the list (CollapseFadedSeparators).
     if (m_separator) {
         m_separator->Get<engine::CanvasGroup>()->Alpha = active ? 1 : 0;
     }
@@ -219,8 +239,12 @@ void CorporationChat::CollapseFadedSeparators() {
     if (m_fadedSeparators.empty()) {
         return;
     }
-    // Nobody sees the list now. The lines at the bottom of the view, the last that were read, stay where they were:
-    // the room taken away above them is scrolled back.
+    // The lines at the bottom of the view, the last that were read, stay where they were: the room taken away above
+    // them is scrolled back. Under a finger that would move the list away from it, so that waits until the finger
+    // has gone.
+    if (ScrollRect->IsDragging || ScrollRect->IsPendingDrag) {
+        return;
+    }
     const engine::Layout& layout = *ChatArea->Container->Get<engine::Layout>();
     const float viewBottom = ChatArea->GetNode().WorldRect().Min().y;
     float roomAbove = 0;
@@ -243,10 +267,14 @@ void CorporationChat::CollapseFadedSeparators() {
 
 void CorporationChat::Update() {
     KeepBottomInViewAcrossResize();
-    if (!IsPageShown()) {
-        CollapseFadedSeparators();
+    CollapseFadedSeparators();
+    const bool isPageShown = IsPageShown();
+    // Coming back to the chat, the player sees first what came while he was away.
+    if (isPageShown && !m_wasPageShown) {
+        ShowFirstUnread();
     }
-    if (!IsPageShown() || !IsNearBottom() || ChatCache::AllChats.empty()) {
+    m_wasPageShown = isPageShown;
+    if (!isPageShown || !IsNearBottom() || ChatCache::AllChats.empty()) {
         m_updateCounter = 0;
         return;
     }
@@ -264,6 +292,7 @@ void CorporationChat::Update() {
         SendToServer(report);
     }
     SetSeparatorActive(false);
+    CollapseFadedSeparators();
 }
 
 // The press on the button has already ended the editing, and so sent the line.

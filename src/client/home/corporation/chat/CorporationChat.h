@@ -73,6 +73,8 @@ private:
     engine::Handle<StreamEntryBase> FindView(int64_t id) const;
     const engine::Template& TemplateFor(const LogicStreamEntry& entry) const;
     void FollowOrMarkUnread(const LogicStreamEntry& entry, engine::Node& view);
+    /// Scrolls the separator into view, with the last line read above it, when there is anything unread.
+    void ShowFirstUnread();
     bool IsPageShown() const;
     bool IsNearBottom() const;
     float GetUnitsChatIsScrolledOffBottom() const;
@@ -99,4 +101,5 @@ private:
     float m_updateCounter = 0;
     float m_areaHeight = 0;
     bool m_wasAtBottom = false;
+    bool m_wasPageShown = false;
 };
