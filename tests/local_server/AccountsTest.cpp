@@ -460,7 +460,9 @@ TEST_F(ServerAccounts, WaitsAWhileBeforeItTriesAgainToAcceptWithoutAFileToSpare)
     ASSERT_EQ(connect(knock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     FrameSocket stranger(knock, Server.Settings(), kPatience);
     stranger.Send(LogicMessageRequestHandshake());
-    // The answer comes after the server has seen the stranger knock.
+    // The server may hear the knock and the first request in one pass and answer the request first, so the files are
+    // given back only after a second answer, which comes in a later pass than the failed accept.
+    player.Sync();
     player.Sync();
     Server.LimitOpenFiles(kFiles);
     // Were it trying again and again, it would greet the stranger at once.
