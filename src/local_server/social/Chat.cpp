@@ -5,6 +5,7 @@
 
 #include "Logic/Text.h"
 #include "Logic/data/LogicDataTables.h"
+#include "Logic/math/LogicTime.h"
 #include "local_server/Refusal.h"
 #include "local_server/Services.h"
 #include "local_server/matches/Matchmaker.h"
@@ -13,6 +14,13 @@
 #include "local_server/social/Stream.h"
 
 namespace {
+
+/// A member may post this many entries at once, and one more each time this many seconds pass, so that a flood from
+/// one of them does not keep the server from everybody else.
+constexpr int32_t kPostsAtOnce = 8;
+constexpr int32_t kSecondsPerPost = 1;
+/// Members whose allowance is whole again are forgotten once there are this many.
+constexpr size_t kPostersRemembered = 1024;
 
 bool IsCall(const LogicStreamEntry& entry) {
     return entry.EntryType == StreamEntryType::RequestTeammate;
@@ -30,7 +38,20 @@ const LogicLevelData& LevelForPair(const Player& player) {
 
 } // namespace
 
-void Chat::Say(Player& player, const LogicMessageSendAllianceChatLine& request) {
+void Chat::Allow(int64_t playerId) {
+    const int32_t now = LogicTime::GetCurrentTimestamp();
+    if (m_busyUntil.size() >= kPostersRemembered) {
+        std::erase_if(m_busyUntil, [now](const auto& poster) { return poster.second <= now; });
+    }
+    int32_t& busyUntil = m_busyUntil[playerId];
+    const int32_t next = std::max(busyUntil, now) + kSecondsPerPost;
+    RefuseUnless(next - now <= kPostsAtOnce * kSecondsPerPost, "TID_SERVER_CHAT_TOO_FAST");
+    busyUntil = next;
+}
+
+void Chat::Say(int64_t playerId, const LogicMessageSendAllianceChatLine& request) {
+    Allow(playerId);
+    Player& player = m_services.players.Get(playerId);
     const Corporation corporation = Corporation::Of(m_services, player);
     LogicStreamEntry entry = Stream::NewEntry(StreamEntryType::ChatLine, player);
     entry.entryLine = TrimWhiteSpace(request.m_chatLine);
@@ -40,7 +61,9 @@ void Chat::Say(Player& player, const LogicMessageSendAllianceChatLine& request) 
     Stream(m_services, corporation).Post(std::move(entry));
 }
 
-void Chat::React(Player& player, const LogicMessageSetChatReaction& request) {
+void Chat::React(int64_t playerId, const LogicMessageSetChatReaction& request) {
+    Allow(playerId);
+    Player& player = m_services.players.Get(playerId);
     const Corporation corporation = Corporation::Of(m_services, player);
     Stream stream(m_services, corporation);
     LogicStreamEntry entry = stream.Get(request.StreamEntryId);
@@ -52,7 +75,9 @@ void Chat::React(Player& player, const LogicMessageSetChatReaction& request) {
     stream.Update(entry);
 }
 
-void Chat::ShareReplay(Player& player, const LogicMessageShareReplay& request) {
+void Chat::ShareReplay(int64_t playerId, const LogicMessageShareReplay& request) {
+    Allow(playerId);
+    Player& player = m_services.players.Get(playerId);
     const Corporation corporation = Corporation::Of(m_services, player);
     RefuseUnless(std::ranges::count(player.Record.RecentMatches, request.SSID, &LogicMatchResultSaveDataT::LevelID) >
                  0);
@@ -71,7 +96,9 @@ void Chat::MarkSeen(Player& player, const LogicMessageSetChatIdSeen& request) {
     }
 }
 
-void Chat::CallForTeammate(Player& player, const LogicMessageAskForAllianceTeammate&) {
+void Chat::CallForTeammate(int64_t playerId, const LogicMessageAskForAllianceTeammate&) {
+    Allow(playerId);
+    Player& player = m_services.players.Get(playerId);
     const Corporation corporation = Corporation::Of(m_services, player);
     RefuseUnless(m_matchmaker.IsAvailable(player));
     WithdrawCall(player);
@@ -94,23 +121,23 @@ void Chat::AnswerCall(Player& player, const LogicMessageJoinTeammateToCombat& re
 }
 
 void Chat::WithdrawCall(const Player& player) {
+    if (m_services.store.LoadStreamEntriesFrom(player.Id, static_cast<int32_t>(StreamEntryType::RequestTeammate))
+            .empty()) {
+        return;
+    }
     if (const auto corporation = Corporation::Find(m_services, player.Record.AllianceId)) {
         Stream stream(m_services, *corporation);
-        for (const LogicStreamEntry& entry : stream.Entries()) {
-            if (IsCall(entry) && entry.sender->PlayerID == player.Id) {
-                stream.Delete(entry.ID);
-            }
+        for (const LogicStreamEntry& entry : stream.EntriesFrom(player, StreamEntryType::RequestTeammate)) {
+            stream.Delete(entry.ID);
         }
     }
 }
 
 void Chat::WithdrawAllCalls() {
-    for (const Corporation& corporation : Corporation::Ranking(m_services)) {
-        Stream stream(m_services, corporation);
-        for (const LogicStreamEntry& entry : stream.Entries()) {
-            if (IsCall(entry)) {
-                stream.Delete(entry.ID);
-            }
+    for (const Store::StreamRow& call :
+         m_services.store.LoadStreamEntriesOfKind(static_cast<int32_t>(StreamEntryType::RequestTeammate))) {
+        if (const auto corporation = Corporation::Find(m_services, call.AllianceId)) {
+            Stream(m_services, *corporation).Delete(call.Id);
         }
     }
 }
