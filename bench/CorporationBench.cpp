@@ -63,7 +63,8 @@ double MsSince(Clock::time_point start) {
 }
 
 /// Corporations of ten members each, whose scores differ from one to the next, each with a full stream of chat
-/// lines, made straight in the store in one go. Gives the members of the one in the middle.
+/// lines, made straight in the store in one go, and a player in none. Gives the members of the one in the middle, and
+/// that player last.
 std::vector<AccountInfo> FillStore(const std::filesystem::path& folder, int corporations) {
     EnsureTablesAreLoaded();
     std::vector<AccountInfo> chosen;
@@ -109,6 +110,13 @@ std::vector<AccountInfo> FillStore(const std::filesystem::path& folder, int corp
                 store.SaveStreamEntry(entry.ID, writer.Bytes());
             }
         }
+        const int64_t outsider = store.AddPlayer();
+        chosen.push_back({outsider, store.IssuePassword(outsider)});
+        model.Record.Name = fmt::format("Player {}", outsider);
+        model.Record.AllianceId = 0;
+        model.Record.AllianceName.clear();
+        model.Record.AllianceRole = static_cast<int32_t>(AllianceMemberRole::Member);
+        store.SavePlayer(outsider, PackToBytes(model.Record), Players::StandingOf(model));
     });
     return chosen;
 }
@@ -136,11 +144,35 @@ std::shared_ptr<Answer> AwaitAnswer(FrameSocket& socket) {
     throw std::runtime_error("The server closed the connection");
 }
 
-std::unique_ptr<FrameSocket> LogIn(const NetworkSettings& settings, const AccountInfo& member) {
+/// A member's login ends with the news of who is online.
+template <class Last = LogicMessageAllianceMembersOnline>
+std::unique_ptr<FrameSocket> LogIn(const NetworkSettings& settings, const AccountInfo& player) {
     auto socket = FrameSocket::Connect(settings);
-    socket->Send(LoginRequest(member));
-    AwaitAnswer<LogicMessageAllianceMembersOnline>(*socket);
+    socket->Send(LoginRequest(player));
+    AwaitAnswer<Last>(*socket);
     return socket;
+}
+
+/// The server's processor time for the login alone, on average: from the request, on a connection that has shaken
+/// hands, to its last answer. Each round ends once a newcomer's handshake shows that the server is done with the
+/// logout that the closing brings, so that the next round does not count it.
+template <class Last = LogicMessageAllianceMembersOnline>
+double LoginCostMs(const ChildProcess& server, const NetworkSettings& settings, const AccountInfo& player) {
+    double seconds = 0;
+    const auto start = Clock::now();
+    int repeats = 0;
+    do {
+        {
+            const auto socket = FrameSocket::Connect(settings);
+            const double before = server.CpuSeconds();
+            socket->Send(LoginRequest(player));
+            AwaitAnswer<Last>(*socket);
+            seconds += server.CpuSeconds() - before;
+        }
+        FrameSocket::Connect(settings);
+        ++repeats;
+    } while (seconds < kEnoughCpuSeconds && repeats < kMostRepeats && Clock::now() - start < kLongestWait);
+    return 1000 * seconds / repeats;
 }
 
 /// Reads until the answer to the last of the member's lines, which is a line of the stream or a refusal.
@@ -168,7 +200,9 @@ void Corporations(benchmark::State& state) {
     const auto corporations = static_cast<int>(state.range(0));
     for (auto _ : state) {
         const TempFolder data;
-        const std::vector<AccountInfo> members = FillStore(data.Path(), corporations);
+        std::vector<AccountInfo> members = FillStore(data.Path(), corporations);
+        const AccountInfo outsider = members.back();
+        members.pop_back();
         const auto start = Clock::now();
         ChildProcess server("tessaryn-server", {"--data-dir", data.Path(), "--port", "0"});
         const std::string greeting = server.ReadLine();
@@ -176,7 +210,8 @@ void Corporations(benchmark::State& state) {
         const NetworkSettings settings = LoopbackSettings(std::stoi(greeting.substr(greeting.rfind(':') + 1)));
 
         const AccountInfo& member = members[0];
-        state.counters["login ms"] = CostMs(server, [&] { LogIn(settings, member); });
+        state.counters["login ms"] = LoginCostMs(server, settings, member);
+        state.counters["outsider's login ms"] = LoginCostMs<LogicMessageFullPlayerUpdate>(server, settings, outsider);
         const auto socket = LogIn(settings, member);
         const auto board =
             RequestOf<LogicMessageAskForLeaderboards>(-1, LogicMessageAskForLeaderboards::kModeAlliances);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
 
     // These do nothing for a player who is offline.
     void Send(int64_t playerId, const LogicMessage& message);
+    /// To those of them who are online, encoded once for all.
+    void Send(std::span<const int64_t> playerIds, const LogicMessage& message);
     void Disconnect(int64_t playerId, DisconnectReason reason);
     /// Shows the text of that key, with the parameter for its "{0}".
     void Tell(int64_t playerId, const std::string& tid, const std::string& param = {});

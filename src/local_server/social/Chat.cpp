@@ -38,15 +38,20 @@ const LogicLevelData& LevelForPair(const Player& player) {
 
 } // namespace
 
-void Chat::Allow(int64_t playerId) {
+void Chat::Allow(int64_t playerId) const {
+    const auto found = m_busyUntil.find(playerId);
+    const int32_t now = LogicTime::GetCurrentTimestamp();
+    RefuseUnless(found == m_busyUntil.end() || found->second + kSecondsPerPost - now <= kPostsAtOnce * kSecondsPerPost,
+                 "TID_SERVER_CHAT_TOO_FAST");
+}
+
+void Chat::Spend(int64_t playerId) {
     const int32_t now = LogicTime::GetCurrentTimestamp();
     if (m_busyUntil.size() >= kPostersRemembered) {
         std::erase_if(m_busyUntil, [now](const auto& poster) { return poster.second <= now; });
     }
     int32_t& busyUntil = m_busyUntil[playerId];
-    const int32_t next = std::max(busyUntil, now) + kSecondsPerPost;
-    RefuseUnless(next - now <= kPostsAtOnce * kSecondsPerPost, "TID_SERVER_CHAT_TOO_FAST");
-    busyUntil = next;
+    busyUntil = std::max(busyUntil, now) + kSecondsPerPost;
 }
 
 void Chat::Say(int64_t playerId, const LogicMessageSendAllianceChatLine& request) {
@@ -59,6 +64,7 @@ void Chat::Say(int64_t playerId, const LogicMessageSendAllianceChatLine& request
                      Profile::IsFitText(entry.entryLine, LogicDataTables::Instance->Globals.MaxChatLineLength),
                  "TID_SERVER_BAD_TEXT");
     Stream(m_services, corporation).Post(std::move(entry));
+    Spend(playerId);
 }
 
 void Chat::React(int64_t playerId, const LogicMessageSetChatReaction& request) {
@@ -73,6 +79,7 @@ void Chat::React(int64_t playerId, const LogicMessageSetChatReaction& request) {
         entry.Reactions[player.Id] = request.Reaction;
     }
     stream.Update(entry);
+    Spend(playerId);
 }
 
 void Chat::ShareReplay(int64_t playerId, const LogicMessageShareReplay& request) {
@@ -87,6 +94,7 @@ void Chat::ShareReplay(int64_t playerId, const LogicMessageShareReplay& request)
     entry.entryLine = request.ShareMsg;
     entry.LongParam = request.SSID;
     Stream(m_services, corporation).Post(std::move(entry));
+    Spend(playerId);
 }
 
 void Chat::MarkSeen(Player& player, const LogicMessageSetChatIdSeen& request) {
@@ -106,6 +114,7 @@ void Chat::CallForTeammate(int64_t playerId, const LogicMessageAskForAllianceTea
     entry.LongParam = LevelForPair(player).DataIndex();
     entry.IntParam = player.Zone();
     Stream(m_services, corporation).Post(std::move(entry));
+    Spend(playerId);
 }
 
 void Chat::AnswerCall(Player& player, const LogicMessageJoinTeammateToCombat& request) {

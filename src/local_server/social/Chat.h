@@ -28,8 +28,9 @@ public:
     void WithdrawAllCalls();
 
 private:
-    /// Refuses a member who posts too much at once.
-    void Allow(int64_t playerId);
+    /// Refuses a member who has posted too much at once. What is refused for any reason costs nothing of the allowance.
+    void Allow(int64_t playerId) const;
+    void Spend(int64_t playerId);
 
     Services& m_services;
     Matchmaker& m_matchmaker;

@@ -175,9 +175,7 @@ void Corporation::Save() const {
 }
 
 void Corporation::Broadcast(const LogicMessage& message) const {
-    for (const int64_t playerId : MemberIds()) {
-        m_services->sessions.Send(playerId, message);
-    }
+    m_services->sessions.Send(MemberIds(), message);
 }
 
 void Corporation::BroadcastPresence() const {

@@ -60,8 +60,9 @@ std::vector<LogicStreamEntry> Stream::EntriesFrom(const Player& player, StreamEn
 
 void Stream::Post(LogicStreamEntry entry) {
     Store& store = m_services.store;
-    if (store.StreamLength(m_corporation.Id()) >= LogicDataTables::Instance->Globals.MaxChatMessages) {
-        Delete(store.OldestStreamEntryId(m_corporation.Id()).value());
+    const auto [oldest, length] = store.StreamSpan(m_corporation.Id());
+    if (length >= LogicDataTables::Instance->Globals.MaxChatMessages) {
+        Delete(oldest);
     }
     entry.ID = store.AddStreamEntry(m_corporation.Id(), static_cast<int32_t>(entry.EntryType), SenderOf(entry));
     Update(entry);

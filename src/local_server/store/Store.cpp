@@ -50,13 +50,15 @@ constexpr const char* kFirstUpgrade = R"(
 )";
 
 /// What corporations lacked, so that no lookup goes through every one of them or through every stream. The entries and
-/// records stored before are sorted and summarised once they can be read, which only the server can.
+/// records stored before are sorted and summarised once they can be read, which only the server can. Entries are looked
+/// up by kind only for events: chat lines, which come by the hundred, are left out of those indexes, and a lookup says
+/// "kind <> 0" in so many words for SQLite to use them.
 constexpr const char* kSecondUpgrade = R"(
     CREATE INDEX stream_order ON stream (alliance, id);
     ALTER TABLE stream ADD COLUMN kind INTEGER;
     ALTER TABLE stream ADD COLUMN sender INTEGER;
-    CREATE INDEX stream_kind ON stream (kind);
-    CREATE INDEX stream_sender ON stream (sender, kind);
+    CREATE INDEX stream_events ON stream (kind) WHERE kind <> 0 OR kind IS NULL;
+    CREATE INDEX stream_events_by_sender ON stream (sender, kind) WHERE kind <> 0;
     CREATE TABLE alliance_board (alliance INTEGER PRIMARY KEY, season INTEGER NOT NULL, score INTEGER NOT NULL,
                                  name BLOB NOT NULL, region INTEGER NOT NULL, members INTEGER NOT NULL,
                                  min_influence INTEGER NOT NULL, invite_only INTEGER NOT NULL, header BLOB NOT NULL);
@@ -323,10 +325,14 @@ void Store::SaveSummary(int64_t allianceId, const std::optional<Summary>& summar
         m_database.Run("DELETE FROM alliance_board WHERE alliance = ?", {allianceId});
         return;
     }
-    m_database.Run("REPLACE INTO alliance_board VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   {allianceId, int64_t{summary->Season}, int64_t{summary->Score}, AsBytes(summary->Name),
-                    int64_t{summary->Region}, int64_t{summary->Members}, int64_t{summary->MinInfluence},
-                    int64_t{summary->IsInviteOnly}, summary->Header});
+    // An update in place leaves the order as it is when the score has not changed.
+    m_database.Run(
+        "INSERT INTO alliance_board VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) ON CONFLICT (alliance) DO "
+        "UPDATE SET season = ?2, score = ?3, name = ?4, region = ?5, members = ?6, min_influence = ?7, "
+        "invite_only = ?8, header = ?9",
+        {allianceId, int64_t{summary->Season}, int64_t{summary->Score}, AsBytes(summary->Name),
+         int64_t{summary->Region}, int64_t{summary->Members}, int64_t{summary->MinInfluence},
+         int64_t{summary->IsInviteOnly}, summary->Header});
     for (const int64_t playerId : summary->Invites) {
         m_database.Run("INSERT OR IGNORE INTO alliance_invites VALUES (?, ?)", {playerId, allianceId});
     }
@@ -395,14 +401,9 @@ std::vector<Store::Bytes> Store::LoadStream(int64_t allianceId) {
     return entries;
 }
 
-int64_t Store::StreamLength(int64_t allianceId) {
-    return m_database.Run("SELECT count(*) FROM stream WHERE alliance = ?", {allianceId}).at(0).at(0).Number;
-}
-
-std::optional<int64_t> Store::OldestStreamEntryId(int64_t allianceId) {
-    const std::vector<int64_t> ids =
-        LoadIds("SELECT id FROM stream WHERE alliance = ? ORDER BY id LIMIT 1", allianceId);
-    return ids.empty() ? std::nullopt : std::optional(ids[0]);
+std::pair<int64_t, int64_t> Store::StreamSpan(int64_t allianceId) {
+    const auto row = m_database.Run("SELECT ifnull(min(id), 0), count(*) FROM stream WHERE alliance = ?", {allianceId});
+    return {row.at(0).at(0).Number, row.at(0).at(1).Number};
 }
 
 Store::Bytes Store::LoadStreamEntry(int64_t allianceId, int64_t entryId) {
@@ -411,13 +412,14 @@ Store::Bytes Store::LoadStreamEntry(int64_t allianceId, int64_t entryId) {
 }
 
 std::vector<Store::StreamRow> Store::LoadStreamEntriesOfKind(int32_t kind) {
-    return StreamRows(
-        m_database.Run("SELECT id, alliance, entry FROM stream WHERE kind = ? ORDER BY id", {int64_t{kind}}));
+    return StreamRows(m_database.Run("SELECT id, alliance, entry FROM stream WHERE kind = ? AND kind <> 0 ORDER BY id",
+                                     {int64_t{kind}}));
 }
 
 std::vector<Store::StreamRow> Store::LoadStreamEntriesFrom(int64_t senderId, int32_t kind) {
-    return StreamRows(m_database.Run("SELECT id, alliance, entry FROM stream WHERE sender = ? AND kind = ? ORDER BY id",
-                                     {senderId, int64_t{kind}}));
+    return StreamRows(
+        m_database.Run("SELECT id, alliance, entry FROM stream WHERE sender = ? AND kind = ? AND kind <> 0 ORDER BY id",
+                       {senderId, int64_t{kind}}));
 }
 
 std::vector<Store::StreamRow> Store::LoadUnsortedStreamEntries() {

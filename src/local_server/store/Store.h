@@ -128,13 +128,14 @@ public:
     /// With its stream.
     void DeleteAlliance(int64_t allianceId);
 
-    /// The kind and the sender are what entries are looked up by across corporations.
+    /// The kind and the sender are what entries are looked up by across corporations, except those of kind 0, which
+    /// are the many.
     int64_t AddStreamEntry(int64_t allianceId, int32_t kind, int64_t senderId);
     void SaveStreamEntry(int64_t entryId, Record entry);
     /// Oldest first.
     std::vector<Bytes> LoadStream(int64_t allianceId);
-    int64_t StreamLength(int64_t allianceId);
-    std::optional<int64_t> OldestStreamEntryId(int64_t allianceId);
+    /// The id of the oldest entry, or 0 if there is none, and how many there are.
+    std::pair<int64_t, int64_t> StreamSpan(int64_t allianceId);
     /// Nothing if it is not in that corporation's stream.
     Bytes LoadStreamEntry(int64_t allianceId, int64_t entryId);
     /// Oldest first, from all corporations.
