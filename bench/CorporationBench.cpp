@@ -212,6 +212,8 @@ void Corporations(benchmark::State& state) {
         const AccountInfo& member = members[0];
         state.counters["login ms"] = LoginCostMs(server, settings, member);
         state.counters["outsider's login ms"] = LoginCostMs<LogicMessageFullPlayerUpdate>(server, settings, outsider);
+        // The same with the connection's handshake and the logout that its closing brings.
+        state.counters["connect, login, logout ms"] = CostMs(server, [&] { LogIn(settings, member); });
         const auto socket = LogIn(settings, member);
         const auto board =
             RequestOf<LogicMessageAskForLeaderboards>(-1, LogicMessageAskForLeaderboards::kModeAlliances);

@@ -130,14 +130,17 @@ void Chat::AnswerCall(Player& player, const LogicMessageJoinTeammateToCombat& re
 }
 
 void Chat::WithdrawCall(const Player& player) {
-    if (m_services.store.LoadStreamEntriesFrom(player.Id, static_cast<int32_t>(StreamEntryType::RequestTeammate))
-            .empty()) {
+    const std::vector<Store::StreamRow> calls =
+        m_services.store.LoadStreamEntriesFrom(player.Id, static_cast<int32_t>(StreamEntryType::RequestTeammate));
+    if (calls.empty()) {
         return;
     }
     if (const auto corporation = Corporation::Find(m_services, player.Record.AllianceId)) {
         Stream stream(m_services, *corporation);
-        for (const LogicStreamEntry& entry : stream.EntriesFrom(player, StreamEntryType::RequestTeammate)) {
-            stream.Delete(entry.ID);
+        for (const Store::StreamRow& call : calls) {
+            if (call.AllianceId == corporation->Id()) {
+                stream.Delete(call.Id);
+            }
         }
     }
 }

@@ -368,9 +368,10 @@ std::optional<int64_t> Store::AlliancePlace(int64_t allianceId, int32_t season) 
     };
     const int64_t score = rows[0][1].Number;
     if (rows[0][0].Number != 0) {
+        // Two ranges of the board's index, which SQLite counts faster apart than joined by OR.
         return count(
-            "SELECT count(*) FROM alliance_board WHERE season = ?1 AND (score > ?2 OR score = ?2 AND "
-            "alliance < ?3)",
+            "SELECT (SELECT count(*) FROM alliance_board WHERE season = ?1 AND score > ?2) + (SELECT count(*) FROM "
+            "alliance_board WHERE season = ?1 AND score = ?2 AND alliance < ?3)",
             {int64_t{season}, score, allianceId});
     }
     return count("SELECT count(*) FROM alliance_board WHERE season = ? AND score > 0", {int64_t{season}}) +
