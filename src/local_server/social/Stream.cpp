@@ -15,6 +15,7 @@ namespace {
 
 /// Few enough to fit one message, however long each is.
 constexpr size_t kEntriesPerMessage = 25;
+constexpr int64_t kEntriesSortedAtOnce = 1000;
 
 } // namespace
 
@@ -72,15 +73,19 @@ int64_t Stream::SenderOf(const LogicStreamEntry& entry) {
     return entry.sender ? entry.sender->PlayerID : 0;
 }
 
+/// A few at a time, so that a whole store of them is never in memory at once.
 void Stream::SortUnsorted(Services& services) {
-    for (const Store::StreamRow& row : services.store.LoadUnsortedStreamEntries()) {
-        try {
-            const LogicStreamEntry entry = Read(row.Entry);
-            services.store.SortStreamEntry(row.Id, static_cast<int32_t>(entry.EntryType), SenderOf(entry));
-        } catch (const std::exception& error) {
-            // What cannot be read cannot be shown either; it must not keep the server from starting for everyone.
-            LogicCallbacks::Instance->LogErrorFormat("Stream entry {} cannot be read: {}", row.Id, error.what());
-            services.store.DeleteStreamEntry(row.Id);
+    for (auto rows = services.store.LoadUnsortedStreamEntries(kEntriesSortedAtOnce); !rows.empty();
+         rows = services.store.LoadUnsortedStreamEntries(kEntriesSortedAtOnce)) {
+        for (const Store::StreamRow& row : rows) {
+            try {
+                const LogicStreamEntry entry = Read(row.Entry);
+                services.store.SortStreamEntry(row.Id, static_cast<int32_t>(entry.EntryType), SenderOf(entry));
+            } catch (const std::exception& error) {
+                // What cannot be read cannot be shown either; it must not keep the server from starting for everyone.
+                LogicCallbacks::Instance->LogErrorFormat("Stream entry {} cannot be read: {}", row.Id, error.what());
+                services.store.DeleteStreamEntry(row.Id);
+            }
         }
     }
 }

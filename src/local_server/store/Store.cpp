@@ -423,8 +423,9 @@ std::vector<Store::StreamRow> Store::LoadStreamEntriesFrom(int64_t senderId, int
                        {senderId, int64_t{kind}}));
 }
 
-std::vector<Store::StreamRow> Store::LoadUnsortedStreamEntries() {
-    return StreamRows(m_database.Run("SELECT id, alliance, entry FROM stream WHERE kind IS NULL ORDER BY id"));
+std::vector<Store::StreamRow> Store::LoadUnsortedStreamEntries(int64_t count) {
+    return StreamRows(
+        m_database.Run("SELECT id, alliance, entry FROM stream WHERE kind IS NULL ORDER BY id LIMIT ?", {count}));
 }
 
 void Store::SortStreamEntry(int64_t entryId, int32_t kind, int64_t senderId) {

@@ -141,8 +141,8 @@ public:
     /// Oldest first, from all corporations.
     std::vector<StreamRow> LoadStreamEntriesOfKind(int32_t kind);
     std::vector<StreamRow> LoadStreamEntriesFrom(int64_t senderId, int32_t kind);
-    /// Entries stored before their kinds and senders were, until each has them.
-    std::vector<StreamRow> LoadUnsortedStreamEntries();
+    /// The oldest of the entries stored before their kinds and senders were, until each has them.
+    std::vector<StreamRow> LoadUnsortedStreamEntries(int64_t count);
     void SortStreamEntry(int64_t entryId, int32_t kind, int64_t senderId);
     void DeleteStreamEntry(int64_t entryId);
 
