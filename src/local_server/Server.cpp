@@ -5,6 +5,7 @@
 #include "local_server/Refusal.h"
 #include "local_server/player/Renewal.h"
 #include "local_server/social/Corporation.h"
+#include "local_server/social/Stream.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ Server::Server(Network& network, const std::filesystem::path& dataFolder, int32_
     m_matches.OnSettled = [this](Player& player, int32_t influence) { m_membership.AddScore(player, influence); };
     Transact([this] {
         m_services.players.RankUnranked();
+        Corporation::SummariseUnsummarised(m_services);
+        Stream::SortUnsorted(m_services);
         m_chat.WithdrawAllCalls();
     });
 }

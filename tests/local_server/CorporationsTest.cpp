@@ -18,6 +18,9 @@ using Role = AllianceMemberRole;
 using ChangeRole = LogicMessagePromoteOrDemoteAllianceMember;
 
 constexpr const char* kRoleTooLow = "TID_SERVER_ROLE_TOO_LOW";
+constexpr const char* kTooFast = "TID_SERVER_CHAT_TOO_FAST";
+/// A member may post this many entries at once, and one more each second.
+constexpr int32_t kPostsAtOnce = 8;
 
 class ServerCorporations : public ServerFixture {
 protected:
@@ -180,8 +183,12 @@ TEST_F(ServerCorporations, TheStreamIsBoundedAndComesBackAtLogin) {
     }
     EXPECT_EQ(Ask<LogicMessageSendAllianceChatLine>(Ada, line + "!"), "TID_SERVER_BAD_TEXT");
     for (int32_t i = 0; i < globals.MaxChatMessages; ++i) {
+        if (i % kPostsAtOnce == 0) {
+            Server.Advance(std::chrono::seconds(kPostsAtOnce));
+        }
         Ada.Send(RequestOf<LogicMessageSendAllianceChatLine>(line));
     }
+    Server.Advance(std::chrono::seconds(kPostsAtOnce));
     const int64_t id = LastEntry(Ada).ID;
     Ask<LogicMessageSetChatReaction>(Ada, id, uint8_t{1});
     Ask<LogicMessageSetChatReaction>(Bo, id, uint8_t{2});
@@ -200,6 +207,46 @@ TEST_F(ServerCorporations, TheStreamIsBoundedAndComesBackAtLogin) {
     EXPECT_EQ(backlog.back().entryLine, line);
     EXPECT_THAT(backlog.back().Reactions, ElementsAre(testing::Pair(Bo.Id(), 2)));
     EXPECT_EQ(later.Player().LastAllianceStreamEntrySeen, id);
+}
+
+TEST_F(ServerCorporations, AMemberWhoPostsTooMuchAtOnceIsToldToWait) {
+    TryToJoin(Bo, Found(Ada, "Nova", AllianceJoinType::OpenToAll));
+    Entries(Bo);
+    const auto line = RequestOf<LogicMessageSendAllianceChatLine>(std::string("Hi"));
+    const auto lines = [&](ProtocolPlayer& player) {
+        return std::ranges::count(Entries(player), StreamEntryType::ChatLine, &LogicStreamEntry::EntryType);
+    };
+    const auto tooFast = [&](ProtocolPlayer& player) {
+        int refusals = 0;
+        while (const auto info = player.Take<LogicMessageSimpleInfo>()) {
+            refusals += info->TID == kTooFast ? 1 : 0;
+        }
+        return refusals;
+    };
+
+    // All in one go, as a client that floods the stream would.
+    std::vector<uint8_t> flood;
+    for (int32_t i = 0; i < 3 * kPostsAtOnce; ++i) {
+        const std::vector<uint8_t> frame = Ada.Frame(line);
+        flood.insert(flood.end(), frame.begin(), frame.end());
+    }
+    Ada.SendBytes(flood);
+    Ada.Sync();
+    EXPECT_EQ(lines(Bo), kPostsAtOnce);
+    EXPECT_EQ(tooFast(Ada), 2 * kPostsAtOnce);
+    const int64_t last = Entries(Ada).back().ID;
+    EXPECT_EQ(Ask<LogicMessageSetChatReaction>(Ada, last, uint8_t{1}), kTooFast) << "Reactions count too";
+    EXPECT_EQ(Ask(Ada, LogicMessageAskForAllianceTeammate()), kTooFast);
+    EXPECT_EQ(Ask(Bo, line), kDone) << "Each member has an allowance of their own";
+
+    Server.Advance(1s);
+    EXPECT_EQ(Ask(Ada, line), kDone);
+    EXPECT_EQ(Ask(Ada, line), kTooFast);
+    Server.Advance(std::chrono::seconds(2 * kPostsAtOnce));
+    for (int32_t i = 0; i < kPostsAtOnce; ++i) {
+        EXPECT_EQ(Ask(Ada, line), kDone) << "The allowance comes back whole, and no more than whole";
+    }
+    EXPECT_EQ(Ask(Ada, line), kTooFast);
 }
 
 TEST_F(ServerCorporations, TeammatesEndUpInOneTeam) {

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <openssl/evp.h>
 
+#include "Logic/io/BinaryWriter.h"
 #include "Logic/io/Bytes.h"
 #include "Logic/messages/AccountMessages.h"
+#include "Logic/messages/AllianceMessages.h"
+#include "Logic/messages/ChatMessages.h"
 #include "Logic/messages/LeaderboardMessages.h"
 #include "local_server/player/Player.h"
+#include "local_server/social/Stream.h"
 #include "local_server/store/Database.h"
 #include "support/logic/ShippedTables.h"
 #include "support/network/ProtocolPlayer.h"
@@ -95,6 +99,165 @@ TEST(ServerStore, AStoreOfTheFirstVersionOpensWithItsPlayersRankedAndItsSecretsS
     const auto found = newDevice.Expect<LogicMessageFoundOtherBoundAccount>();
     EXPECT_EQ(found.OtherAccountInfo->m_Id, kNamedPlayers - 1);
     EXPECT_EQ(found.OtherAccountName, "Player 101");
+    server.Stop();
+}
+
+/// Corporations of a store of the first version, each with its season, its members' scores, its terms and its stream.
+struct OldCorporation {
+    std::string Name;
+    int32_t Season;
+    std::vector<std::pair<int64_t, int32_t>> Scores;
+    AllianceJoinType JoinType = AllianceJoinType::OpenToAll;
+    std::vector<int64_t> Invites;
+    std::vector<std::pair<StreamEntryType, int64_t>> Stream;
+};
+
+/// The season of the server's clock in tests, and the one before.
+constexpr int32_t kSeason = 340;
+constexpr int32_t kLastSeason = kSeason - 1;
+
+/// Players 1 to 6 with a password each: the first five in the corporations 1 to 4 below, and the sixth, who could
+/// join one, in none.
+std::vector<AccountInfo> WriteFirstVersionCorporations(const std::filesystem::path& folder) {
+    EnsureTablesAreLoaded();
+    const std::vector<OldCorporation> corporations = {
+        {"Nova Guild",
+         kSeason,
+         {{1, 20}, {2, 10}},
+         {},
+         {},
+         {{StreamEntryType::ChatLine, 1}, {StreamEntryType::RequestTeammate, 2}}},
+        {"Stale Stars", kLastSeason, {{3, 90}}},
+        {"Quiet", kSeason, {{4, 0}}, AllianceJoinType::InviteOnly, {6}},
+        {"Novices", kSeason, {{5, 50}}, AllianceJoinType::ApplyToJoin, {}, {{StreamEntryType::AllianceRequestJoin, 6}}},
+    };
+    Database database(folder / "server.sqlite");
+    database.RunScript(kFirstVersion);
+    database.Run("BEGIN");
+    std::vector<Player> players;
+    std::vector<AccountInfo> accounts;
+    for (int64_t id = 1; id <= 6; ++id) {
+        Player& player = players.emplace_back(Player::CreateNew(id, "Player " + std::to_string(id), 0, 0));
+        player.Record.NameSet = true;
+        player.Record.Xp = 1000;
+        const Guid password = Guid::NewRandom();
+        const std::vector<uint8_t> salt(16, static_cast<uint8_t>(id));
+        database.Run("INSERT INTO passwords VALUES (?, ?, ?)", {id, salt, SaltedHash(salt, password.Bytes)});
+        accounts.push_back({id, password});
+    }
+    for (size_t index = 0; index < corporations.size(); ++index) {
+        const OldCorporation& corporation = corporations[index];
+        const auto allianceId = static_cast<int64_t>(index + 1);
+        LogicAllianceSaveDataT record;
+        record.Header = std::make_unique<LogicAllianceHeaderSaveDataT>();
+        record.Header->AllianceId = allianceId;
+        record.Header->AllianceName = corporation.Name;
+        record.Header->LeaderboardSeason = corporation.Season;
+        record.Header->Badge = ToRecord<LogicBadgeSaveDataT>(LogicBadge::GetDefaultBadge());
+        record.JoinType = static_cast<int8_t>(corporation.JoinType);
+        record.ServerPendingInvites = corporation.Invites;
+        for (const auto& [playerId, score] : corporation.Scores) {
+            auto& member = record.Members.emplace_back(std::make_unique<LogicAllianceMemberSaveDataT>());
+            member->Player = std::make_unique<LogicPlayerInfoSaveDataT>();
+            member->Player->Id = playerId;
+            member->ScoreContributed = score;
+            PlayerRecord& player = players.at(playerId - 1).Record;
+            player.AllianceId = allianceId;
+            player.AllianceName = corporation.Name;
+            player.AllianceRole = static_cast<int32_t>(record.Members.size() == 1 ? AllianceMemberRole::Leader
+                                                                                  : AllianceMemberRole::Member);
+        }
+        database.Run("INSERT INTO alliances VALUES (?, ?)", {allianceId, PackToBytes(record)});
+        for (const auto& [type, senderId] : corporation.Stream) {
+            LogicStreamEntry entry = Stream::NewEntry(type, players.at(senderId - 1));
+            entry.ID = database.Insert("INSERT INTO stream (alliance) VALUES (?)", {allianceId});
+            entry.IntParam = 0;
+            entry.LongParam = 0;
+            BinaryWriter bytes;
+            entry.package(bytes);
+            database.Run("UPDATE stream SET entry = ? WHERE id = ?", {bytes.Bytes(), entry.ID});
+        }
+    }
+    for (const Player& player : players) {
+        database.Run("INSERT INTO players (id, record) VALUES (?, ?)", {player.Id, PackToBytes(player.Record)});
+    }
+    database.Run("COMMIT");
+    return accounts;
+}
+
+std::vector<int64_t> IdsOf(const std::vector<LogicAllianceHeader>& headers) {
+    std::vector<int64_t> ids;
+    for (const LogicAllianceHeader& header : headers) {
+        ids.push_back(header.m_allianceId);
+    }
+    return ids;
+}
+
+/// Scores of an earlier season count for nothing, and among equals the older corporation comes first.
+TEST(ServerStore, CorporationsOfTheFirstVersionAreListedInOrderAndTheirStreamsKept) {
+    ServerProcess server;
+    const std::vector<AccountInfo> accounts = WriteFirstVersionCorporations(server.DataFolder());
+
+    for (int start = 0; start < 2; ++start) {
+        server.Start();
+        ProtocolPlayer leader(server, accounts[0]);
+        EXPECT_EQ(leader.Expect<LogicMessageAllianceMembersOnline>().PositionOnLeaderboards, 1);
+        std::vector<StreamEntryType> backlog;
+        while (const auto entries = leader.Take<LogicMessageAllianceChatEntries>()) {
+            for (const LogicStreamEntry& entry : entries->m_lstChatEntries) {
+                backlog.push_back(entry.EntryType);
+            }
+        }
+        EXPECT_THAT(backlog, testing::ElementsAre(StreamEntryType::ChatLine)) << "The call has not outlived the start";
+
+        leader.Request(RequestOf<LogicMessageAskForLeaderboards>(-1, LogicMessageAskForLeaderboards::kModeAlliances));
+        std::vector<LogicAllianceHeader> board;
+        for (const auto& entry : leader.Expect<LogicMessageAllianceLeaderboardsList>().LeaderboardEntries) {
+            board.push_back(entry.AllianceInfo);
+        }
+        EXPECT_THAT(IdsOf(board), testing::ElementsAre(4, 1, 2, 3));
+        ASSERT_EQ(board.size(), 4u);
+        EXPECT_EQ(board[0].m_leaderboardScore, 50);
+        EXPECT_EQ(board[1].m_leaderboardScore, 30);
+        EXPECT_EQ(board[2].m_leaderboardScore, 0);
+        EXPECT_EQ(board[2].m_allianceName, "Stale Stars");
+        EXPECT_EQ(board[1].m_numMembers, 2);
+
+        ProtocolPlayer stale(server, accounts[2]);
+        EXPECT_EQ(stale.Expect<LogicMessageAllianceMembersOnline>().PositionOnLeaderboards, 2);
+
+        LogicMessageSearchForAlliance search;
+        search.SearchTerm = "NOV";
+        leader.Request(search);
+        EXPECT_THAT(IdsOf(leader.Expect<LogicMessageAlliancesSearchResponse>().SearchResults),
+                    testing::ElementsAre(4, 1));
+        search.SearchTerm = "";
+        search.MinMembers = 2;
+        leader.Request(search);
+        EXPECT_THAT(IdsOf(leader.Expect<LogicMessageAlliancesSearchResponse>().SearchResults), testing::ElementsAre(1));
+
+        ProtocolPlayer newcomer(server, accounts[5]);
+        const auto recommended = [](ProtocolPlayer& player) {
+            player.Request(RequestOf<LogicMessageAskForRecommendedAlliances>(int32_t{-1}));
+            return IdsOf(player.Expect<LogicMessageRecommendedAlliances>().RecommendedAlliances);
+        };
+        EXPECT_THAT(recommended(newcomer), testing::ElementsAre(4, 1, 2, 3)) << "Invited to the closed one";
+        EXPECT_THAT(recommended(leader), testing::ElementsAre(4, 1, 2));
+        server.Stop();
+    }
+
+    // Joining one closes the request to another, which its leader sees.
+    server.Start();
+    ProtocolPlayer newcomer(server, accounts[5]);
+    ProtocolPlayer applicantsLeader(server, accounts[4]);
+    applicantsLeader.Sync();
+    applicantsLeader.Inbox.clear();
+    newcomer.Request(RequestOf<LogicMessageJoinAlliance>(int64_t{1}));
+    newcomer.Sync();
+    const auto closed = applicantsLeader.Expect<LogicMessageAllianceChatEntries>().m_lstChatEntries;
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0].EntryType, StreamEntryType::AllianceRequestJoin);
+    EXPECT_EQ(closed[0].IntParam, static_cast<int32_t>(JoinRequestState::JoinedAnother));
     server.Stop();
 }
 

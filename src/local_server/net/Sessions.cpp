@@ -59,6 +59,18 @@ void Sessions::Send(int64_t playerId, const LogicMessage& message) {
     }
 }
 
+void Sessions::Send(std::span<const int64_t> playerIds, const LogicMessage& message) {
+    std::optional<std::vector<uint8_t>> frame;
+    for (const int64_t playerId : playerIds) {
+        if (const auto found = m_connections.find(playerId); found != m_connections.end()) {
+            if (!frame) {
+                frame = m_network.Encode(message);
+            }
+            m_outbox.push_back({found->second, *frame});
+        }
+    }
+}
+
 void Sessions::Disconnect(int64_t playerId, DisconnectReason reason) {
     if (IsOnline(playerId)) {
         Disconnect(m_connections.at(playerId), reason);
@@ -89,11 +101,27 @@ void Sessions::Inform(int64_t playerId, SimpleInfoType type, const std::string& 
     Send(playerId, info);
 }
 
+/// All that goes to one connection leaves in one write, in the order it was sent.
 void Sessions::Flush() {
-    for (const Letter& letter : std::exchange(m_outbox, {})) {
-        m_network.Send(letter.To, letter.Frame);
-        if (letter.IsLast) {
-            m_network.Close(letter.To, letter.IsAtOnce);
+    std::vector<Letter> bundles;
+    std::map<ConnectionId, size_t> bundleOf;
+    for (Letter& letter : std::exchange(m_outbox, {})) {
+        const auto [found, isNew] = bundleOf.try_emplace(letter.To, bundles.size());
+        if (isNew) {
+            bundles.push_back(std::move(letter));
+            continue;
+        }
+        Letter& bundle = bundles[found->second];
+        if (!bundle.IsLast) {
+            bundle.Frame.insert(bundle.Frame.end(), letter.Frame.begin(), letter.Frame.end());
+            bundle.IsLast = letter.IsLast;
+            bundle.IsAtOnce = letter.IsAtOnce;
+        }
+    }
+    for (const Letter& bundle : bundles) {
+        m_network.Send(bundle.To, bundle.Frame);
+        if (bundle.IsLast) {
+            m_network.Close(bundle.To, bundle.IsAtOnce);
         }
     }
 }

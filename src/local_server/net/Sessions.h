@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
 
     // These do nothing for a player who is offline.
     void Send(int64_t playerId, const LogicMessage& message);
+    /// To those of them who are online, encoded once for all.
+    void Send(std::span<const int64_t> playerIds, const LogicMessage& message);
     void Disconnect(int64_t playerId, DisconnectReason reason);
     /// Tells the player that he has logged in elsewhere, and lets that socket go at once, so that logging in again and
     /// again holds no more of them.

@@ -5,6 +5,7 @@
 
 #include "Logic/Text.h"
 #include "Logic/data/LogicDataTables.h"
+#include "Logic/math/LogicTime.h"
 #include "local_server/Refusal.h"
 #include "local_server/Services.h"
 #include "local_server/matches/Matchmaker.h"
@@ -13,6 +14,13 @@
 #include "local_server/social/Stream.h"
 
 namespace {
+
+/// A member may post this many entries at once, and one more each time this many seconds pass, so that a flood from
+/// one of them does not keep the server from everybody else.
+constexpr int32_t kPostsAtOnce = 8;
+constexpr int32_t kSecondsPerPost = 1;
+/// Members whose allowance is whole again are forgotten once there are this many.
+constexpr size_t kPostersRemembered = 1024;
 
 bool IsCall(const LogicStreamEntry& entry) {
     return entry.EntryType == StreamEntryType::RequestTeammate;
@@ -30,7 +38,25 @@ const LogicLevelData& LevelForPair(const Player& player) {
 
 } // namespace
 
-void Chat::Say(Player& player, const LogicMessageSendAllianceChatLine& request) {
+void Chat::Allow(int64_t playerId) const {
+    const auto found = m_busyUntil.find(playerId);
+    const int32_t now = LogicTime::GetCurrentTimestamp();
+    RefuseUnless(found == m_busyUntil.end() || found->second + kSecondsPerPost - now <= kPostsAtOnce * kSecondsPerPost,
+                 "TID_SERVER_CHAT_TOO_FAST");
+}
+
+void Chat::Spend(int64_t playerId) {
+    const int32_t now = LogicTime::GetCurrentTimestamp();
+    if (m_busyUntil.size() >= kPostersRemembered) {
+        std::erase_if(m_busyUntil, [now](const auto& poster) { return poster.second <= now; });
+    }
+    int32_t& busyUntil = m_busyUntil[playerId];
+    busyUntil = std::max(busyUntil, now) + kSecondsPerPost;
+}
+
+void Chat::Say(int64_t playerId, const LogicMessageSendAllianceChatLine& request) {
+    Allow(playerId);
+    Player& player = m_services.players.Get(playerId);
     const Corporation corporation = Corporation::Of(m_services, player);
     LogicStreamEntry entry = Stream::NewEntry(StreamEntryType::ChatLine, player);
     entry.entryLine = TrimWhiteSpace(request.m_chatLine);
@@ -38,9 +64,12 @@ void Chat::Say(Player& player, const LogicMessageSendAllianceChatLine& request) 
                      Profile::IsFitText(entry.entryLine, LogicDataTables::Instance->Globals.MaxChatLineLength),
                  "TID_SERVER_BAD_TEXT");
     Stream(m_services, corporation).Post(std::move(entry));
+    Spend(playerId);
 }
 
-void Chat::React(Player& player, const LogicMessageSetChatReaction& request) {
+void Chat::React(int64_t playerId, const LogicMessageSetChatReaction& request) {
+    Allow(playerId);
+    Player& player = m_services.players.Get(playerId);
     const Corporation corporation = Corporation::Of(m_services, player);
     Stream stream(m_services, corporation);
     LogicStreamEntry entry = stream.Get(request.StreamEntryId);
@@ -50,9 +79,12 @@ void Chat::React(Player& player, const LogicMessageSetChatReaction& request) {
         entry.Reactions[player.Id] = request.Reaction;
     }
     stream.Update(entry);
+    Spend(playerId);
 }
 
-void Chat::ShareReplay(Player& player, const LogicMessageShareReplay& request) {
+void Chat::ShareReplay(int64_t playerId, const LogicMessageShareReplay& request) {
+    Allow(playerId);
+    Player& player = m_services.players.Get(playerId);
     const Corporation corporation = Corporation::Of(m_services, player);
     RefuseUnless(std::ranges::count(player.Record.RecentMatches, request.SSID, &LogicMatchResultSaveDataT::LevelID) >
                  0);
@@ -62,6 +94,7 @@ void Chat::ShareReplay(Player& player, const LogicMessageShareReplay& request) {
     entry.entryLine = request.ShareMsg;
     entry.LongParam = request.SSID;
     Stream(m_services, corporation).Post(std::move(entry));
+    Spend(playerId);
 }
 
 void Chat::MarkSeen(Player& player, const LogicMessageSetChatIdSeen& request) {
@@ -71,7 +104,9 @@ void Chat::MarkSeen(Player& player, const LogicMessageSetChatIdSeen& request) {
     }
 }
 
-void Chat::CallForTeammate(Player& player, const LogicMessageAskForAllianceTeammate&) {
+void Chat::CallForTeammate(int64_t playerId, const LogicMessageAskForAllianceTeammate&) {
+    Allow(playerId);
+    Player& player = m_services.players.Get(playerId);
     const Corporation corporation = Corporation::Of(m_services, player);
     RefuseUnless(m_matchmaker.IsAvailable(player));
     WithdrawCall(player);
@@ -79,6 +114,7 @@ void Chat::CallForTeammate(Player& player, const LogicMessageAskForAllianceTeamm
     entry.LongParam = LevelForPair(player).DataIndex();
     entry.IntParam = player.Zone();
     Stream(m_services, corporation).Post(std::move(entry));
+    Spend(playerId);
 }
 
 void Chat::AnswerCall(Player& player, const LogicMessageJoinTeammateToCombat& request) {
@@ -94,23 +130,26 @@ void Chat::AnswerCall(Player& player, const LogicMessageJoinTeammateToCombat& re
 }
 
 void Chat::WithdrawCall(const Player& player) {
+    const std::vector<Store::StreamRow> calls =
+        m_services.store.LoadStreamEntriesFrom(player.Id, static_cast<int32_t>(StreamEntryType::RequestTeammate));
+    if (calls.empty()) {
+        return;
+    }
     if (const auto corporation = Corporation::Find(m_services, player.Record.AllianceId)) {
         Stream stream(m_services, *corporation);
-        for (const LogicStreamEntry& entry : stream.Entries()) {
-            if (IsCall(entry) && entry.sender->PlayerID == player.Id) {
-                stream.Delete(entry.ID);
+        for (const Store::StreamRow& call : calls) {
+            if (call.AllianceId == corporation->Id()) {
+                stream.Delete(call.Id);
             }
         }
     }
 }
 
 void Chat::WithdrawAllCalls() {
-    for (const Corporation& corporation : Corporation::Ranking(m_services)) {
-        Stream stream(m_services, corporation);
-        for (const LogicStreamEntry& entry : stream.Entries()) {
-            if (IsCall(entry)) {
-                stream.Delete(entry.ID);
-            }
+    for (const Store::StreamRow& call :
+         m_services.store.LoadStreamEntriesOfKind(static_cast<int32_t>(StreamEntryType::RequestTeammate))) {
+        if (const auto corporation = Corporation::Find(m_services, call.AllianceId)) {
+            Stream(m_services, *corporation).Delete(call.Id);
         }
     }
 }

@@ -5,9 +5,12 @@
 #include <limits>
 #include <utility>
 
+#include "Logic/LogicCallbacks.h"
+#include "Logic/io/BinaryWriter.h"
 #include "Logic/math/LogicTime.h"
 #include "Logic/messages/AllianceMessages.h"
 #include "Logic/player/alliance/LogicAlliance.h"
+#include "Logic/save/SaveRecordError.h"
 #include "local_server/Refusal.h"
 #include "local_server/Services.h"
 #include "local_server/player/Renewal.h"
@@ -16,11 +19,11 @@ namespace {
 
 constexpr int32_t kSeasonLength = 4 * Renewal::kWeek;
 
-int32_t CurrentSeason() {
+} // namespace
+
+int32_t Corporation::CurrentSeason() {
     return LogicTime::GetCurrentTimestamp() / kSeasonLength;
 }
-
-} // namespace
 
 Corporation::Corporation(Services& services, std::unique_ptr<LogicAllianceSaveDataT> record)
     : Record(std::move(record)), m_services(&services) {
@@ -57,13 +60,19 @@ Corporation Corporation::Of(Services& services, const Player& player) {
     return std::move(*corporation);
 }
 
-std::vector<Corporation> Corporation::Ranking(Services& services) {
-    std::vector<Corporation> all;
-    for (const int64_t id : services.store.AllianceIds()) {
-        all.push_back(Find(services, id).value());
+void Corporation::SummariseUnsummarised(Services& services) {
+    for (const int64_t id : services.store.UnsummarisedAllianceIds()) {
+        std::optional<Store::Summary> summary;
+        try {
+            if (const auto corporation = Find(services, id)) {
+                summary = corporation->Summary();
+            }
+        } catch (const SaveRecordError& error) {
+            // One damaged record is left off the lists; it must not keep the server from starting for everyone.
+            LogicCallbacks::Instance->LogErrorFormat("Corporation {} cannot be ranked: {}", id, error.what());
+        }
+        services.store.SaveSummary(id, summary);
     }
-    std::ranges::stable_sort(all, std::greater(), &Corporation::Score);
-    return all;
 }
 
 bool Corporation::IsFull() const {
@@ -147,24 +156,35 @@ void Corporation::Brand(Player& player) const {
     player.Changed |= PlayerSaveFields::AllianceInfo;
 }
 
+Store::Summary Corporation::Summary() const {
+    BinaryWriter header;
+    Header().Package(header);
+    return {.Season = Record->Header->LeaderboardSeason,
+            .Score = Score(),
+            .Name = Name(),
+            .Region = Record->AllianceRegion,
+            .Members = static_cast<int32_t>(Record->Members.size()),
+            .MinInfluence = Record->MinInfluenceToJoin,
+            .IsInviteOnly = Record->JoinType == static_cast<int8_t>(AllianceJoinType::InviteOnly),
+            .Invites = Record->ServerPendingInvites,
+            .Header = header.TakeBytes()};
+}
+
 void Corporation::Save() const {
-    m_services->store.SaveAlliance(Id(), PackToBytes(*Record));
+    m_services->store.SaveAlliance(Id(), PackToBytes(*Record), Summary());
 }
 
 void Corporation::Broadcast(const LogicMessage& message) const {
-    for (const int64_t playerId : MemberIds()) {
-        m_services->sessions.Send(playerId, message);
-    }
+    m_services->sessions.Send(MemberIds(), message);
 }
 
 void Corporation::BroadcastPresence() const {
-    const std::vector<Corporation> ranking = Ranking(*m_services);
     const auto isOnline = [this](int64_t playerId) { return m_services->sessions.IsOnline(playerId); };
     LogicMessageAllianceMembersOnline presence;
     presence.NumTotal = static_cast<uint8_t>(Record->Members.size());
     presence.NumOnline = static_cast<uint8_t>(std::ranges::count_if(MemberIds(), isOnline));
     presence.LeaderboardScore = static_cast<int16_t>(std::min<int32_t>(Score(), std::numeric_limits<int16_t>::max()));
     presence.PositionOnLeaderboards =
-        static_cast<int16_t>(std::ranges::find(ranking, Id(), &Corporation::Id) - ranking.begin());
+        static_cast<int16_t>(m_services->store.AlliancePlace(Id(), CurrentSeason()).value_or(-1));
     Broadcast(presence);
 }

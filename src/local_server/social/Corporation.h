@@ -7,6 +7,7 @@
 
 #include "Logic/player/alliance/LogicAllianceHeader.h"
 #include "local_server/player/Records.h"
+#include "local_server/store/Store.h"
 
 class LogicMessage;
 class Player;
@@ -18,6 +19,7 @@ class Corporation {
 public:
     using Member = LogicAllianceMemberSaveDataT;
 
+    static int32_t CurrentSeason();
     static int32_t SeasonEnd();
 
     /// A new one, without members and not yet saved.
@@ -25,8 +27,8 @@ public:
     static std::optional<Corporation> Find(Services& services, int64_t allianceId);
     /// Refuses a player who is in none.
     static Corporation Of(Services& services, const Player& player);
-    /// Highest score first.
-    static std::vector<Corporation> Ranking(Services& services);
+    /// Those stored before the board kept its order, until each is on it.
+    static void SummariseUnsummarised(Services& services);
 
     int64_t Id() const { return Record->Header->AllianceId; }
     const std::string& Name() const { return Record->Header->AllianceName; }
@@ -44,6 +46,7 @@ public:
     /// Copies the name and the badge to the member's own record.
     void Brand(Player& player) const;
 
+    /// With its place on the board.
     void Save() const;
     void Broadcast(const LogicMessage& message) const;
     void BroadcastPresence() const;
@@ -51,6 +54,8 @@ public:
     std::unique_ptr<LogicAllianceSaveDataT> Record;
 
 private:
+    Store::Summary Summary() const;
+
     Corporation(Services& services, std::unique_ptr<LogicAllianceSaveDataT> record);
 
     Services* m_services;

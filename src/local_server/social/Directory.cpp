@@ -1,9 +1,12 @@
 #include "local_server/social/Directory.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "Logic/Text.h"
 #include "Logic/data/LogicDataTables.h"
+#include "Logic/io/BinaryReader.h"
 #include "Logic/math/LogicTime.h"
 #include "local_server/Services.h"
 #include "local_server/player/Profile.h"
@@ -13,31 +16,23 @@ namespace {
 
 constexpr size_t kLongestList = 100;
 
-template <class Entry>
-void Shorten(std::vector<Entry>& list) {
-    list.resize(std::min(list.size(), kLongestList));
-}
-
-template <class Filter>
-std::vector<LogicAllianceHeader> HeadersWhere(Services& services, Filter isWanted) {
+/// From the board, in its order.
+std::vector<LogicAllianceHeader> HeadersWhere(Services& services, const Store::Wanted& wanted) {
     std::vector<LogicAllianceHeader> headers;
-    for (const Corporation& corporation : Corporation::Ranking(services)) {
-        if (isWanted(corporation)) {
-            headers.push_back(corporation.Header());
-        }
+    const int32_t season = Corporation::CurrentSeason();
+    for (const Store::BoardEntry& entry : services.store.LeadingAlliances(season, wanted, int64_t{kLongestList})) {
+        BinaryReader reader(entry.Header);
+        LogicAllianceHeader& header = headers.emplace_back();
+        header.Unpackage(reader);
+        header.m_leaderboardScore = entry.Score;
+        header.m_leaderboardSeason = season;
     }
-    Shorten(headers);
     return headers;
 }
 
-bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
-    const auto lower = [](char letter) { return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter; };
-    return part.empty() || !std::ranges::search(text, part, {}, lower, lower).empty();
-}
-
 /// A highest value of 0 is no limit.
-bool IsWithin(int64_t value, int32_t lowest, int32_t highest) {
-    return value >= lowest && (highest == 0 || value <= highest);
+int32_t Highest(int32_t highest) {
+    return highest == 0 ? std::numeric_limits<int32_t>::max() : highest;
 }
 
 } // namespace
@@ -83,7 +78,7 @@ LogicMessageAllianceLeaderboardsList Directory::RankCorporations() {
     LogicMessageAllianceLeaderboardsList board;
     board.Mode = LogicMessageAskForLeaderboards::kModeAlliances;
     board.TimeUntilEventEnd = LogicTime::GetSecondsUntilFutureTimestamp(Corporation::SeasonEnd());
-    for (const LogicAllianceHeader& header : HeadersWhere(m_services, [](const Corporation&) { return true; })) {
+    for (const LogicAllianceHeader& header : HeadersWhere(m_services, {})) {
         board.LeaderboardEntries.push_back({header});
     }
     return board;
@@ -108,27 +103,25 @@ void Directory::SendCorporation(int64_t playerId, const LogicMessageAskForAllian
 
 void Directory::Recommend(int64_t playerId, const LogicMessageAskForRecommendedAlliances& request) {
     LogicMessageRecommendedAlliances answer;
-    answer.RecommendedAlliances = HeadersWhere(m_services, [&](const Corporation& corporation) {
-        const LogicAllianceSaveDataT& terms = *corporation.Record;
-        const bool isInvited = std::ranges::count(terms.ServerPendingInvites, playerId) > 0;
-        const bool isClosed = terms.JoinType == static_cast<int8_t>(AllianceJoinType::InviteOnly);
-        return !corporation.IsFull() && (isInvited || !isClosed) &&
-               (request.Region < 0 || terms.AllianceRegion == request.Region);
-    });
+    answer.RecommendedAlliances =
+        HeadersWhere(m_services, {.OpenTo = playerId,
+                                  .Region = request.Region < 0 ? std::nullopt : std::optional(request.Region),
+                                  .MaxMembers = LogicAllianceHeader::GetMaxAllowedMembers() - 1});
     m_services.sessions.Send(playerId, answer);
 }
 
 void Directory::Search(int64_t playerId, const LogicMessageSearchForAlliance& request) {
     const std::string term(TrimWhiteSpace(request.SearchTerm));
-    // Broken text names nothing, though its bytes may be part of a name.
-    const bool isText = Profile::IsUtf8(term);
     LogicMessageAlliancesSearchResponse answer;
-    answer.SearchResults = HeadersWhere(m_services, [&](const Corporation& corporation) {
-        const LogicAllianceSaveDataT& terms = *corporation.Record;
-        return isText && ContainsIgnoringCase(corporation.Name(), term) &&
-               (!request.Region || terms.AllianceRegion == request.Region->DataIndex()) &&
-               IsWithin(std::ssize(terms.Members), request.MinMembers, request.MaxMembers) &&
-               IsWithin(terms.MinInfluenceToJoin, request.MinInfluence, request.MaxInfluence);
-    });
+    // Broken text names nothing, though its bytes may be part of a name.
+    if (Profile::IsUtf8(term)) {
+        answer.SearchResults = HeadersWhere(
+            m_services, {.Region = request.Region ? std::optional(request.Region->DataIndex()) : std::nullopt,
+                         .NamePart = term,
+                         .MinMembers = request.MinMembers,
+                         .MaxMembers = Highest(request.MaxMembers),
+                         .MinInfluence = request.MinInfluence,
+                         .MaxInfluence = Highest(request.MaxInfluence)});
+    }
     m_services.sessions.Send(playerId, answer);
 }

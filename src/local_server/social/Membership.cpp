@@ -181,7 +181,7 @@ void Membership::PostJoinRequest(const Corporation& corporation, const Player& p
     const auto isTheirs = [&](const auto& entry) {
         return IsOpenJoinRequest(entry) && entry.sender->Equals(player.Card());
     };
-    if (std::ranges::none_of(stream.Entries(), isTheirs)) {
+    if (std::ranges::none_of(stream.EntriesFrom(player, StreamEntryType::AllianceRequestJoin), isTheirs)) {
         LogicStreamEntry entry = Stream::NewEntry(StreamEntryType::AllianceRequestJoin, player);
         entry.IntParam = static_cast<int32_t>(JoinRequestState::Open);
         stream.Post(std::move(entry));
@@ -189,16 +189,13 @@ void Membership::PostJoinRequest(const Corporation& corporation, const Player& p
 }
 
 void Membership::CloseJoinRequests(const Player& player) {
-    for (const int64_t allianceId : m_services.store.AllianceIds()) {
-        // The one being founded has no record yet.
-        if (const auto corporation = Corporation::Find(m_services, allianceId)) {
-            Stream stream(m_services, *corporation);
-            for (LogicStreamEntry& entry : stream.Entries()) {
-                if (IsOpenJoinRequest(entry) && entry.sender->PlayerID == player.Id) {
-                    entry.IntParam = static_cast<int32_t>(JoinRequestState::JoinedAnother);
-                    stream.Update(entry);
-                }
-            }
+    for (const Store::StreamRow& row : m_services.store.LoadStreamEntriesFrom(
+             player.Id, static_cast<int32_t>(StreamEntryType::AllianceRequestJoin))) {
+        LogicStreamEntry entry = Stream::Read(row.Entry);
+        if (const auto corporation = Corporation::Find(m_services, row.AllianceId);
+            corporation && IsOpenJoinRequest(entry)) {
+            entry.IntParam = static_cast<int32_t>(JoinRequestState::JoinedAnother);
+            Stream(m_services, *corporation).Update(entry);
         }
     }
 }

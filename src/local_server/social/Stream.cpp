@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "Logic/LogicCallbacks.h"
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/math/LogicTime.h"
 #include "Logic/messages/ChatMessages.h"
@@ -14,6 +15,7 @@ namespace {
 
 /// Few enough to fit one message, however long each is.
 constexpr size_t kEntriesPerMessage = 25;
+constexpr int64_t kEntriesSortedAtOnce = 1000;
 
 } // namespace
 
@@ -29,26 +31,63 @@ LogicStreamEntry Stream::NewEntry(StreamEntryType type, const Player& player, co
 std::vector<LogicStreamEntry> Stream::Entries() const {
     std::vector<LogicStreamEntry> entries;
     for (const Store::Bytes& bytes : m_services.store.LoadStream(m_corporation.Id())) {
-        BinaryReader reader(bytes);
-        entries.emplace_back().unpackage(reader);
+        entries.push_back(Read(bytes));
     }
     return entries;
 }
 
 LogicStreamEntry Stream::Get(int64_t entryId) const {
-    const std::vector<LogicStreamEntry> entries = Entries();
-    const auto found = std::ranges::find(entries, entryId, &LogicStreamEntry::ID);
-    RefuseUnless(found != entries.end(), "TID_SERVER_ENTRY_GONE");
-    return *found;
+    const Store::Bytes bytes = m_services.store.LoadStreamEntry(m_corporation.Id(), entryId);
+    RefuseUnless(!bytes.empty(), "TID_SERVER_ENTRY_GONE");
+    return Read(bytes);
+}
+
+LogicStreamEntry Stream::Read(std::span<const uint8_t> bytes) {
+    BinaryReader reader(bytes);
+    LogicStreamEntry entry;
+    entry.unpackage(reader);
+    return entry;
+}
+
+std::vector<LogicStreamEntry> Stream::EntriesFrom(const Player& player, StreamEntryType type) const {
+    std::vector<LogicStreamEntry> entries;
+    for (const Store::StreamRow& row : m_services.store.LoadStreamEntriesFrom(player.Id, static_cast<int32_t>(type))) {
+        if (row.AllianceId == m_corporation.Id()) {
+            entries.push_back(Read(row.Entry));
+        }
+    }
+    return entries;
 }
 
 void Stream::Post(LogicStreamEntry entry) {
-    const std::vector<LogicStreamEntry> older = Entries();
-    if (std::ssize(older) >= LogicDataTables::Instance->Globals.MaxChatMessages) {
-        Delete(older.front().ID);
+    Store& store = m_services.store;
+    const auto [oldest, length] = store.StreamSpan(m_corporation.Id());
+    if (length >= LogicDataTables::Instance->Globals.MaxChatMessages) {
+        Delete(oldest);
     }
-    entry.ID = m_services.store.AddStreamEntry(m_corporation.Id());
+    entry.ID = store.AddStreamEntry(m_corporation.Id(), static_cast<int32_t>(entry.EntryType), SenderOf(entry));
     Update(entry);
+}
+
+int64_t Stream::SenderOf(const LogicStreamEntry& entry) {
+    return entry.sender ? entry.sender->PlayerID : 0;
+}
+
+/// A few at a time, so that a whole store of them is never in memory at once.
+void Stream::SortUnsorted(Services& services) {
+    for (auto rows = services.store.LoadUnsortedStreamEntries(kEntriesSortedAtOnce); !rows.empty();
+         rows = services.store.LoadUnsortedStreamEntries(kEntriesSortedAtOnce)) {
+        for (const Store::StreamRow& row : rows) {
+            try {
+                const LogicStreamEntry entry = Read(row.Entry);
+                services.store.SortStreamEntry(row.Id, static_cast<int32_t>(entry.EntryType), SenderOf(entry));
+            } catch (const std::exception& error) {
+                // What cannot be read cannot be shown either; it must not keep the server from starting for everyone.
+                LogicCallbacks::Instance->LogErrorFormat("Stream entry {} cannot be read: {}", row.Id, error.what());
+                services.store.DeleteStreamEntry(row.Id);
+            }
+        }
+    }
 }
 
 void Stream::Update(const LogicStreamEntry& entry) {

@@ -43,10 +43,32 @@ void Database::RunScript(const char* sql) {
     Check(sqlite3_exec(m_handle.get(), sql, nullptr, nullptr, nullptr));
 }
 
+void Database::Finalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+sqlite3_stmt* Database::Prepared(const char* sql) {
+    auto& statement = m_statements[sql];
+    if (!statement) {
+        sqlite3_stmt* prepared = nullptr;
+        const int result = sqlite3_prepare_v2(m_handle.get(), sql, -1, &prepared, nullptr);
+        statement.reset(prepared);
+        if (result != SQLITE_OK) {
+            m_statements.erase(sql);
+            Check(result);
+        }
+    }
+    return statement.get();
+}
+
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Parameter> parameters) {
-    sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(m_handle.get(), sql, -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(statement, sqlite3_finalize);
+    sqlite3_stmt* statement = Prepared(sql);
+    // Ready for the next run, and holding on to none of these parameters.
+    const auto reset = [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        return sqlite3_clear_bindings(used);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(reset)> guard(statement, reset);
     int position = 0;
     for (const Parameter& parameter : parameters) {
         Check(Bind(statement, ++position, parameter));

@@ -6,10 +6,13 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 /// An SQLite file. Values reach a statement only as bound parameters, and every failure throws.
 class Database {
@@ -39,6 +42,13 @@ public:
 
 private:
     void Check(int result) const;
+    /// Each statement is compiled once, and kept while the file is open.
+    sqlite3_stmt* Prepared(const char* sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;
+    /// By their text. Before the handle in destruction, which they must not outlive.
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Finalize>> m_statements;
 };

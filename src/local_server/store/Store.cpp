@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <openssl/crypto.h>
@@ -53,7 +54,41 @@ constexpr const char* kFirstUpgrade = R"(
 constexpr const char* kPasswordLookups = R"(
     ALTER TABLE passwords ADD COLUMN lookup BLOB;
     CREATE INDEX passwords_lookup ON passwords (player, lookup);
+    PRAGMA user_version = 3;
 )";
+
+/// What corporations lacked, so that no lookup goes through every one of them or through every stream. The entries and
+/// records stored before are sorted and summarised once they can be read, which only the server can. Entries are looked
+/// up by kind only for events: chat lines, which come by the hundred, are left out of those indexes, and a lookup says
+/// "kind <> 0" in so many words for SQLite to use them.
+constexpr const char* kSecondUpgrade = R"(
+    CREATE INDEX stream_order ON stream (alliance, id);
+    ALTER TABLE stream ADD COLUMN kind INTEGER;
+    ALTER TABLE stream ADD COLUMN sender INTEGER;
+    CREATE INDEX stream_events ON stream (kind) WHERE kind <> 0 OR kind IS NULL;
+    CREATE INDEX stream_events_by_sender ON stream (sender, kind) WHERE kind <> 0;
+    CREATE TABLE alliance_board (alliance INTEGER PRIMARY KEY, season INTEGER NOT NULL, score INTEGER NOT NULL,
+                                 name BLOB NOT NULL, region INTEGER NOT NULL, members INTEGER NOT NULL,
+                                 min_influence INTEGER NOT NULL, invite_only INTEGER NOT NULL, header BLOB NOT NULL);
+    CREATE INDEX alliance_board_order ON alliance_board (season, score DESC, alliance);
+    CREATE TABLE alliance_invites (player INTEGER NOT NULL, alliance INTEGER NOT NULL, PRIMARY KEY (player, alliance))
+        WITHOUT ROWID;
+    CREATE INDEX alliance_invites_alliance ON alliance_invites (alliance);
+    CREATE TABLE unsummarised (alliance INTEGER PRIMARY KEY);
+    INSERT INTO unsummarised SELECT id FROM alliances;
+    PRAGMA user_version = 2;
+)";
+
+/// The board in its order, as far as the filter lets through: the season is parameter 1, and the count 10. Those who
+/// have scored in this season come first, from the board's index, and then the others by age.
+constexpr const char* kWantedAlliances =
+    " FROM alliance_board WHERE members BETWEEN ?2 AND ?3 AND min_influence BETWEEN ?4 AND ?5"
+    " AND (?6 < 0 OR region = ?6) AND instr(lower(CAST(name AS TEXT)), lower(CAST(ifnull(?7, '') AS TEXT))) > 0"
+    " AND (?8 = 0 OR NOT invite_only OR alliance IN (SELECT alliance FROM alliance_invites WHERE player = ?9))";
+const std::string kScoredAlliances = std::string("SELECT header, score") + kWantedAlliances +
+                                     " AND season = ?1 AND score > 0 ORDER BY score DESC, alliance LIMIT ?10";
+const std::string kOtherAlliances = std::string("SELECT header, 0") + kWantedAlliances +
+                                    " AND NOT (season = ?1 AND score > 0) ORDER BY alliance LIMIT ?10";
 
 /// Nothing here outlives the run, so nothing waits for the disk.
 constexpr const char* kSetAsideSchema = R"(
@@ -113,12 +148,10 @@ void Store::Upgrade() {
         if (version < 1) {
             m_database.RunScript(kFirstUpgrade);
         }
-        const bool hasPasswordLookups =
-            m_database.Run("SELECT COUNT(*) FROM pragma_table_info('passwords') WHERE name = 'lookup'")
-                .at(0)
-                .at(0)
-                .Number > 0;
-        if (!hasPasswordLookups) {
+        if (version < 2) {
+            m_database.RunScript(kSecondUpgrade);
+        }
+        if (version < 3) {
             m_database.RunScript(kPasswordLookups);
         }
         m_database.Run("INSERT OR IGNORE INTO secrets VALUES ('link codes', ?)", {NewSecret(kSecretSize)});
@@ -303,25 +336,89 @@ int64_t Store::AddAlliance() {
     return m_database.Insert("INSERT INTO alliances DEFAULT VALUES");
 }
 
-void Store::SaveAlliance(int64_t allianceId, Record record) {
+void Store::SaveAlliance(int64_t allianceId, Record record, const Summary& summary) {
     m_database.Run("UPDATE alliances SET record = ? WHERE id = ?", {record, allianceId});
+    SaveSummary(allianceId, summary);
 }
 
 Store::Bytes Store::LoadAlliance(int64_t allianceId) {
     return LoadBytes("SELECT record FROM alliances WHERE id = ?", allianceId);
 }
 
-std::vector<int64_t> Store::AllianceIds() {
-    return LoadIds("SELECT id FROM alliances ORDER BY id");
+std::vector<int64_t> Store::UnsummarisedAllianceIds() {
+    return LoadIds("SELECT alliance FROM unsummarised ORDER BY alliance");
+}
+
+void Store::SaveSummary(int64_t allianceId, const std::optional<Summary>& summary) {
+    m_database.Run("DELETE FROM unsummarised WHERE alliance = ?", {allianceId});
+    m_database.Run("DELETE FROM alliance_invites WHERE alliance = ?", {allianceId});
+    if (!summary) {
+        m_database.Run("DELETE FROM alliance_board WHERE alliance = ?", {allianceId});
+        return;
+    }
+    // An update in place leaves the order as it is when the score has not changed.
+    m_database.Run(
+        "INSERT INTO alliance_board VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) ON CONFLICT (alliance) DO "
+        "UPDATE SET season = ?2, score = ?3, name = ?4, region = ?5, members = ?6, min_influence = ?7, "
+        "invite_only = ?8, header = ?9",
+        {allianceId, int64_t{summary->Season}, int64_t{summary->Score}, AsBytes(summary->Name),
+         int64_t{summary->Region}, int64_t{summary->Members}, int64_t{summary->MinInfluence},
+         int64_t{summary->IsInviteOnly}, summary->Header});
+    for (const int64_t playerId : summary->Invites) {
+        m_database.Run("INSERT OR IGNORE INTO alliance_invites VALUES (?, ?)", {playerId, allianceId});
+    }
+}
+
+std::vector<Store::BoardEntry> Store::LeadingAlliances(int32_t season, const Wanted& wanted, int64_t count) {
+    std::vector<BoardEntry> entries;
+    const auto add = [&](const std::string& sql) {
+        const auto rows = m_database.Run(
+            sql.c_str(),
+            {int64_t{season}, int64_t{wanted.MinMembers}, int64_t{wanted.MaxMembers}, int64_t{wanted.MinInfluence},
+             int64_t{wanted.MaxInfluence}, int64_t{wanted.Region.value_or(-1)}, AsBytes(wanted.NamePart),
+             int64_t{wanted.OpenTo.has_value()}, wanted.OpenTo.value_or(0), count - std::ssize(entries)});
+        for (const auto& row : rows) {
+            entries.push_back({row[0].Bytes, static_cast<int32_t>(row[1].Number)});
+        }
+    };
+    add(kScoredAlliances);
+    if (std::ssize(entries) < count) {
+        add(kOtherAlliances);
+    }
+    return entries;
+}
+
+std::optional<int64_t> Store::AlliancePlace(int64_t allianceId, int32_t season) {
+    const auto rows = m_database.Run("SELECT season = ? AND score > 0, score FROM alliance_board WHERE alliance = ?",
+                                     {int64_t{season}, allianceId});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    const auto count = [this](const char* sql, std::initializer_list<Database::Parameter> parameters) {
+        return m_database.Run(sql, parameters).at(0).at(0).Number;
+    };
+    const int64_t score = rows[0][1].Number;
+    if (rows[0][0].Number != 0) {
+        // Two ranges of the board's index, which SQLite counts faster apart than joined by OR.
+        return count(
+            "SELECT (SELECT count(*) FROM alliance_board WHERE season = ?1 AND score > ?2) + (SELECT count(*) FROM "
+            "alliance_board WHERE season = ?1 AND score = ?2 AND alliance < ?3)",
+            {int64_t{season}, score, allianceId});
+    }
+    return count("SELECT count(*) FROM alliance_board WHERE season = ? AND score > 0", {int64_t{season}}) +
+           count("SELECT count(*) FROM alliance_board WHERE alliance < ? AND NOT (season = ? AND score > 0)",
+                 {allianceId, int64_t{season}});
 }
 
 void Store::DeleteAlliance(int64_t allianceId) {
     m_database.Run("DELETE FROM stream WHERE alliance = ?", {allianceId});
+    SaveSummary(allianceId, std::nullopt);
     m_database.Run("DELETE FROM alliances WHERE id = ?", {allianceId});
 }
 
-int64_t Store::AddStreamEntry(int64_t allianceId) {
-    return m_database.Insert("INSERT INTO stream (alliance) VALUES (?)", {allianceId});
+int64_t Store::AddStreamEntry(int64_t allianceId, int32_t kind, int64_t senderId) {
+    return m_database.Insert("INSERT INTO stream (alliance, kind, sender) VALUES (?, ?, ?)",
+                             {allianceId, int64_t{kind}, senderId});
 }
 
 void Store::SaveStreamEntry(int64_t entryId, Record entry) {
@@ -336,8 +433,46 @@ std::vector<Store::Bytes> Store::LoadStream(int64_t allianceId) {
     return entries;
 }
 
+std::pair<int64_t, int64_t> Store::StreamSpan(int64_t allianceId) {
+    const auto row = m_database.Run("SELECT ifnull(min(id), 0), count(*) FROM stream WHERE alliance = ?", {allianceId});
+    return {row.at(0).at(0).Number, row.at(0).at(1).Number};
+}
+
+Store::Bytes Store::LoadStreamEntry(int64_t allianceId, int64_t entryId) {
+    auto rows = m_database.Run("SELECT entry FROM stream WHERE id = ? AND alliance = ?", {entryId, allianceId});
+    return rows.empty() ? Bytes() : std::move(rows[0][0].Bytes);
+}
+
+std::vector<Store::StreamRow> Store::LoadStreamEntriesOfKind(int32_t kind) {
+    return StreamRows(m_database.Run("SELECT id, alliance, entry FROM stream WHERE kind = ? AND kind <> 0 ORDER BY id",
+                                     {int64_t{kind}}));
+}
+
+std::vector<Store::StreamRow> Store::LoadStreamEntriesFrom(int64_t senderId, int32_t kind) {
+    return StreamRows(
+        m_database.Run("SELECT id, alliance, entry FROM stream WHERE sender = ? AND kind = ? AND kind <> 0 ORDER BY id",
+                       {senderId, int64_t{kind}}));
+}
+
+std::vector<Store::StreamRow> Store::LoadUnsortedStreamEntries(int64_t count) {
+    return StreamRows(
+        m_database.Run("SELECT id, alliance, entry FROM stream WHERE kind IS NULL ORDER BY id LIMIT ?", {count}));
+}
+
+void Store::SortStreamEntry(int64_t entryId, int32_t kind, int64_t senderId) {
+    m_database.Run("UPDATE stream SET kind = ?, sender = ? WHERE id = ?", {int64_t{kind}, senderId, entryId});
+}
+
 void Store::DeleteStreamEntry(int64_t entryId) {
     m_database.Run("DELETE FROM stream WHERE id = ?", {entryId});
+}
+
+std::vector<Store::StreamRow> Store::StreamRows(std::vector<Database::Row> rows) {
+    std::vector<StreamRow> entries;
+    for (auto& row : rows) {
+        entries.push_back({row[0].Number, row[1].Number, std::move(row[2].Bytes)});
+    }
+    return entries;
 }
 
 Store::Bytes Store::LoadBytes(const char* sql, int64_t id) {

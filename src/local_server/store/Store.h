@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +31,46 @@ public:
         std::optional<int32_t> Influence;
         /// Pairs of a battleship row and that ship's influence.
         std::vector<std::pair<int32_t, int32_t>> Ships;
+    };
+
+    /// Where a corporation stands on its board, and what a search reads of it, kept beside its record.
+    struct Summary {
+        int32_t Season = 0;
+        int32_t Score = 0;
+        std::string Name;
+        int32_t Region = 0;
+        int32_t Members = 0;
+        int32_t MinInfluence = 0;
+        bool IsInviteOnly = false;
+        /// The players whom it has invited.
+        std::vector<int64_t> Invites;
+        /// What lists show of it, opaque as the record is.
+        Bytes Header;
+    };
+
+    /// What a list of corporations asks of them. Each range includes both ends.
+    struct Wanted {
+        /// When set, only those that are not invite-only or have invited this player.
+        std::optional<int64_t> OpenTo;
+        std::optional<int32_t> Region;
+        /// Found in the name whatever the case of its letters A to Z.
+        std::string NamePart;
+        int32_t MinMembers = 0;
+        int32_t MaxMembers = std::numeric_limits<int32_t>::max();
+        int32_t MinInfluence = 0;
+        int32_t MaxInfluence = std::numeric_limits<int32_t>::max();
+    };
+
+    struct BoardEntry {
+        Bytes Header;
+        /// Of the season asked about: a score of an earlier one counts for nothing.
+        int32_t Score = 0;
+    };
+
+    struct StreamRow {
+        int64_t Id = 0;
+        int64_t AllianceId = 0;
+        Bytes Entry;
     };
 
     /// Creates the folder and the file if they are missing.
@@ -74,16 +115,36 @@ public:
     void ForgetSetAsideLevels();
 
     int64_t AddAlliance();
-    void SaveAlliance(int64_t allianceId, Record record);
+    void SaveAlliance(int64_t allianceId, Record record, const Summary& summary);
     Bytes LoadAlliance(int64_t allianceId);
-    std::vector<int64_t> AllianceIds();
+    /// Corporations whose records were stored before their summaries were, until each has one.
+    std::vector<int64_t> UnsummarisedAllianceIds();
+    /// A corporation without a summary is on no list.
+    void SaveSummary(int64_t allianceId, const std::optional<Summary>& summary);
+    /// In the order of the board: those who have scored in this season first, highest first, and then all the others;
+    /// among equals the older corporation comes first.
+    std::vector<BoardEntry> LeadingAlliances(int32_t season, const Wanted& wanted, int64_t count);
+    /// How many stand before it on the board. None for one that is not on it.
+    std::optional<int64_t> AlliancePlace(int64_t allianceId, int32_t season);
     /// With its stream.
     void DeleteAlliance(int64_t allianceId);
 
-    int64_t AddStreamEntry(int64_t allianceId);
+    /// The kind and the sender are what entries are looked up by across corporations, except those of kind 0, which
+    /// are the many.
+    int64_t AddStreamEntry(int64_t allianceId, int32_t kind, int64_t senderId);
     void SaveStreamEntry(int64_t entryId, Record entry);
     /// Oldest first.
     std::vector<Bytes> LoadStream(int64_t allianceId);
+    /// The id of the oldest entry, or 0 if there is none, and how many there are.
+    std::pair<int64_t, int64_t> StreamSpan(int64_t allianceId);
+    /// Nothing if it is not in that corporation's stream.
+    Bytes LoadStreamEntry(int64_t allianceId, int64_t entryId);
+    /// Oldest first, from all corporations.
+    std::vector<StreamRow> LoadStreamEntriesOfKind(int32_t kind);
+    std::vector<StreamRow> LoadStreamEntriesFrom(int64_t senderId, int32_t kind);
+    /// The oldest of the entries stored before their kinds and senders were, until each has them.
+    std::vector<StreamRow> LoadUnsortedStreamEntries(int64_t count);
+    void SortStreamEntry(int64_t entryId, int32_t kind, int64_t senderId);
     void DeleteStreamEntry(int64_t entryId);
 
 private:
@@ -95,6 +156,7 @@ private:
     /// Opened when it is first needed, so that only the server ever does.
     Database& SetAside();
     Bytes LoadBytes(const char* sql, int64_t id);
+    static std::vector<StreamRow> StreamRows(std::vector<Database::Row> rows);
     template <class... Numbers>
     std::vector<int64_t> LoadIds(const char* sql, Numbers... numbers);
 

@@ -46,6 +46,10 @@ void ProtocolPlayer::SendBytes(std::span<const uint8_t> bytes) {
     m_socket->SendBytes(bytes);
 }
 
+std::vector<uint8_t> ProtocolPlayer::Frame(const LogicMessage& message) const {
+    return m_socket->Frame(message);
+}
+
 void ProtocolPlayer::Request(const LogicMessage& message) {
     Send(message);
     Sync();

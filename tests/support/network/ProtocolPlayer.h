@@ -32,6 +32,8 @@ public:
     /// Does not wait for the server.
     void Send(const LogicMessage& message);
     void SendBytes(std::span<const uint8_t> bytes);
+    /// What Send would send, so that several requests can go in one write.
+    std::vector<uint8_t> Frame(const LogicMessage& message) const;
     /// Sends, and returns once the server has dealt with the request and all its answers have been read.
     void Request(const LogicMessage& message);
     /// Reads everything that the server has sent up to now.

@@ -1,0 +1,260 @@
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "Logic/io/BinaryWriter.h"
+#include "Logic/math/LogicTime.h"
+#include "Logic/messages/AllianceMessages.h"
+#include "Logic/messages/ChatMessages.h"
+#include "Logic/messages/ConnectionMessages.h"
+#include "Logic/messages/LeaderboardMessages.h"
+#include "Logic/messages/PlayerMessages.h"
+#include "Logic/save/SaveRecordObjects_generated.h"
+#include "local_server/player/Player.h"
+#include "local_server/player/Players.h"
+#include "local_server/social/Corporation.h"
+#include "local_server/social/Stream.h"
+#include "local_server/store/Store.h"
+#include "support/TempFolder.h"
+#include "support/logic/ShippedTables.h"
+#include "support/network/ChildProcess.h"
+#include "support/network/FrameSocket.h"
+#include "support/network/Requests.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMembers = 10;
+constexpr int kLines = 100;
+constexpr int kPipelinedLines = 300;
+constexpr int kFloods = 3;
+/// As many lines as a member may send at once.
+constexpr int kPostsAtOnce = 8;
+/// Each exchange is repeated until the server has spent this much on it, or the count or the time runs out.
+constexpr double kEnoughCpuSeconds = 0.25;
+constexpr int kMostRepeats = 2000;
+constexpr std::chrono::seconds kLongestWait{20};
+
+/// As the server summarises it for its lists.
+void SaveCorporation(Store& store, const LogicAllianceSaveDataT& record) {
+    auto header = FromRecord<LogicAllianceHeader>(*record.Header);
+    header.m_numMembers = static_cast<uint8_t>(record.Members.size());
+    for (const auto& member : record.Members) {
+        header.m_leaderboardScore += member->ScoreContributed;
+    }
+    BinaryWriter bytes;
+    header.Package(bytes);
+    store.SaveAlliance(header.m_allianceId, PackToBytes(record),
+                       {.Season = header.m_leaderboardSeason,
+                        .Score = header.m_leaderboardScore,
+                        .Name = header.m_allianceName,
+                        .Members = header.m_numMembers,
+                        .Header = bytes.TakeBytes()});
+}
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// Corporations of ten members each, whose scores differ from one to the next, each with a full stream of chat
+/// lines, made straight in the store in one go, and a player in none. Gives the members of the one in the middle, and
+/// that player last.
+std::vector<AccountInfo> FillStore(const std::filesystem::path& folder, int corporations) {
+    EnsureTablesAreLoaded();
+    std::vector<AccountInfo> chosen;
+    Store store(folder);
+    store.Transact([&] {
+        Player model = Player::CreateNew(0, "", 0, 0);
+        model.Record.NameSet = true;
+        for (int corporation = 0; corporation < corporations; ++corporation) {
+            LogicAllianceSaveDataT record;
+            record.Header = std::make_unique<LogicAllianceHeaderSaveDataT>();
+            record.Header->AllianceId = store.AddAlliance();
+            record.Header->AllianceName = fmt::format("Corporation {}", record.Header->AllianceId);
+            record.Header->Badge = ToRecord<LogicBadgeSaveDataT>(LogicBadge::GetDefaultBadge());
+            record.Header->LeaderboardSeason = Corporation::CurrentSeason();
+            std::vector<Player> members;
+            for (int member = 0; member < kMembers; ++member) {
+                const int64_t id = store.AddPlayer();
+                const Guid password = store.IssuePassword(id);
+                if (corporation == corporations / 2) {
+                    chosen.push_back({id, password});
+                }
+                model.Record.Name = fmt::format("Player {}", id);
+                model.Record.AllianceId = record.Header->AllianceId;
+                model.Record.AllianceName = record.Header->AllianceName;
+                model.Record.AllianceRole =
+                    static_cast<int32_t>(member == 0 ? AllianceMemberRole::Leader : AllianceMemberRole::Member);
+                Player player(id, PlayerRecord(model.Record));
+                store.SavePlayer(id, PackToBytes(player.Record), Players::StandingOf(player));
+                auto& entry = record.Members.emplace_back(std::make_unique<LogicAllianceMemberSaveDataT>());
+                entry->Player = std::make_unique<LogicPlayerInfoSaveDataT>();
+                entry->Player->Id = id;
+                entry->ScoreContributed = static_cast<int32_t>(id * 7919 % 5003);
+                members.push_back(std::move(player));
+            }
+            SaveCorporation(store, record);
+            for (int line = 0; line < kLines; ++line) {
+                LogicStreamEntry entry = Stream::NewEntry(StreamEntryType::ChatLine, members[line % kMembers]);
+                entry.entryLine = fmt::format("Line {} of corporation {}", line, record.Header->AllianceId);
+                entry.ID = store.AddStreamEntry(record.Header->AllianceId, static_cast<int32_t>(entry.EntryType),
+                                                entry.sender->PlayerID);
+                BinaryWriter writer;
+                entry.package(writer);
+                store.SaveStreamEntry(entry.ID, writer.Bytes());
+            }
+        }
+        const int64_t outsider = store.AddPlayer();
+        chosen.push_back({outsider, store.IssuePassword(outsider)});
+        model.Record.Name = fmt::format("Player {}", outsider);
+        model.Record.AllianceId = 0;
+        model.Record.AllianceName.clear();
+        model.Record.AllianceRole = static_cast<int32_t>(AllianceMemberRole::Member);
+        store.SavePlayer(outsider, PackToBytes(model.Record), Players::StandingOf(model));
+    });
+    return chosen;
+}
+
+/// The server's processor time for one exchange, on average.
+double CostMs(const ChildProcess& server, const std::function<void()>& exchange, int mostRepeats = kMostRepeats) {
+    const double before = server.CpuSeconds();
+    const auto start = Clock::now();
+    int repeats = 0;
+    do {
+        exchange();
+        ++repeats;
+    } while (server.CpuSeconds() - before < kEnoughCpuSeconds && repeats < mostRepeats &&
+             Clock::now() - start < kLongestWait);
+    return 1000 * (server.CpuSeconds() - before) / repeats;
+}
+
+template <class Answer>
+std::shared_ptr<Answer> AwaitAnswer(FrameSocket& socket) {
+    for (auto message = socket.Receive(); message; message = socket.Receive()) {
+        if (message->MessageType() == Answer::kType) {
+            return std::static_pointer_cast<Answer>(message);
+        }
+    }
+    throw std::runtime_error("The server closed the connection");
+}
+
+/// A member's login ends with the news of who is online.
+template <class Last = LogicMessageAllianceMembersOnline>
+std::unique_ptr<FrameSocket> LogIn(const NetworkSettings& settings, const AccountInfo& player) {
+    auto socket = FrameSocket::Connect(settings);
+    socket->Send(LoginRequest(player));
+    AwaitAnswer<Last>(*socket);
+    return socket;
+}
+
+/// The server's processor time for the login alone, on average: from the request, on a connection that has shaken
+/// hands, to its last answer. Each round ends once a newcomer's handshake shows that the server is done with the
+/// logout that the closing brings, so that the next round does not count it.
+template <class Last = LogicMessageAllianceMembersOnline>
+double LoginCostMs(const ChildProcess& server, const NetworkSettings& settings, const AccountInfo& player) {
+    double seconds = 0;
+    const auto start = Clock::now();
+    int repeats = 0;
+    do {
+        {
+            const auto socket = FrameSocket::Connect(settings);
+            const double before = server.CpuSeconds();
+            socket->Send(LoginRequest(player));
+            AwaitAnswer<Last>(*socket);
+            seconds += server.CpuSeconds() - before;
+        }
+        FrameSocket::Connect(settings);
+        ++repeats;
+    } while (seconds < kEnoughCpuSeconds && repeats < kMostRepeats && Clock::now() - start < kLongestWait);
+    return 1000 * seconds / repeats;
+}
+
+/// Reads until the answer to the last of the member's lines, which is a line of the stream or a refusal.
+void AwaitLines(FrameSocket& socket, int64_t memberId, int lines) {
+    for (int answered = 0; answered < lines;) {
+        const auto message = socket.Receive();
+        if (!message) {
+            throw std::runtime_error("The server closed the connection");
+        }
+        if (const auto* news = dynamic_cast<const LogicMessageAllianceChatEntries*>(message.get())) {
+            for (const LogicStreamEntry& entry : news->m_lstChatEntries) {
+                answered += entry.EntryType == StreamEntryType::ChatLine && entry.sender->PlayerID == memberId ? 1 : 0;
+            }
+        } else if (const auto* info = dynamic_cast<const LogicMessageSimpleInfo*>(message.get());
+                   info && info->IsError) {
+            ++answered;
+        }
+    }
+}
+
+/// The real server, with its store full of corporations made beforehand: how long it takes to start, and what a
+/// member's login, the corporation board and a chat line each cost it; then how long a newcomer's handshake waits
+/// behind the lines that one member sends in one go.
+void Corporations(benchmark::State& state) {
+    const auto corporations = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const TempFolder data;
+        std::vector<AccountInfo> members = FillStore(data.Path(), corporations);
+        const AccountInfo outsider = members.back();
+        members.pop_back();
+        const auto start = Clock::now();
+        ChildProcess server("tessaryn-server", {"--data-dir", data.Path(), "--port", "0"});
+        const std::string greeting = server.ReadLine();
+        state.counters["start s"] = MsSince(start) / 1000;
+        const NetworkSettings settings = LoopbackSettings(std::stoi(greeting.substr(greeting.rfind(':') + 1)));
+
+        const AccountInfo& member = members[0];
+        state.counters["login ms"] = LoginCostMs(server, settings, member);
+        state.counters["outsider's login ms"] = LoginCostMs<LogicMessageFullPlayerUpdate>(server, settings, outsider);
+        // The same with the connection's handshake and the logout that its closing brings.
+        state.counters["connect, login, logout ms"] = CostMs(server, [&] { LogIn(settings, member); });
+        const auto socket = LogIn(settings, member);
+        const auto board =
+            RequestOf<LogicMessageAskForLeaderboards>(-1, LogicMessageAskForLeaderboards::kModeAlliances);
+        state.counters["board ms"] = CostMs(server, [&] {
+            socket->Send(board);
+            AwaitAnswer<LogicMessageAllianceLeaderboardsList>(*socket);
+        });
+
+        // Each of the others says what they may at once, in turn, so that the first has all of their allowance left.
+        std::vector<std::unique_ptr<FrameSocket>> others;
+        for (size_t other = 1; other < members.size(); ++other) {
+            others.push_back(LogIn(settings, members[other]));
+        }
+        const auto line = RequestOf<LogicMessageSendAllianceChatLine>(std::string("Hello there"));
+        size_t turn = 0;
+        state.counters["line ms"] = CostMs(
+            server,
+            [&] {
+                const size_t other = turn++ % others.size();
+                others[other]->Send(line);
+                AwaitLines(*others[other], members[other + 1].Id, 1);
+            },
+            kPostsAtOnce * static_cast<int>(others.size()));
+
+        std::vector<uint8_t> flood;
+        for (int i = 0; i < kPipelinedLines; ++i) {
+            const std::vector<uint8_t> frame = socket->Frame(line);
+            flood.insert(flood.end(), frame.begin(), frame.end());
+        }
+        double longestWait = 0;
+        for (int round = 0; round < kFloods; ++round) {
+            socket->SendBytes(flood);
+            const auto sent = Clock::now();
+            const auto stranger = FrameSocket::Connect(settings);
+            longestWait = std::max(longestWait, MsSince(sent));
+            AwaitLines(*socket, member.Id, kPipelinedLines);
+        }
+        state.counters["handshake behind lines ms"] = longestWait;
+        server.Finish(SIGTERM);
+    }
+}
+BENCHMARK(Corporations)->Arg(20)->Arg(300)->Arg(2'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace
