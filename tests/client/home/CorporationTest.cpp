@@ -94,7 +94,9 @@ protected:
         Client.Request(join);
     }
 
+    /// A second apart on the server's clock, since a member who posts faster is soon told to wait.
     void OtherSays(const std::string& text) {
+        Client.Server.Advance(std::chrono::seconds(1));
         LogicMessageSendAllianceChatLine line;
         line.m_chatLine = text;
         Other->Request(line);
