@@ -279,9 +279,7 @@ engine::Vec2 LevelUI::KeepOwnShipInView(engine::Vec2 lookAt, float orthoSize) co
         reach = std::max(reach, ship.y - (node.WorldPosition().y - 0.5f * figures.FontSize * node.WorldScale().y));
     }
     const float margin = kOwnShipMargin * screen.y;
-    // The bar may still be on its way up.
-    const float barTop =
-        OwnShipArea->WorldRect().Max().y + (OwnShipAreaVisibleY - OwnShipArea->Y()) * OwnShipArea->WorldScale().y;
+    const float barTop = BarTopWhenShown();
     const engine::Rect safe = engine::Screen::SafeArea();
     const engine::Vec2 lowest(safe.Min().x + margin, std::max(safe.Min().y, barTop) + margin);
     const engine::Vec2 highest = safe.Max() - engine::Vec2(margin);
@@ -301,6 +299,11 @@ engine::Vec2 LevelUI::KeepOwnShipInView(engine::Vec2 lookAt, float orthoSize) co
         }
     }
     return lookAt + shift / pixelsPerUnit;
+}
+
+// The bar may still be on its way up, or hidden.
+float LevelUI::BarTopWhenShown() const {
+    return OwnShipArea->WorldRect().Max().y + (OwnShipAreaVisibleY - OwnShipArea->Y()) * OwnShipArea->WorldScale().y;
 }
 
 void LevelUI::FocusCameraOnLocalPlayerShip() {

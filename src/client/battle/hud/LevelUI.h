@@ -141,6 +141,8 @@ public:
     /// The point nearest `lookAt` from which a camera of that orthographic size shows the own ship and its hull figures
     /// on the screen and clear of the bar, as the bar stands when shown. Without an own ship to show, `lookAt` itself.
     engine::Vec2 KeepOwnShipInView(engine::Vec2 lookAt, float orthoSize) const;
+    /// How high the top of the own ship's bar stands on the screen when the bar is shown, in pixels from the bottom.
+    float BarTopWhenShown() const;
     ModuleButtonInGame* GetButtonAtSlot(int32_t slot) const;
     ModuleButtonInGame* GetButtonForModule(int32_t dataIndex) const;
 
