@@ -236,10 +236,22 @@ void LevelUI::UpdateHydrogenBar() {
     }
 }
 
+bool LevelUI::IsBarAway() const {
+    return m_logicLevel->MatchEnded() || m_isReplay || !OwnShipView() || GameCamera::Instance->IsIntroRunning();
+}
+
+bool LevelUI::CanUseAModule() const {
+    if (IsBarAway()) {
+        return false;
+    }
+    const auto buttons = ModuleButtons();
+    return std::any_of(buttons.begin(), buttons.end(), [](const engine::Handle<ModuleButtonInGame>& button) {
+        return button->GetNode().IsActiveInHierarchy() && button->CanBeDragged();
+    });
+}
+
 void LevelUI::UpdateOwnShipArea() {
-    const bool isHidden =
-        m_logicLevel->MatchEnded() || m_isReplay || !OwnShipView() || GameCamera::Instance->IsIntroRunning();
-    const float target = isHidden ? OwnShipAreaInvisibleY : OwnShipAreaVisibleY;
+    const float target = IsBarAway() ? OwnShipAreaInvisibleY : OwnShipAreaVisibleY;
     if (OwnShipArea->Y() == target) {
         m_ownShipAreaSpeed = 0;
         return;

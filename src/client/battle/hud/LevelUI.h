@@ -229,6 +229,10 @@ private:
     void ShowGoalOrParticipants(const LogicLevel& level);
     void UpdateHydrogenBar();
     void UpdateOwnShipArea();
+    /// Whether the own ship's bar goes, or has gone, out of sight.
+    bool IsBarAway() const;
+    /// Whether a module button on the bar takes a drag or a tap now.
+    bool CanUseAModule() const;
     std::vector<engine::Handle<ModuleButtonInGame>> ModuleButtons() const;
 
     void ShowCollapseStatus();

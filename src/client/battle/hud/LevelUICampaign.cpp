@@ -170,6 +170,11 @@ void LevelUI::OnNothingTapped() {
     if (m_logicLevel->CustomBehavior && ShowSuggestedDrag(*m_logicLevel->CustomBehavior)) {
         return;
     }
+    // The message asks for a module. Before the own ship and its bar are there, as while the first level's opening
+    // flight runs, or while a lesson has greyed out every module, there is none to take, and it says nothing.
+    if (!CanUseAModule()) {
+        return;
+    }
     ActionButtonsHighlight->SetEnabled(true);
     ActionButtonsHighlight->Restart();
     GameUI::Instance->AddHUDMessage(Loc("TID_NO_ACTION_SELECTED"), true);

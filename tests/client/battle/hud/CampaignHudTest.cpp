@@ -572,3 +572,38 @@ TEST(CampaignHud, InLandscapeTheLessonPromptStandsBesideTheMapAndTurnsBack) {
     client.Step(2);
     EXPECT_EQ(prompt.WorldRect(), portrait);
 }
+
+// "Drag a module onto the map, or tap one first." asks for what the player cannot do while the first level's opening
+// flight runs, before his ship and its bar are there, or while a lesson has greyed out every module.
+TEST(CampaignHud, ATapOnTheMapAsksForNoModuleWhileNoneCanBeTaken) {
+    const auto noModuleCanBeTaken = [] {
+        const ClientBattleship* ship = BattleClient::Hud().OwnShipView();
+        const auto buttons = BattleClient::Hud().ModuleButtonContainer->GetAllInChildren<ModuleButtonInGame>();
+        return !ship || std::none_of(buttons.begin(), buttons.end(), [](const auto& button) {
+                   return button->CanBeDragged();
+               });
+    };
+    const auto tapAndExpectNoAsk = [](BattleClient& client, const std::string& moment) {
+        client.TapEmptyMap();
+        client.Run(1);
+        EXPECT_FALSE(client.Shows(Loc("TID_NO_ACTION_SELECTED"))) << moment;
+    };
+    for (const glm::ivec2 size : {BattleClient::kPortrait, BattleClient::kLandscape}) {
+        SCOPED_TRACE(NameOf(size));
+        {
+            BattleClient client(size);
+            client.StartAsNewAccount();
+            client.WaitUntil([] { return LevelUI::Instance != nullptr; });
+            ASSERT_FALSE(BattleClient::Hud().OwnShipView() && !GameCamera::Instance->IsIntroRunning());
+            tapAndExpectNoAsk(client, "in the opening flight");
+        }
+        BattleClient client(size);
+        client.StartAtHome(Progress::Graduate);
+        client.EnterCampaignLevel(1);
+        FollowLessonAtThisSize(client, "TID_T2_MOVE_1", 1);
+        // The camera tours the map, and every module waits for its lesson.
+        client.WaitUntil([&] { return engine::Time::Scale() != 0 && noModuleCanBeTaken(); });
+        ASSERT_TRUE(BattleClient::Hud().OwnShipView());
+        tapAndExpectNoAsk(client, "with every module greyed out");
+    }
+}
