@@ -250,6 +250,8 @@ private:
     void MarkNewlySuggestedNavPoint(const LevelBehaviorCampaignScript& script);
     void MarkNewlySuggestedSpot(const LevelBehaviorCampaignScript& script);
     void BringMarkIntoView(engine::Vec2 mark);
+    /// The corners of the hull figures of every enemy battleship, and the tops of their hulls, in world units.
+    std::vector<engine::Vec2> EnemyHullFigures() const;
     void UpdateInGameGlow();
     void OnNothingTapped();
     bool ShowSuggestedDrag(const LevelBehaviorCampaignScript& script);

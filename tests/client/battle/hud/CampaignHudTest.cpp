@@ -76,6 +76,30 @@ void ExpectOwnShipInView(const std::string& moment) {
     EXPECT_TRUE(engine::Screen::SafeArea().Contains(ship)) << moment << ": the ship at " << ship.x << ", " << ship.y;
 }
 
+/// The hull figures of every enemy battleship are on the screen, clear of the bar and the prompt, and not under the goal.
+void ExpectEnemyFiguresInView(const std::string& moment) {
+    LevelUI& hud = BattleClient::Hud();
+    const int64_t me = hud.OwnShip()->OwnerPlayerId;
+    const engine::Rect goal = hud.CustomGoalDisplay->WorldRect();
+    for (const auto& view : hud.GetLevel().GetLevelRoot()->GetAllInChildren<ClientBattleship>()) {
+        if (view->GetShip().OwnerPlayerId == me) {
+            continue;
+        }
+        const engine::Label& numbers = *view->m_Healthbar->HealthText;
+        const engine::Vec3 middle = numbers.GetNode().WorldPosition();
+        const float half = 0.5f * numbers.FontSize * numbers.GetNode().WorldScale().y;
+        for (const float y : {middle.y - half, middle.y + half}) {
+            const engine::Vec2 point = GameCamera::Instance->GetCamera().WorldToScreen({middle.x, y});
+            SCOPED_TRACE(moment + ": the enemy's figures at " + std::to_string(point.x) + ", " + std::to_string(point.y));
+            EXPECT_TRUE(engine::Screen::SafeArea().Contains(point));
+            EXPECT_FALSE(hud.OwnShipArea->WorldRect().Contains(point));
+            EXPECT_FALSE(hud.TutorialPrompt->IsActive() && hud.TutorialPrompt->GetNode().WorldRect().Contains(point));
+            EXPECT_FALSE(point.x >= goal.Min().x && point.x <= goal.Max().x && point.y >= goal.Min().y)
+                << "under the goal";
+        }
+    }
+}
+
 struct Hand {
     engine::Node* Button;
     engine::Vec2 Spot;
@@ -127,6 +151,7 @@ void GoWhereTheMarkShows(BattleClient& client, const std::string& prompt) {
     EXPECT_FALSE(hud.TutorialPrompt->GetNode().WorldRect().Contains(spot)) << prompt;
     EXPECT_FALSE(hud.OwnShipArea->WorldRect().Contains(spot)) << prompt;
     ExpectOwnShipInView(prompt);
+    ExpectEnemyFiguresInView(prompt);
     int32_t suggested = 0;
     ASSERT_TRUE(client.Level().CustomBehavior->GetSuggestedMoveNavpointID(suggested, client.Level()));
     const LogicNavPoint* meant = client.Level().GetNavPointByObjectId(suggested);
