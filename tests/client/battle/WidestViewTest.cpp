@@ -15,6 +15,7 @@ namespace {
 
 /// The corners, the middles of the edges and the centre of every sector, in world units.
 std::vector<engine::Vec2> OutlineOfMap(const LogicLevel& level) {
+    constexpr float kSixth = glm::pi<float>() / 3;
     const float edge = ShellUtils::logicVector2ToShellVector3(LogicVector2(level.HexGrid.EdgeSize, 0)).x;
     std::vector<engine::Vec2> points;
     for (const LogicSector& sector : level.HexGrid.Sectors) {
@@ -22,12 +23,11 @@ std::vector<engine::Vec2> OutlineOfMap(const LogicLevel& level) {
         points.push_back(centre);
         // The sectors have a corner to the right and one to the left.
         for (int corner = 0; corner < 6; ++corner) {
-            const float angle = static_cast<float>(corner) * glm::pi<float>() / 3;
-            const float next = angle + glm::pi<float>() / 3;
-            points.push_back(centre + edge * engine::Vec2(std::cos(angle), std::sin(angle)));
-            points.push_back(centre + edge * 0.5f *
-                                          (engine::Vec2(std::cos(angle), std::sin(angle)) +
-                                           engine::Vec2(std::cos(next), std::sin(next))));
+            const float angle = static_cast<float>(corner) * kSixth;
+            const engine::Vec2 here(std::cos(angle), std::sin(angle));
+            const engine::Vec2 next(std::cos(angle + kSixth), std::sin(angle + kSixth));
+            points.push_back(centre + edge * here);
+            points.push_back(centre + edge * 0.5f * (here + next));
         }
     }
     return points;
@@ -73,9 +73,10 @@ TEST(WidestView, ShowsTheWholeOfTheTallestMapsClearOfTheHudInALyingWindow) {
         int hidden = 0;
         for (const engine::Vec2 point : OutlineOfMap(client.Level())) {
             const engine::Vec2 onScreen = camera.WorldToScreen(point);
-            const bool isCovered =
-                !screen.Contains(onScreen) ||
-                std::any_of(hud.begin(), hud.end(), [&](const engine::Rect& rect) { return rect.Contains(onScreen); });
+            bool isCovered = !screen.Contains(onScreen);
+            for (const engine::Rect& rect : hud) {
+                isCovered = isCovered || rect.Contains(onScreen);
+            }
             hidden += isCovered ? 1 : 0;
         }
         EXPECT_EQ(hidden, 0) << "points of the map out of sight";

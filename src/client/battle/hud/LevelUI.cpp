@@ -244,10 +244,12 @@ bool LevelUI::CanUseAModule() const {
     if (IsBarAway()) {
         return false;
     }
-    const auto buttons = ModuleButtons();
-    return std::any_of(buttons.begin(), buttons.end(), [](const engine::Handle<ModuleButtonInGame>& button) {
-        return button->GetNode().IsActiveInHierarchy() && button->CanBeDragged();
-    });
+    for (const auto& button : ModuleButtons()) {
+        if (button->GetNode().IsActiveInHierarchy() && button->CanBeDragged()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void LevelUI::UpdateOwnShipArea() {

@@ -143,16 +143,20 @@ void LevelUI::BringMarkIntoView(engine::Vec2 mark) {
     const engine::Rect goal = CustomGoalDisplay->WorldRect();
     const bool hasGoal = CustomGoalDisplay->IsActiveInHierarchy();
     const auto isOpen = [&](engine::Vec2 point) {
-        return point.x >= lowest.x && point.y >= lowest.y && point.x <= highest.x && point.y <= highest.y &&
-               !(hasGoal && goal.Contains(point));
+        const bool isInside =
+            point.x >= lowest.x && point.y >= lowest.y && point.x <= highest.x && point.y <= highest.y;
+        return isInside && !(hasGoal && goal.Contains(point));
     };
     const std::vector<engine::Vec2> enemies = EnemyHullFigures();
     const engine::Vec2 ship(OwnShipView()->GetNode().WorldPosition());
     const engine::Vec2 openMiddle = 0.5f * (lowest + highest);
     const auto showsAll = [&](const std::vector<engine::Vec2>& points, engine::Vec2 lookAt, float pixelsPerUnit) {
-        return std::all_of(points.begin(), points.end(), [&](engine::Vec2 point) {
-            return isOpen(0.5f * screen + (point - lookAt) * pixelsPerUnit);
-        });
+        for (const engine::Vec2 point : points) {
+            if (!isOpen(0.5f * screen + (point - lookAt) * pixelsPerUnit)) {
+                return false;
+            }
+        }
+        return true;
     };
     std::vector<engine::Vec2> subjects = enemies;
     subjects.push_back(mark);
@@ -193,7 +197,8 @@ std::vector<engine::Vec2> LevelUI::EnemyHullFigures() const {
     }
     for (const auto& view : m_level->GetLevelRoot()->GetAllInChildren<ClientBattleship>()) {
         const LogicBattleship& ship = view->GetShip();
-        const bool isEnemy = m_logicLevel->TeamBased ? ship.TeamID != own->TeamID : ship.OwnerPlayerId != own->OwnerPlayerId;
+        const bool isEnemy =
+            m_logicLevel->TeamBased ? ship.TeamID != own->TeamID : ship.OwnerPlayerId != own->OwnerPlayerId;
         if (!isEnemy || !view->m_Healthbar || !view->m_Healthbar->HealthText) {
             continue;
         }
@@ -201,9 +206,10 @@ std::vector<engine::Vec2> LevelUI::EnemyHullFigures() const {
         const engine::Vec2 middle(figures.GetNode().WorldPosition());
         // The figures are a few characters wide and one high.
         const float height = figures.FontSize * figures.GetNode().WorldScale().y;
-        for (const engine::Vec2 corner : {engine::Vec2(-2, -0.5f), engine::Vec2(2, -0.5f), engine::Vec2(-2, 0.5f),
-                                          engine::Vec2(2, 0.5f)}) {
-            points.push_back(middle + corner * height);
+        for (const float across : {-2.0f, 2.0f}) {
+            for (const float up : {-0.5f, 0.5f}) {
+                points.push_back(middle + engine::Vec2(across, up) * height);
+            }
         }
         // They hang under the ship; as much again above its middle is room enough for the hull.
         const engine::Vec2 hull(view->GetNode().WorldPosition());

@@ -76,7 +76,8 @@ void ExpectOwnShipInView(const std::string& moment) {
     EXPECT_TRUE(engine::Screen::SafeArea().Contains(ship)) << moment << ": the ship at " << ship.x << ", " << ship.y;
 }
 
-/// The hull figures of every enemy battleship are on the screen, clear of the bar and the prompt, and not under the goal.
+/// The hull figures of every enemy battleship are on the screen, clear of the bar and the prompt, and not under the
+/// goal.
 void ExpectEnemyFiguresInView(const std::string& moment) {
     LevelUI& hud = BattleClient::Hud();
     const int64_t me = hud.OwnShip()->OwnerPlayerId;
@@ -90,7 +91,8 @@ void ExpectEnemyFiguresInView(const std::string& moment) {
         const float half = 0.5f * numbers.FontSize * numbers.GetNode().WorldScale().y;
         for (const float y : {middle.y - half, middle.y + half}) {
             const engine::Vec2 point = GameCamera::Instance->GetCamera().WorldToScreen({middle.x, y});
-            SCOPED_TRACE(moment + ": the enemy's figures at " + std::to_string(point.x) + ", " + std::to_string(point.y));
+            SCOPED_TRACE(moment + ": the enemy's figures at " + std::to_string(point.x) + ", " +
+                         std::to_string(point.y));
             EXPECT_TRUE(engine::Screen::SafeArea().Contains(point));
             EXPECT_FALSE(hud.OwnShipArea->WorldRect().Contains(point));
             EXPECT_FALSE(hud.TutorialPrompt->IsActive() && hud.TutorialPrompt->GetNode().WorldRect().Contains(point));
@@ -602,11 +604,15 @@ TEST(CampaignHud, InLandscapeTheLessonPromptStandsBesideTheMapAndTurnsBack) {
 // flight runs, before his ship and its bar are there, or while a lesson has greyed out every module.
 TEST(CampaignHud, ATapOnTheMapAsksForNoModuleWhileNoneCanBeTaken) {
     const auto noModuleCanBeTaken = [] {
-        const ClientBattleship* ship = BattleClient::Hud().OwnShipView();
-        const auto buttons = BattleClient::Hud().ModuleButtonContainer->GetAllInChildren<ModuleButtonInGame>();
-        return !ship || std::none_of(buttons.begin(), buttons.end(), [](const auto& button) {
-                   return button->CanBeDragged();
-               });
+        if (!BattleClient::Hud().OwnShipView()) {
+            return true;
+        }
+        for (const auto& button : BattleClient::Hud().ModuleButtonContainer->GetAllInChildren<ModuleButtonInGame>()) {
+            if (button->CanBeDragged()) {
+                return false;
+            }
+        }
+        return true;
     };
     const auto tapAndExpectNoAsk = [](BattleClient& client, const std::string& moment) {
         client.TapEmptyMap();
