@@ -4,6 +4,7 @@
 
 #include "Logic/data/meta/LogicCampaignData.h"
 #include "Logic/level/LogicLevel.h"
+#include "Logic/level/campaign/LevelBehaviorCampaignScript.h"
 #include "Logic/level/modes/LevelBehaviorSinglePlayerCampaignMap.h"
 #include "Logic/level/objects/LogicBattleship.h"
 #include "client/battle/camera/GameCamera.h"
@@ -57,6 +58,9 @@ constexpr float kOwnShipLeastReach = 1;
 void LevelUI::SetLevel(ClientLevel& level) {
     m_level = level.Share();
     m_logicLevel = level.GetLogicLevel();
+    // Entered again after its opening, a level has missed the moves of the camera that led up to its next lesson.
+    const LevelBehaviorCampaignScript* script = m_logicLevel->CustomBehavior.get();
+    m_isEnteredAgain = script && m_logicLevel->CurrentTick >= script->GetCameraIntroEndTick();
 }
 
 ClientBattleship* LevelUI::OwnShipView() const {

@@ -304,6 +304,8 @@ private:
     int32_t m_markedNavPointId = kNoNavPoint;
     /// The stage whose suggested module spot was last marked; `kNoStage` when none.
     int32_t m_markedSpotStage = kNoStage;
+    /// The level was entered after its opening, and no lesson has turned the camera since.
+    bool m_isEnteredAgain = false;
     engine::Handle<engine::Node> m_inGameGlow;
     float m_ingameGlowLifetime = 0;
 

@@ -103,6 +103,7 @@ void LevelUI::MarkNewlySuggestedNavPoint(const LevelBehaviorCampaignScript& scri
         return;
     }
     m_markedNavPointId = navPointId;
+    m_isEnteredAgain = false;
     const engine::Vec3 mark = ShellUtils::logicVector2ToShellVector3(navPoint->GetPosition());
     ShowInGameGlow(mark, kHintGlowSeconds);
     BringMarkIntoView(engine::Vec2(mark));
@@ -117,8 +118,16 @@ void LevelUI::MarkNewlySuggestedSpot(const LevelBehaviorCampaignScript& script) 
         m_markedSpotStage = kNoStage;
         return;
     }
+    const engine::Vec3 mark = ShellUtils::logicVector2ToShellVector3(position);
     if (std::exchange(m_markedSpotStage, script.GetCurrentStage()) != script.GetCurrentStage()) {
-        ShowInGameGlow(ShellUtils::logicVector2ToShellVector3(position), kHintGlowSeconds);
+        ShowInGameGlow(mark, kHintGlowSeconds);
+    }
+    // Entered again, the camera stands over the own ship and has missed its moves to the lesson's enemies: it turns to
+    // take in the spot and them, as for a move lesson.
+    const bool isCameraFree = GameCamera::Instance && !GameCamera::Instance->CustomAnimation->IsEnabled();
+    if (m_isEnteredAgain && OwnShipView() && isCameraFree) {
+        m_isEnteredAgain = false;
+        BringMarkIntoView(engine::Vec2(mark));
     }
 }
 

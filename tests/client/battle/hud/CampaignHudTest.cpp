@@ -408,6 +408,36 @@ TEST(CampaignHud, AMoveLessonEnteredAgainShowsItsMark) {
                        });
 }
 
+// The Wasp lesson's prompt speaks of the Bulwark, which came in while the camera toured the map: a player who enters
+// the level again sees it, its cruiser and the marked spot, and can still follow the lesson.
+TEST(CampaignHud, AModuleLessonEnteredAgainShowsItsSpotAndTheEnemy) {
+    InTheSecondLevelAt({BattleClient::kPortrait, glm::ivec2(1920, 1080), glm::ivec2(1280, 720)},
+                       [](BattleClient& client) {
+                           FollowLessonAtThisSize(client, "TID_T2_MOVE_1", 1);
+                           client.WaitForKey("TID_T2_DEFEND_AGAINST_BULWARK", 40);
+                           client.WaitUntil([] { return engine::Time::Scale() == 0; });
+
+                           client.Quit();
+                           client.Launch();
+                           client.WaitUntil([] { return LevelUI::Instance && BattleClient::Hud().OwnShipView(); }, 30);
+                           client.WaitForBar();
+                           client.WaitUntil([] { return !GameCamera::Instance->CustomAnimation->IsEnabled(); }, 20);
+                           // Time for the camera to turn.
+                           client.Run(1);
+                           ExpectOwnShipInView("entered again");
+                           ExpectEnemyFiguresInView("entered again");
+                           LogicVector2 target;
+                           int32_t module = 0;
+                           ASSERT_TRUE(client.Level().CustomBehavior->GetSuggestedModulePlacement(target, module));
+                           const engine::Vec2 spot = MapPointer::ToScreen(target);
+                           EXPECT_TRUE(engine::Screen::SafeArea().Contains(spot));
+                           EXPECT_FALSE(client.Hud().TutorialPrompt->GetNode().WorldRect().Contains(spot));
+                           EXPECT_FALSE(client.Hud().OwnShipArea->WorldRect().Contains(spot));
+                           client.CheckScreen("module-lesson-entered-again");
+                           FollowLessonAtThisSize(client, "TID_T2_DEFEND_AGAINST_BULWARK", 5);
+                       });
+}
+
 TEST(CampaignHud, TheOwnShipStandsClearOfTheHudInEveryLessonAtEveryWindowShape) {
     for (const glm::ivec2 size : kWindowShapes) {
         SCOPED_TRACE(NameOf(size));
