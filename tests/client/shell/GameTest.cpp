@@ -10,6 +10,9 @@
 #include "Logic/level/commands/LogicReplay.h"
 #include "Logic/messages/AccountMessages.h"
 #include "Logic/player/LogicHumanPlayer.h"
+#include "client/battle/hud/LevelUI.h"
+#include "client/battle/hud/TutorialFingerIndicator.h"
+#include "client/battle/input/LevelClickHandler.h"
 #include "client/home/HomeUI.h"
 #include "client/shell/Game.h"
 #include "client/shell/Main.h"
@@ -419,14 +422,22 @@ TEST(IntroTest, TapsMeantForTheLastPageDoNotReachTheFirstLevel) {
         if (c.pressAt >= 0) {
             client.Run(c.pressAt);
             client.Press(middle);
+            // The opening flight answers a tap on the map with nothing to see, so what lies under the press tells.
+            const engine::Node* hit = engine::HitTest(middle).target;
+            EXPECT_FALSE(hit && LevelClickHandler::Instance && hit->IsWithin(LevelClickHandler::Instance->GetNode()));
         }
         client.Run(c.releaseAt - std::max(c.pressAt, 0.0));
         client.Release();
         client.Run(1);
         EXPECT_FALSE(client.Shows(Loc("TID_NO_ACTION_SELECTED")));
+        EXPECT_FALSE(LevelUI::Instance->FingerIndicator->GetNode().IsActiveInHierarchy());
 
+        // While the opening flight runs a tap on the map has nothing to ask for; once the first lesson waits, it
+        // brings the hand that shows the lesson's drag.
+        client.WaitForText(Loc("TID_T1_WASP_PROMPT"), 40);
+        client.WaitUntil([] { return engine::Time::Scale() == 0; });
         client.TapAt(middle);
         client.Run(1);
-        EXPECT_TRUE(client.Shows(Loc("TID_NO_ACTION_SELECTED")));
+        EXPECT_TRUE(LevelUI::Instance->FingerIndicator->GetNode().IsActiveInHierarchy());
     }
 }

@@ -19,6 +19,7 @@
 #include "client/shell/ShellUtils.h"
 #include "engine/math/Smoothing.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/animation/Animator.h"
 
@@ -38,6 +39,8 @@ constexpr float kGotoSeconds = 0.25f;
 constexpr float kIntoViewSeconds = 0.4f;
 /// A shift smaller than this, in world units, is not worth a move.
 constexpr float kLeastShiftIntoView = 0.01f;
+/// The most of a lying window's height that the widest view leaves to the HUD, so that it stays a view of the map.
+constexpr float kMostHudShare = 0.8f;
 
 void Converge(float& value, float desired, float speed) {
     value = engine::Lerp(value, desired, speed);
@@ -56,7 +59,7 @@ void GameCamera::OnCreated() {
 }
 
 float GameCamera::NormalizedZoomFactor() const {
-    return Normalized(m_zoomFactor);
+    return std::min(Normalized(m_zoomFactor), 1.0f);
 }
 
 float GameCamera::Normalized(float zoom) const {
@@ -162,7 +165,37 @@ void GameCamera::StartWhereCustomAnimationEnds(const std::string& animationName,
 }
 
 float GameCamera::OrthoSizeAt(float zoom) const {
-    return engine::Lerp(MinOrthoSize, MaxOrthoSize, Normalized(zoom));
+    // Beyond factor 1, where only a lying window goes, the size grows on at the same rate.
+    return MinOrthoSize + (MaxOrthoSize - MinOrthoSize) * std::max(Normalized(zoom), 0.0f);
+}
+
+// Upright, the HUD's top strip and its bar take a small share of the window's height. Lying, the same bars take a far
+// larger share, and at `MaxOrthoSize` a tall map runs under both of them. There the view widens until the square that
+// it shows at `MaxOrthoSize` fits between them. The bar, the taller of the two, is counted at both ends, so that the
+// square fits with the camera over its middle.
+float GameCamera::WidestOrthoSize() const {
+    if (!engine::Screen::IsLandscape() || !LevelUI::Instance) {
+        return MaxOrthoSize;
+    }
+    const float height = engine::Screen::Size().y;
+    const float hudShare = std::clamp(2 * LevelUI::Instance->BarTopWhenShown() / height, 0.0f, kMostHudShare);
+    return MaxOrthoSize / (1 - hudShare);
+}
+
+float GameCamera::WidestZoomFactor() const {
+    const float beyondOne = (WidestOrthoSize() - MaxOrthoSize) / (MaxOrthoSize - MinOrthoSize) * (1 - MinZoomFactor);
+    return beyondOne > 0 ? 1 + beyondOne : MaxZoomFactor;
+}
+
+// Beyond factor 1 the whole square is in view, and the bounds close in as the view widens, so that at the widest the
+// camera stands over the middle of the map and the square between the bars.
+float GameCamera::LookAtBound() const {
+    const float widest = WidestOrthoSize();
+    const float size = OrthoSizeAt(m_zoomFactor);
+    if (size <= MaxOrthoSize || widest <= MaxOrthoSize) {
+        return kLookAtBound;
+    }
+    return kLookAtBound * std::max(widest - size, 0.0f) / (widest - MaxOrthoSize);
 }
 
 void GameCamera::BringOwnShipIntoView() {
@@ -293,7 +326,7 @@ void GameCamera::FollowFingers() {
 void GameCamera::ZoomAbout(engine::Vec2 screenPoint, float amount) {
     const engine::Vec2 before = m_camera->ScreenToWorld(screenPoint);
     const float speed = engine::Lerp(ZoomPinchSpeedAtMinZoom, ZoomPinchSpeedAtMaxZoom, NormalizedZoomFactor());
-    m_zoomFactor = std::clamp(m_zoomFactor + amount * speed, MinZoomFactor, MaxZoomFactor);
+    m_zoomFactor = std::clamp(m_zoomFactor + amount * speed, MinZoomFactor, WidestZoomFactor());
     RefreshPosition();
     m_lookAtPoint -= m_camera->ScreenToWorld(screenPoint) - before;
 }
@@ -314,9 +347,12 @@ void GameCamera::UpdateScriptedMoves() {
 }
 
 void GameCamera::ConvergeIntoBounds() {
+    // A window turned upright takes back what only a lying one may show.
+    m_zoomFactor = std::min(m_zoomFactor, WidestZoomFactor());
     const float speed = engine::Time::UnscaledDelta() * kReturnToBoundsSpeed;
+    const float bound = LookAtBound();
     for (float* coordinate : {&m_lookAtPoint.x, &m_lookAtPoint.y}) {
-        Converge(*coordinate, std::clamp(*coordinate, -kLookAtBound, kLookAtBound), speed);
+        Converge(*coordinate, std::clamp(*coordinate, -bound, bound), speed);
     }
 }
 

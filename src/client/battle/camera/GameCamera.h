@@ -48,7 +48,7 @@ public:
 
     engine::Camera& GetCamera() const { return *m_camera; }
     float GetZoomFactor() const { return m_zoomFactor; }
-    /// From 0, nearest, to 1, farthest.
+    /// From 0, nearest, to 1, farthest. A lying window's zoom beyond factor 1 counts as 1.
     float NormalizedZoomFactor() const;
     float GetSelectionBoundsGrowFactor(float min, float max) const;
     /// The point that it looks at.
@@ -87,6 +87,8 @@ public:
     void StopAllMoves();
     /// How much of the map a zoom factor shows: half the height of the view, in world units.
     float OrthoSizeAt(float zoom) const;
+    /// The farthest that the zoom goes: `MaxZoomFactor`, or farther in a window wider than high.
+    float WidestZoomFactor() const;
 
     void SetBackground(engine::Node* object, CameraBackground* scaler);
     void ClearBackground() { SetBackground(nullptr, nullptr); }
@@ -105,8 +107,10 @@ private:
         void Activate(GameCamera& camera) const;
     };
 
-    /// From 0, nearest, to 1, farthest.
+    /// From 0, nearest, to 1 at a zoom factor of 1; above 1 only in a window wider than high.
     float Normalized(float zoom) const;
+    float WidestOrthoSize() const;
+    float LookAtBound() const;
     void UpdateCustomAnimation();
     void InitGameCameraParamsFromCameraComponent();
     void UpdateZoomInterpolation();

@@ -4,6 +4,7 @@
 
 #include "Logic/data/meta/LogicCampaignData.h"
 #include "Logic/level/LogicLevel.h"
+#include "Logic/level/campaign/LevelBehaviorCampaignScript.h"
 #include "Logic/level/modes/LevelBehaviorSinglePlayerCampaignMap.h"
 #include "Logic/level/objects/LogicBattleship.h"
 #include "client/battle/camera/GameCamera.h"
@@ -57,6 +58,9 @@ constexpr float kOwnShipLeastReach = 1;
 void LevelUI::SetLevel(ClientLevel& level) {
     m_level = level.Share();
     m_logicLevel = level.GetLogicLevel();
+    // Entered again after its opening, a level has missed the moves of the camera that led up to its next lesson.
+    const LevelBehaviorCampaignScript* script = m_logicLevel->CustomBehavior.get();
+    m_isEnteredAgain = script && m_logicLevel->CurrentTick >= script->GetCameraIntroEndTick();
 }
 
 ClientBattleship* LevelUI::OwnShipView() const {
@@ -236,10 +240,24 @@ void LevelUI::UpdateHydrogenBar() {
     }
 }
 
+bool LevelUI::IsBarAway() const {
+    return m_logicLevel->MatchEnded() || m_isReplay || !OwnShipView() || GameCamera::Instance->IsIntroRunning();
+}
+
+bool LevelUI::CanUseAModule() const {
+    if (IsBarAway()) {
+        return false;
+    }
+    for (const auto& button : ModuleButtons()) {
+        if (button->GetNode().IsActiveInHierarchy() && button->CanBeDragged()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void LevelUI::UpdateOwnShipArea() {
-    const bool isHidden =
-        m_logicLevel->MatchEnded() || m_isReplay || !OwnShipView() || GameCamera::Instance->IsIntroRunning();
-    const float target = isHidden ? OwnShipAreaInvisibleY : OwnShipAreaVisibleY;
+    const float target = IsBarAway() ? OwnShipAreaInvisibleY : OwnShipAreaVisibleY;
     if (OwnShipArea->Y() == target) {
         m_ownShipAreaSpeed = 0;
         return;
@@ -279,9 +297,7 @@ engine::Vec2 LevelUI::KeepOwnShipInView(engine::Vec2 lookAt, float orthoSize) co
         reach = std::max(reach, ship.y - (node.WorldPosition().y - 0.5f * figures.FontSize * node.WorldScale().y));
     }
     const float margin = kOwnShipMargin * screen.y;
-    // The bar may still be on its way up.
-    const float barTop =
-        OwnShipArea->WorldRect().Max().y + (OwnShipAreaVisibleY - OwnShipArea->Y()) * OwnShipArea->WorldScale().y;
+    const float barTop = BarTopWhenShown();
     const engine::Rect safe = engine::Screen::SafeArea();
     const engine::Vec2 lowest(safe.Min().x + margin, std::max(safe.Min().y, barTop) + margin);
     const engine::Vec2 highest = safe.Max() - engine::Vec2(margin);
@@ -301,6 +317,11 @@ engine::Vec2 LevelUI::KeepOwnShipInView(engine::Vec2 lookAt, float orthoSize) co
         }
     }
     return lookAt + shift / pixelsPerUnit;
+}
+
+// The bar may still be on its way up, or hidden.
+float LevelUI::BarTopWhenShown() const {
+    return OwnShipArea->WorldRect().Max().y + (OwnShipAreaVisibleY - OwnShipArea->Y()) * OwnShipArea->WorldScale().y;
 }
 
 void LevelUI::FocusCameraOnLocalPlayerShip() {

@@ -141,6 +141,8 @@ public:
     /// The point nearest `lookAt` from which a camera of that orthographic size shows the own ship and its hull figures
     /// on the screen and clear of the bar, as the bar stands when shown. Without an own ship to show, `lookAt` itself.
     engine::Vec2 KeepOwnShipInView(engine::Vec2 lookAt, float orthoSize) const;
+    /// How high the top of the own ship's bar stands on the screen when the bar is shown, in pixels from the bottom.
+    float BarTopWhenShown() const;
     ModuleButtonInGame* GetButtonAtSlot(int32_t slot) const;
     ModuleButtonInGame* GetButtonForModule(int32_t dataIndex) const;
 
@@ -227,6 +229,10 @@ private:
     void ShowGoalOrParticipants(const LogicLevel& level);
     void UpdateHydrogenBar();
     void UpdateOwnShipArea();
+    /// Whether the own ship's bar goes, or has gone, out of sight.
+    bool IsBarAway() const;
+    /// Whether a module button on the bar takes a drag or a tap now.
+    bool CanUseAModule() const;
     std::vector<engine::Handle<ModuleButtonInGame>> ModuleButtons() const;
 
     void ShowCollapseStatus();
@@ -244,6 +250,8 @@ private:
     void MarkNewlySuggestedNavPoint(const LevelBehaviorCampaignScript& script);
     void MarkNewlySuggestedSpot(const LevelBehaviorCampaignScript& script);
     void BringMarkIntoView(engine::Vec2 mark);
+    /// The corners of the hull figures of every enemy battleship, and the tops of their hulls, in world units.
+    std::vector<engine::Vec2> EnemyHullFigures() const;
     void UpdateInGameGlow();
     void OnNothingTapped();
     bool ShowSuggestedDrag(const LevelBehaviorCampaignScript& script);
@@ -296,6 +304,8 @@ private:
     int32_t m_markedNavPointId = kNoNavPoint;
     /// The stage whose suggested module spot was last marked; `kNoStage` when none.
     int32_t m_markedSpotStage = kNoStage;
+    /// The level was entered after its opening, and no lesson has turned the camera since.
+    bool m_isEnteredAgain = false;
     engine::Handle<engine::Node> m_inGameGlow;
     float m_ingameGlowLifetime = 0;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "Logic/level/LogicLevel.h"
 #include "Logic/level/campaign/LevelBehaviorCampaignScript.h"
@@ -9,6 +10,8 @@
 #include "client/battle/hud/TutorialFingerIndicator.h"
 #include "client/battle/hud/actions/ModuleButtonInGame.h"
 #include "client/battle/hud/actions/MoveButton.h"
+#include "client/battle/ships/ClientBattleship.h"
+#include "client/battle/ships/HealthBar.h"
 #include "client/battle/view/ClientLevel.h"
 #include "client/battle/view/LevelAssets.h"
 #include "client/shell/ShellUtils.h"
@@ -18,6 +21,7 @@
 #include "client/ui/popups/GenericUIHighlight.h"
 #include "engine/Prelude.h"
 #include "engine/render/Camera.h"
+#include "engine/render/world/Label.h"
 #include "engine/scene/templates/Placement.h"
 
 namespace {
@@ -99,6 +103,7 @@ void LevelUI::MarkNewlySuggestedNavPoint(const LevelBehaviorCampaignScript& scri
         return;
     }
     m_markedNavPointId = navPointId;
+    m_isEnteredAgain = false;
     const engine::Vec3 mark = ShellUtils::logicVector2ToShellVector3(navPoint->GetPosition());
     ShowInGameGlow(mark, kHintGlowSeconds);
     BringMarkIntoView(engine::Vec2(mark));
@@ -113,22 +118,28 @@ void LevelUI::MarkNewlySuggestedSpot(const LevelBehaviorCampaignScript& script) 
         m_markedSpotStage = kNoStage;
         return;
     }
+    const engine::Vec3 mark = ShellUtils::logicVector2ToShellVector3(position);
     if (std::exchange(m_markedSpotStage, script.GetCurrentStage()) != script.GetCurrentStage()) {
-        ShowInGameGlow(ShellUtils::logicVector2ToShellVector3(position), kHintGlowSeconds);
+        ShowInGameGlow(mark, kHintGlowSeconds);
+    }
+    // Entered again, the camera stands over the own ship and has missed its moves to the lesson's enemies: it turns to
+    // take in the spot and them, as for a move lesson.
+    const bool isCameraFree = GameCamera::Instance && !GameCamera::Instance->CustomAnimation->IsEnabled();
+    if (m_isEnteredAgain && OwnShipView() && isCameraFree) {
+        m_isEnteredAgain = false;
+        BringMarkIntoView(engine::Vec2(mark));
     }
 }
 
 // A lesson entered again opens at the level's nearer zoom, where the marked point may lie beyond the edge of the
-// screen or under the bar or the prompt: the camera then widens and turns until the ship and the mark both show.
+// screen or under the bar or the prompt: the camera then widens and turns until the ship and the mark both show. The
+// enemy ships that the lesson speaks of come along, their hull figures clear of the goal, if a zoom can take them in.
 void LevelUI::BringMarkIntoView(engine::Vec2 mark) {
     GameCamera& camera = *GameCamera::Instance;
     const engine::Vec2 screen = engine::Screen::Size();
     const engine::Rect safe = engine::Screen::SafeArea();
     const float margin = kMarkMargin * screen.y;
-    // The bar may still be on its way up.
-    const float barTop =
-        OwnShipArea->WorldRect().Max().y + (OwnShipAreaVisibleY - OwnShipArea->Y()) * OwnShipArea->WorldScale().y;
-    engine::Vec2 lowest(safe.Min().x + margin, std::max(safe.Min().y, barTop) + margin);
+    engine::Vec2 lowest(safe.Min().x + margin, std::max(safe.Min().y, BarTopWhenShown()) + margin);
     engine::Vec2 highest = safe.Max() - engine::Vec2(margin);
     // Upright, the prompt spans the screen's width above the map; lying, it stands at one side, and the open middle
     // is wide enough.
@@ -138,28 +149,82 @@ void LevelUI::BringMarkIntoView(engine::Vec2 mark) {
     if (highest.x <= lowest.x || highest.y <= lowest.y) {
         return;
     }
+    const engine::Rect goal = CustomGoalDisplay->WorldRect();
+    const bool hasGoal = CustomGoalDisplay->IsActiveInHierarchy();
     const auto isOpen = [&](engine::Vec2 point) {
-        return point.x >= lowest.x && point.y >= lowest.y && point.x <= highest.x && point.y <= highest.y;
+        const bool isInside =
+            point.x >= lowest.x && point.y >= lowest.y && point.x <= highest.x && point.y <= highest.y;
+        return isInside && !(hasGoal && goal.Contains(point));
     };
-    if (isOpen(camera.GetCamera().WorldToScreen(mark))) {
-        return;
-    }
+    const std::vector<engine::Vec2> enemies = EnemyHullFigures();
     const engine::Vec2 ship(OwnShipView()->GetNode().WorldPosition());
     const engine::Vec2 openMiddle = 0.5f * (lowest + highest);
-    for (float zoom = camera.GetZoomFactor(); zoom <= camera.MaxZoomFactor; zoom += kMarkZoomStep) {
-        const float orthoSize = camera.OrthoSizeAt(zoom);
-        const float pixelsPerUnit = screen.y / (2 * orthoSize);
-        // The middle between the ship and the mark goes to the middle of the open part of the screen.
-        engine::Vec2 lookAt = 0.5f * (ship + mark) - (openMiddle - 0.5f * screen) / pixelsPerUnit;
-        lookAt = KeepOwnShipInView(lookAt, orthoSize);
-        if (isOpen(0.5f * screen + (mark - lookAt) * pixelsPerUnit)) {
-            camera.InterpolateTo(lookAt, kMarkIntoViewSeconds);
-            if (zoom != camera.GetZoomFactor()) {
-                camera.ZoomInterpolateTo(zoom, kMarkIntoViewSeconds, true);
+    const auto showsAll = [&](const std::vector<engine::Vec2>& points, engine::Vec2 lookAt, float pixelsPerUnit) {
+        for (const engine::Vec2 point : points) {
+            if (!isOpen(0.5f * screen + (point - lookAt) * pixelsPerUnit)) {
+                return false;
             }
-            return;
+        }
+        return true;
+    };
+    std::vector<engine::Vec2> subjects = enemies;
+    subjects.push_back(mark);
+    const float pixelsPerUnitNow = screen.y / (2 * camera.GetCamera().OrthographicSize);
+    if (showsAll(subjects, camera.GetCameraPosition(), pixelsPerUnitNow)) {
+        return;
+    }
+    // Where the enemies cannot be had, the mark alone.
+    for (const std::vector<engine::Vec2>& wanted : {subjects, std::vector<engine::Vec2>{mark}}) {
+        engine::Vec2 low = ship;
+        engine::Vec2 high = ship;
+        for (const engine::Vec2 point : wanted) {
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        for (float zoom = camera.GetZoomFactor(); zoom <= camera.MaxZoomFactor; zoom += kMarkZoomStep) {
+            const float orthoSize = camera.OrthoSizeAt(zoom);
+            const float pixelsPerUnit = screen.y / (2 * orthoSize);
+            // The middle of all of them goes to the middle of the open part of the screen.
+            engine::Vec2 lookAt = 0.5f * (low + high) - (openMiddle - 0.5f * screen) / pixelsPerUnit;
+            lookAt = KeepOwnShipInView(lookAt, orthoSize);
+            if (showsAll(wanted, lookAt, pixelsPerUnit)) {
+                camera.InterpolateTo(lookAt, kMarkIntoViewSeconds);
+                if (zoom != camera.GetZoomFactor()) {
+                    camera.ZoomInterpolateTo(zoom, kMarkIntoViewSeconds, true);
+                }
+                return;
+            }
         }
     }
+}
+
+std::vector<engine::Vec2> LevelUI::EnemyHullFigures() const {
+    std::vector<engine::Vec2> points;
+    const LogicBattleship* own = OwnShip();
+    if (!own || !m_level->GetLevelRoot()) {
+        return points;
+    }
+    for (const auto& view : m_level->GetLevelRoot()->GetAllInChildren<ClientBattleship>()) {
+        const LogicBattleship& ship = view->GetShip();
+        const bool isEnemy =
+            m_logicLevel->TeamBased ? ship.TeamID != own->TeamID : ship.OwnerPlayerId != own->OwnerPlayerId;
+        if (!isEnemy || !view->m_Healthbar || !view->m_Healthbar->HealthText) {
+            continue;
+        }
+        const engine::Label& figures = *view->m_Healthbar->HealthText;
+        const engine::Vec2 middle(figures.GetNode().WorldPosition());
+        // The figures are a few characters wide and one high.
+        const float height = figures.FontSize * figures.GetNode().WorldScale().y;
+        for (const float across : {-2.0f, 2.0f}) {
+            for (const float up : {-0.5f, 0.5f}) {
+                points.push_back(middle + engine::Vec2(across, up) * height);
+            }
+        }
+        // They hang under the ship; as much again above its middle is room enough for the hull.
+        const engine::Vec2 hull(view->GetNode().WorldPosition());
+        points.push_back(hull + engine::Vec2(0, std::max(hull.y - middle.y, 0.0f)));
+    }
+    return points;
 }
 
 void LevelUI::OnNothingTapped() {
@@ -168,6 +233,11 @@ void LevelUI::OnNothingTapped() {
         return;
     }
     if (m_logicLevel->CustomBehavior && ShowSuggestedDrag(*m_logicLevel->CustomBehavior)) {
+        return;
+    }
+    // The message asks for a module. Before the own ship and its bar are there, as while the first level's opening
+    // flight runs, or while a lesson has greyed out every module, there is none to take, and it says nothing.
+    if (!CanUseAModule()) {
         return;
     }
     ActionButtonsHighlight->SetEnabled(true);

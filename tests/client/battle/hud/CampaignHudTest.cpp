@@ -76,6 +76,32 @@ void ExpectOwnShipInView(const std::string& moment) {
     EXPECT_TRUE(engine::Screen::SafeArea().Contains(ship)) << moment << ": the ship at " << ship.x << ", " << ship.y;
 }
 
+/// The hull figures of every enemy battleship are on the screen, clear of the bar and the prompt, and not under the
+/// goal.
+void ExpectEnemyFiguresInView(const std::string& moment) {
+    LevelUI& hud = BattleClient::Hud();
+    const int64_t me = hud.OwnShip()->OwnerPlayerId;
+    const engine::Rect goal = hud.CustomGoalDisplay->WorldRect();
+    for (const auto& view : hud.GetLevel().GetLevelRoot()->GetAllInChildren<ClientBattleship>()) {
+        if (view->GetShip().OwnerPlayerId == me) {
+            continue;
+        }
+        const engine::Label& numbers = *view->m_Healthbar->HealthText;
+        const engine::Vec3 middle = numbers.GetNode().WorldPosition();
+        const float half = 0.5f * numbers.FontSize * numbers.GetNode().WorldScale().y;
+        for (const float y : {middle.y - half, middle.y + half}) {
+            const engine::Vec2 point = GameCamera::Instance->GetCamera().WorldToScreen({middle.x, y});
+            SCOPED_TRACE(moment + ": the enemy's figures at " + std::to_string(point.x) + ", " +
+                         std::to_string(point.y));
+            EXPECT_TRUE(engine::Screen::SafeArea().Contains(point));
+            EXPECT_FALSE(hud.OwnShipArea->WorldRect().Contains(point));
+            EXPECT_FALSE(hud.TutorialPrompt->IsActive() && hud.TutorialPrompt->GetNode().WorldRect().Contains(point));
+            EXPECT_FALSE(point.x >= goal.Min().x && point.x <= goal.Max().x && point.y >= goal.Min().y)
+                << "under the goal";
+        }
+    }
+}
+
 struct Hand {
     engine::Node* Button;
     engine::Vec2 Spot;
@@ -127,6 +153,7 @@ void GoWhereTheMarkShows(BattleClient& client, const std::string& prompt) {
     EXPECT_FALSE(hud.TutorialPrompt->GetNode().WorldRect().Contains(spot)) << prompt;
     EXPECT_FALSE(hud.OwnShipArea->WorldRect().Contains(spot)) << prompt;
     ExpectOwnShipInView(prompt);
+    ExpectEnemyFiguresInView(prompt);
     int32_t suggested = 0;
     ASSERT_TRUE(client.Level().CustomBehavior->GetSuggestedMoveNavpointID(suggested, client.Level()));
     const LogicNavPoint* meant = client.Level().GetNavPointByObjectId(suggested);
@@ -381,6 +408,36 @@ TEST(CampaignHud, AMoveLessonEnteredAgainShowsItsMark) {
                        });
 }
 
+// The Wasp lesson's prompt speaks of the Bulwark, which came in while the camera toured the map: a player who enters
+// the level again sees it, its cruiser and the marked spot, and can still follow the lesson.
+TEST(CampaignHud, AModuleLessonEnteredAgainShowsItsSpotAndTheEnemy) {
+    InTheSecondLevelAt({BattleClient::kPortrait, glm::ivec2(1920, 1080), glm::ivec2(1280, 720)},
+                       [](BattleClient& client) {
+                           FollowLessonAtThisSize(client, "TID_T2_MOVE_1", 1);
+                           client.WaitForKey("TID_T2_DEFEND_AGAINST_BULWARK", 40);
+                           client.WaitUntil([] { return engine::Time::Scale() == 0; });
+
+                           client.Quit();
+                           client.Launch();
+                           client.WaitUntil([] { return LevelUI::Instance && BattleClient::Hud().OwnShipView(); }, 30);
+                           client.WaitForBar();
+                           client.WaitUntil([] { return !GameCamera::Instance->CustomAnimation->IsEnabled(); }, 20);
+                           // Time for the camera to turn.
+                           client.Run(1);
+                           ExpectOwnShipInView("entered again");
+                           ExpectEnemyFiguresInView("entered again");
+                           LogicVector2 target;
+                           int32_t module = 0;
+                           ASSERT_TRUE(client.Level().CustomBehavior->GetSuggestedModulePlacement(target, module));
+                           const engine::Vec2 spot = MapPointer::ToScreen(target);
+                           EXPECT_TRUE(engine::Screen::SafeArea().Contains(spot));
+                           EXPECT_FALSE(client.Hud().TutorialPrompt->GetNode().WorldRect().Contains(spot));
+                           EXPECT_FALSE(client.Hud().OwnShipArea->WorldRect().Contains(spot));
+                           client.CheckScreen("module-lesson-entered-again");
+                           FollowLessonAtThisSize(client, "TID_T2_DEFEND_AGAINST_BULWARK", 5);
+                       });
+}
+
 TEST(CampaignHud, TheOwnShipStandsClearOfTheHudInEveryLessonAtEveryWindowShape) {
     for (const glm::ivec2 size : kWindowShapes) {
         SCOPED_TRACE(NameOf(size));
@@ -571,4 +628,43 @@ TEST(CampaignHud, InLandscapeTheLessonPromptStandsBesideTheMapAndTurnsBack) {
     client.Resize(BattleClient::kPortrait);
     client.Step(2);
     EXPECT_EQ(prompt.WorldRect(), portrait);
+}
+
+// "Drag a module onto the map, or tap one first." asks for what the player cannot do while the first level's opening
+// flight runs, before his ship and its bar are there, or while a lesson has greyed out every module.
+TEST(CampaignHud, ATapOnTheMapAsksForNoModuleWhileNoneCanBeTaken) {
+    const auto noModuleCanBeTaken = [] {
+        if (!BattleClient::Hud().OwnShipView()) {
+            return true;
+        }
+        for (const auto& button : BattleClient::Hud().ModuleButtonContainer->GetAllInChildren<ModuleButtonInGame>()) {
+            if (button->CanBeDragged()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto tapAndExpectNoAsk = [](BattleClient& client, const std::string& moment) {
+        client.TapEmptyMap();
+        client.Run(1);
+        EXPECT_FALSE(client.Shows(Loc("TID_NO_ACTION_SELECTED"))) << moment;
+    };
+    for (const glm::ivec2 size : {BattleClient::kPortrait, BattleClient::kLandscape}) {
+        SCOPED_TRACE(NameOf(size));
+        {
+            BattleClient client(size);
+            client.StartAsNewAccount();
+            client.WaitUntil([] { return LevelUI::Instance != nullptr; });
+            ASSERT_FALSE(BattleClient::Hud().OwnShipView() && !GameCamera::Instance->IsIntroRunning());
+            tapAndExpectNoAsk(client, "in the opening flight");
+        }
+        BattleClient client(size);
+        client.StartAtHome(Progress::Graduate);
+        client.EnterCampaignLevel(1);
+        FollowLessonAtThisSize(client, "TID_T2_MOVE_1", 1);
+        // The camera tours the map, and every module waits for its lesson.
+        client.WaitUntil([&] { return engine::Time::Scale() != 0 && noModuleCanBeTaken(); });
+        ASSERT_TRUE(BattleClient::Hud().OwnShipView());
+        tapAndExpectNoAsk(client, "with every module greyed out");
+    }
 }

@@ -54,6 +54,8 @@ public:
     bool HasModule(int32_t dataIndex) const;
     int32_t HydrogenCost() const;
     bool IsReady() const { return m_wasReady; }
+    /// It has a module, and no lesson has greyed it out.
+    bool CanBeDragged() const { return m_buttonEnabled && Module; }
 
     void SetSelected(bool selected);
     void SetModuleButtonEnabled(bool enabled) { m_buttonEnabled = enabled; }
@@ -83,7 +85,6 @@ private:
     void ShowCommander(const LogicBattleship& ship);
     void UpdateReadiness(const LogicBattleship& ship);
     float PassiveAbilityFill() const;
-    bool CanBeDragged() const { return m_buttonEnabled && Module; }
     void RouteToBar(void (DragHandler::*handler)(const engine::Pointer&), const engine::Pointer& event) const;
 
     int32_t m_slotIndex = 0;
