@@ -24,7 +24,10 @@ std::shared_ptr<LogicMessage> ServerConnection::PopMessage() {
 }
 
 void ServerConnection::HandleConnectionError(int32_t errorCode) {
-    m_manager.HandleConnectionError(errorCode, m_serverIndex);
+    // The reading and the sending thread can both find the connection lost; the first says what happened.
+    if (!m_hasFailed.exchange(true)) {
+        m_manager.HandleConnectionError(errorCode, m_serverIndex);
+    }
 }
 
 void ServerConnection::OnMessageReceived(std::shared_ptr<LogicMessage> msg) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -27,4 +28,5 @@ private:
     const int32_t m_serverIndex;
     std::mutex m_incomingMessagesLock;
     std::deque<std::shared_ptr<LogicMessage>> m_lstIncomingMessages;
+    std::atomic<bool> m_hasFailed = false;
 };

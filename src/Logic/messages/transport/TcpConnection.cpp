@@ -222,13 +222,14 @@ void TcpConnection::ReadMessageCallback(std::error_code error, size_t count) {
 }
 
 void TcpConnection::HandleReadError(std::error_code error) {
-    m_connected = false;
     const auto code = SocketErrorCode(error);
     if (!code) {
         LogicCallbacks::Instance->LogMessage(
             fmt::format("TcpClientConnection.ReadMessageCallback - IOException: {}", error.message()));
     }
+    // Told before the socket counts as closed, since a send that finds it closed would report a close of its own.
     HandleConnectionError(code.value_or(kReadFailed));
+    m_connected = false;
 }
 
 void TcpConnection::ProcessIncomingMessageFromPendingMessageBuffer(std::vector<uint8_t> body) {
