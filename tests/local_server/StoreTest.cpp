@@ -261,4 +261,41 @@ TEST(ServerStore, CorporationsOfTheFirstVersionAreListedInOrderAndTheirStreamsKe
     server.Stop();
 }
 
+/// What the store lacked when its passwords were already found by their keyed hash but its corporations had no board
+/// yet: the version that said 1 and had a lookup for each password.
+constexpr const char* kBeforeTheCorporationBoard = R"(
+    DROP INDEX stream_order;
+    DROP INDEX stream_events;
+    DROP INDEX stream_events_by_sender;
+    ALTER TABLE stream DROP COLUMN kind;
+    ALTER TABLE stream DROP COLUMN sender;
+    DROP TABLE alliance_board;
+    DROP TABLE alliance_invites;
+    DROP TABLE unsummarised;
+    PRAGMA user_version = 1;
+)";
+
+TEST(ServerStore, AStoreWithPasswordLookupsButNoCorporationBoardOpensWithItsCorporationsListed) {
+    ServerProcess server;
+    const std::vector<AccountInfo> accounts = WriteFirstVersionCorporations(server.DataFolder());
+    // A first start and login give the leader's password its lookup, as that version did.
+    server.Start();
+    ProtocolPlayer(server, accounts[0]).Sync();
+    server.Stop();
+    Database(server.DataFolder() / "server.sqlite").RunScript(kBeforeTheCorporationBoard);
+
+    for (int start = 0; start < 2; ++start) {
+        server.Start();
+        ProtocolPlayer leader(server, accounts[0]);
+        EXPECT_EQ(leader.Expect<LogicMessageAllianceMembersOnline>().PositionOnLeaderboards, 1);
+        leader.Request(RequestOf<LogicMessageAskForLeaderboards>(-1, LogicMessageAskForLeaderboards::kModeAlliances));
+        std::vector<LogicAllianceHeader> board;
+        for (const auto& entry : leader.Expect<LogicMessageAllianceLeaderboardsList>().LeaderboardEntries) {
+            board.push_back(entry.AllianceInfo);
+        }
+        EXPECT_THAT(IdsOf(board), testing::ElementsAre(4, 1, 2, 3));
+        server.Stop();
+    }
+}
+
 } // namespace

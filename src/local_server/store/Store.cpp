@@ -54,7 +54,6 @@ constexpr const char* kFirstUpgrade = R"(
 constexpr const char* kPasswordLookups = R"(
     ALTER TABLE passwords ADD COLUMN lookup BLOB;
     CREATE INDEX passwords_lookup ON passwords (player, lookup);
-    PRAGMA user_version = 3;
 )";
 
 /// What corporations lacked, so that no lookup goes through every one of them or through every stream. The entries and
@@ -152,7 +151,16 @@ void Store::Upgrade() {
             m_database.RunScript(kSecondUpgrade);
         }
         if (version < 3) {
-            m_database.RunScript(kPasswordLookups);
+            // A store of version 1 may have these lookups already: they came before the version was counted for them.
+            const bool hasPasswordLookups =
+                m_database.Run("SELECT count(*) FROM pragma_table_info('passwords') WHERE name = 'lookup'")
+                    .at(0)
+                    .at(0)
+                    .Number > 0;
+            if (!hasPasswordLookups) {
+                m_database.RunScript(kPasswordLookups);
+            }
+            m_database.RunScript("PRAGMA user_version = 3");
         }
         m_database.Run("INSERT OR IGNORE INTO secrets VALUES ('link codes', ?)", {NewSecret(kSecretSize)});
         m_database.Run("INSERT OR IGNORE INTO secrets VALUES ('passwords', ?)", {NewSecret(kSecretSize)});
