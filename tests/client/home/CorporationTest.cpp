@@ -27,6 +27,7 @@
 #include "client/ui/dialogs/DialogFrame.h"
 #include "client/ui/popups/ActionsPopup.h"
 #include "client/ui/scroll/GameScrollArea.h"
+#include "client/ui/scroll/ScrollRectNested.h"
 #include "client/ui/widgets/GameButton.h"
 #include "client/ui/widgets/GameInputField.h"
 #include "client_lib/ClientApplication.h"
@@ -516,6 +517,40 @@ TEST_F(Corporation, WhatCameMeanwhileIsInViewOnComingBack) {
     OpenPage();
     EXPECT_FALSE(CorporationChat::Instance->HasUnreadMessages());
     EXPECT_TRUE(Client.CanTap("watch"));
+}
+
+// The line the player sent comes back while his finger holds the list further up: it is nothing new to him, and the
+// list stays under the finger.
+TEST_F(Corporation, TheLineThePlayerSentMovesNoLineUnderTheFinger) {
+    const auto list = OpenChatOf(20);
+    for (const glm::ivec2 size : {TestClient::kPortrait, TestClient::kLandscape}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Client.Resize(size);
+        list->ScrollToBottom(0);
+        Client.Run(CorporationChat::UpdateInterval + 1);
+        ASSERT_FALSE(CorporationChat::Instance->HasUnreadMessages());
+
+        const engine::Vec2 middle = Client.PointOf(*list);
+        Client.Press(middle);
+        Client.MoveTo(middle + engine::Vec2(0, 60));
+        Client.MoveTo(middle + engine::Vec2(0, 120));
+        Client.Run(0.5);
+        ASSERT_TRUE(CorporationChat::Instance->ScrollRect->IsDragging);
+        const auto held = Client.TryFindText("Line 15");
+        ASSERT_TRUE(held);
+        const engine::Vec2 underFinger = Client.PointOf(*held);
+
+        LogicMessageSendAllianceChatLine line;
+        line.m_chatLine = "Sent at " + std::to_string(size.x);
+        Client.Request(line);
+        Client.Settle();
+        Client.Run(1);
+        EXPECT_NEAR(Client.PointOf(*held).y, underFinger.y, 1) << "The list moved under the finger";
+        EXPECT_FALSE(CorporationChat::Instance->HasUnreadMessages()) << "The player's own line counts as new";
+        Client.Release();
+        Client.Run(1);
+        EXPECT_FALSE(CorporationChat::Instance->HasUnreadMessages());
+    }
 }
 
 TEST_F(Corporation, AMenuOverTheStreamClosesOnATapBesideIt) {

@@ -95,6 +95,7 @@ TEST(MusicPlayer, TheLastRequestWinsOverARunningCrossFade) {
         {"back just before the fade ends", kHome, {{0, kCombat}, {1.9, kHome}}, "music/home", 4.9},
         {"three changes", kHome, {{0, kCombat}, {0.5, kHome}, {0.5, kCombat}}, "music/combat", 3},
         {"the same twice", kHome, {{0, kCombat}, {0.5, kCombat}}, "music/combat", 3.5},
+        {"the same twice, then back", kHome, {{0, kCombat}, {0.5, kCombat}, {0.5, kHome}}, "music/home", 4},
     };
     for (const Case& c : cases) {
         engine::Driver driver;

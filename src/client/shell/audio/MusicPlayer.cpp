@@ -38,10 +38,12 @@ void MusicPlayer::PlayLooping(const engine::Sound* clip) {
 }
 
 void MusicPlayer::SetMusic(const engine::Sound* clip) {
-    if (GetNode().IsActiveInHierarchy()) {
-        m_crossFade = StartRoutine(CrossFade(kCrossFadesPerSecond, clip));
-    } else {
+    if (!GetNode().IsActiveInHierarchy()) {
         m_lastMusic = clip;
+    } else if (clip != (m_crossFading ? m_fadingTo : m_playingMusic)) {
+        // During a fade, the music that counts is the one it leads to. Asking for that again leaves the fade running,
+        // and so the handle that a later request stops it by.
+        m_crossFade = StartRoutine(CrossFade(kCrossFadesPerSecond, clip));
     }
 }
 
@@ -58,10 +60,6 @@ void MusicPlayer::SetMasterVolume(float volume) {
 }
 
 engine::Routine MusicPlayer::CrossFade(float speed, const engine::Sound* nextMusic) {
-    // During a fade, the music that counts is the one it leads to.
-    if (nextMusic == (m_crossFading ? m_fadingTo : m_playingMusic)) {
-        co_return;
-    }
     engine::AudioSource& main = *MusicSources.at(kMainSource);
     engine::AudioSource& incoming = *MusicSources.at(kIncomingSource);
     float position = 0;

@@ -139,8 +139,8 @@ const engine::Template& CorporationChat::TemplateFor(const LogicStreamEntry& ent
 
 void CorporationChat::FollowOrMarkUnread(const LogicStreamEntry& entry, engine::Node& view) {
     const bool isYours = ChatCache::IsFromLocalPlayer(entry);
-    const bool isWatching =
-        IsPageShown() && IsActiveAndEnabled() && !ScrollRect->IsDragging && !ScrollRect->IsPendingDrag;
+    const bool isUnderFinger = ScrollRect->IsDragging || ScrollRect->IsPendingDrag;
+    const bool isWatching = IsPageShown() && IsActiveAndEnabled() && !isUnderFinger;
     if (m_lastReadMessageId >= entry.ID) {
         ScrollToItem(view);
     } else if (isWatching && (isYours || IsNearBottom())) {
@@ -148,8 +148,11 @@ void CorporationChat::FollowOrMarkUnread(const LogicStreamEntry& entry, engine::
         m_lastReadMessageId = entry.ID;
         SetSeparatorActive(false);
     } else if (isYours && !HasUnreadMessages()) {
-        // What the player posted himself, such as a replay shared from the activity log, is nothing new to him.
-        ScrollToItem(view);
+        // What the player posted himself, such as a replay shared from the activity log, is nothing new to him. A list
+        // under his finger stays where it is.
+        if (!isUnderFinger) {
+            ScrollToItem(view);
+        }
         m_lastReadMessageId = entry.ID;
     } else if (!HasUnreadMessages()) {
         if (m_separator) {
