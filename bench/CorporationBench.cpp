@@ -15,6 +15,7 @@
 #include "Logic/messages/LeaderboardMessages.h"
 #include "Logic/messages/PlayerMessages.h"
 #include "Logic/save/SaveRecordObjects_generated.h"
+#include "ServerCost.h"
 #include "local_server/player/Player.h"
 #include "local_server/player/Players.h"
 #include "local_server/social/Corporation.h"
@@ -121,17 +122,8 @@ std::vector<AccountInfo> FillStore(const std::filesystem::path& folder, int corp
     return chosen;
 }
 
-/// The server's processor time for one exchange, on average.
 double CostMs(const ChildProcess& server, const std::function<void()>& exchange, int mostRepeats = kMostRepeats) {
-    const double before = server.CpuSeconds();
-    const auto start = Clock::now();
-    int repeats = 0;
-    do {
-        exchange();
-        ++repeats;
-    } while (server.CpuSeconds() - before < kEnoughCpuSeconds && repeats < mostRepeats &&
-             Clock::now() - start < kLongestWait);
-    return 1000 * (server.CpuSeconds() - before) / repeats;
+    return ServerCostMs(server, exchange, mostRepeats);
 }
 
 template <class Answer>

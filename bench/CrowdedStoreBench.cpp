@@ -1,4 +1,3 @@
-#include <chrono>
 #include <csignal>
 #include <functional>
 #include <limits>
@@ -13,6 +12,7 @@
 #include "Logic/messages/LeaderboardMessages.h"
 #include "Logic/messages/PlayerMessages.h"
 #include "Logic/save/SaveRecordObjects_generated.h"
+#include "ServerCost.h"
 #include "local_server/player/Player.h"
 #include "local_server/player/Players.h"
 #include "local_server/store/Store.h"
@@ -24,14 +24,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 /// One account in this many has a live link code.
 constexpr int kAccountsPerLinkCode = 10;
-/// Each lookup is repeated until the server has spent this much on it, or the count or the time runs out.
-constexpr double kEnoughCpuSeconds = 0.25;
+/// Each lookup is repeated at most this often.
 constexpr int kMostRepeats = 4000;
-constexpr std::chrono::seconds kLongestWait{20};
 
 /// Named players with the starter ship, whose influence differs from one to the next, made straight in the store
 /// in one go. Every one has a password, and every tenth a link code that has not expired.
@@ -59,17 +55,8 @@ AccountInfo FillStore(const std::filesystem::path& folder, int accounts) {
     return first;
 }
 
-/// The server's processor time for one exchange, on average.
 double CostMs(const ChildProcess& server, const std::function<void()>& exchange) {
-    const double before = server.CpuSeconds();
-    const auto start = Clock::now();
-    int repeats = 0;
-    do {
-        exchange();
-        ++repeats;
-    } while (server.CpuSeconds() - before < kEnoughCpuSeconds && repeats < kMostRepeats &&
-             Clock::now() - start < kLongestWait);
-    return 1000 * (server.CpuSeconds() - before) / repeats;
+    return ServerCostMs(server, exchange, kMostRepeats);
 }
 
 template <class Answer>
