@@ -35,9 +35,18 @@ using Result = LogicMessageLoginResult;
 constexpr std::chrono::seconds kPatience{10};
 /// Few enough to run out of, and enough for the server's own.
 constexpr int kFiles = 64;
+/// As a small machine's default allows, with room for the crowds of the tests.
+constexpr int kManyFiles = 128;
 
 class ServerAccounts : public ServerFixture {
 protected:
+    /// The server started again under that limit of open files, with one player logged in.
+    ProtocolPlayer JoinUnderFileLimit(int files) {
+        Server.LimitOpenFiles(files);
+        Server.Restart();
+        return Join("Ada");
+    }
+
     uint8_t AnswerTo(const LogicMessage& request) {
         ProtocolPlayer stranger(Server);
         stranger.Send(request);
@@ -327,9 +336,7 @@ TEST_F(ServerAccounts, ClosesAStrangerWhoDoesNotLogInWithinSecondsButWaitsOutANe
 }
 
 TEST_F(ServerAccounts, TurnsAwayWhomItsFilesCannotHoldUntilAPlayerMakesRoom) {
-    Server.LimitOpenFiles(kFiles);
-    Server.Restart();
-    ProtocolPlayer player = Join("Ada");
+    ProtocolPlayer player = JoinUnderFileLimit(kFiles);
     const std::unique_ptr<FrameSocket> silent = Crowds::SilentNewAccount(Server, kPatience);
     std::vector<std::unique_ptr<FrameSocket>> players;
     while (std::ssize(players) < kFiles) {
@@ -355,16 +362,9 @@ TEST_F(ServerAccounts, TurnsAwayWhomItsFilesCannotHoldUntilAPlayerMakesRoom) {
 }
 
 TEST_F(ServerAccounts, StrangersKeepRoomForLoginsAndTheOldestGivesWayToTheNewest) {
-    constexpr int kManyFiles = 128;
     constexpr int kStrangers = 120;
     constexpr int kLogins = 12;
-    Server.LimitOpenFiles(kManyFiles);
-    Server.Restart();
-    ProtocolPlayer player = Join("Ada");
-    std::vector<AccountInfo> accounts;
-    for (int i = 0; i < kLogins; ++i) {
-        accounts.push_back(Server.AddAccount(fmt::format("Player{}", i)));
-    }
+    ProtocolPlayer player = JoinUnderFileLimit(kManyFiles);
 
     // Each of them would be a newcomer reading the intro.
     std::vector<std::unique_ptr<FrameSocket>> strangers;
@@ -381,32 +381,17 @@ TEST_F(ServerAccounts, StrangersKeepRoomForLoginsAndTheOldestGivesWayToTheNewest
     EXPECT_EQ(toldNoAccountYet, kStrangers);
 
     // All of them at once, with no time for anybody's limit to run out.
-    std::vector<std::unique_ptr<FrameSocket>> logins;
-    for (const AccountInfo& account : accounts) {
-        logins.push_back(FrameSocket::TryConnect(Server.Settings(), kPatience));
-        if (logins.back()) {
-            logins.back()->Send(LoginRequest(account));
-        }
-    }
-    int loggedIn = 0;
-    for (const auto& login : logins) {
-        const auto answer = login ? std::dynamic_pointer_cast<Result>(login->Receive()) : nullptr;
-        loggedIn += answer && answer->m_resultCode == Result::kSuccess;
-    }
-    EXPECT_EQ(loggedIn, kLogins);
+    EXPECT_EQ(Crowds::LoginsThatSucceed(Server, kLogins, kPatience), kLogins);
     EXPECT_EQ(strangers.front()->Receive(), nullptr);
     EXPECT_TRUE(strangers.back()->IsOpen());
     player.Sync();
 }
 
 TEST_F(ServerAccounts, NewAccountsThatSayNothingAndReplacedSessionsLeaveRoomForLogins) {
-    constexpr int kManyFiles = 128;
     constexpr int kSilentAccounts = 100;
     constexpr int kRepeatedLogins = 110;
     constexpr int kLogins = 12;
-    Server.LimitOpenFiles(kManyFiles);
-    Server.Restart();
-    ProtocolPlayer player = Join("Ada");
+    ProtocolPlayer player = JoinUnderFileLimit(kManyFiles);
 
     // A newcomer who says something, as a client does in its first level, is a player like any other.
     const std::unique_ptr<FrameSocket> speaking = Crowds::SilentNewAccount(Server, kPatience);

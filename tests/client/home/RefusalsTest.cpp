@@ -58,14 +58,7 @@ PageCombat& CombatPage() {
 /// lets them through. The screens must not wait for them.
 class ARefusal : public testing::TestWithParam<glm::ivec2> {
 protected:
-    ARefusal() : client(GetParam()) {
-        client.Server.Start();
-        relay = std::make_unique<Relay>(client.Server.Port());
-        client.BeforeFrame = [this, keepPace = client.BeforeFrame] {
-            keepPace();
-            relay->Pump();
-        };
-    }
+    ARefusal() : client(GetParam()), relay(&client.StartServerBehindRelay()) {}
     ~ARefusal() override { client.Quit(); }
 
     void StartAtHome(Progress progress, const ServerProcess::PlayerEdit& edit = {}) {
@@ -102,7 +95,7 @@ protected:
     }
 
     TestClient client;
-    std::unique_ptr<Relay> relay;
+    Relay* relay;
 
 private:
     AccountInfo m_account;

@@ -60,14 +60,7 @@ enum class Breakage { Cut, Stall, Kill };
 
 class BrokenConnection : public testing::TestWithParam<std::tuple<Moment, Breakage>> {
 protected:
-    BrokenConnection() {
-        client.Server.Start();
-        relay = std::make_unique<Relay>(client.Server.Port());
-        client.BeforeFrame = [this, keepPace = client.BeforeFrame] {
-            keepPace();
-            relay->Pump();
-        };
-    }
+    BrokenConnection() : relay(&client.StartServerBehindRelay()) {}
     ~BrokenConnection() override { client.Quit(); }
 
     /// Plays up to that moment, from which on nothing passes.
@@ -118,7 +111,7 @@ protected:
     }
 
     TestClient client;
-    std::unique_ptr<Relay> relay;
+    Relay* relay;
 
 private:
     void Launch() {

@@ -23,6 +23,8 @@
 #include "client_lib/account/CustomFolderAccountInfoProvider.h"
 #include "client_lib/connection/ServerConnectionManager.h"
 #include "support/logic/ScriptedPlayer.h"
+#include "support/network/FrameSocket.h"
+#include "support/network/Relay.h"
 
 using namespace std::chrono_literals;
 
@@ -141,8 +143,18 @@ void TestClient::UseAccount(const AccountInfo& account) {
     CustomFolderAccountInfoProvider(DataFolder()).saveAccountInfo(0, account.Id, account.Password);
 }
 
+Relay& TestClient::StartServerBehindRelay() {
+    StartServer();
+    m_relay = std::make_unique<Relay>(Server.Port());
+    BeforeFrame = [this, keepPace = BeforeFrame] {
+        keepPace();
+        m_relay->Pump();
+    };
+    return *m_relay;
+}
+
 void TestClient::Launch() {
-    ClientApplication::Network = Server.Settings();
+    ClientApplication::Network = m_relay ? LoopbackSettings(m_relay->Port()) : Server.Settings();
     engine::Scene::Current().Load(Main::kScene);
     Step();
 }

@@ -11,6 +11,8 @@
 #include "support/network/ProtocolPlayer.h"
 #include "support/network/ServerProcess.h"
 
+class Relay;
+
 /// The whole client on the test driver, playing against a local server of its own. Every frame moves the server's
 /// clock and the client's wall clock on by the frame's length, so nothing waits for real time. A logged error fails
 /// the test.
@@ -41,6 +43,9 @@ public:
 
     /// Stores the account that the next launch logs in with.
     void UseAccount(const AccountInfo& account);
+    /// Starts the server behind a relay, which every frame pumps, so that a test can break or hold up the connection.
+    /// From then on the client connects through it.
+    Relay& StartServerBehindRelay();
     /// Runs the client's first frame. It does not start the server.
     void Launch();
     void SkipIntro();
@@ -90,6 +95,7 @@ private:
     void AdvanceClocks(double seconds);
 
     TempFolder m_data;
+    std::unique_ptr<Relay> m_relay;
     /// The fraction of a millisecond that the server has not been told of yet.
     double m_secondsOwed = 0;
 };

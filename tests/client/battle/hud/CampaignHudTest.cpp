@@ -167,6 +167,14 @@ void GoWhereTheMarkShows(BattleClient& client, const std::string& prompt) {
 }
 
 /// The player goes on to the centre before the second move lesson asks for it, and then follows the Wasp lesson.
+/// The program ends, as when it is killed, and starts again while the server plays on. Returns once the level is back
+/// with the own ship.
+void EnterTheLevelAgain(BattleClient& client) {
+    client.Quit();
+    client.Launch();
+    client.WaitUntil([] { return LevelUI::Instance && BattleClient::Hud().OwnShipView(); }, 30);
+}
+
 void GoToTheCentreAhead(BattleClient& client) {
     client.WaitForKey("TID_T2_DEFEND_AGAINST_BULWARK", 40);
     client.WaitUntil([] { return engine::Time::Scale() == 0; });
@@ -398,11 +406,8 @@ TEST(CampaignHud, AMoveLessonEnteredAgainShowsItsMark) {
                            client.WaitForKey("TID_T2_MOVE_2", 40);
                            client.WaitUntil([] { return engine::Time::Scale() == 0; });
 
-                           // The program ends, as when it is killed, and starts again: the camera opens nearer than the
-                           // tour left it.
-                           client.Quit();
-                           client.Launch();
-                           client.WaitUntil([] { return LevelUI::Instance && BattleClient::Hud().OwnShipView(); }, 30);
+                           // The camera opens nearer than the tour left it.
+                           EnterTheLevelAgain(client);
                            client.WaitForBar();
                            GoWhereTheMarkShows(client, "TID_T2_MOVE_2");
                        });
@@ -417,9 +422,7 @@ TEST(CampaignHud, AModuleLessonEnteredAgainShowsItsSpotAndTheEnemy) {
                            client.WaitForKey("TID_T2_DEFEND_AGAINST_BULWARK", 40);
                            client.WaitUntil([] { return engine::Time::Scale() == 0; });
 
-                           client.Quit();
-                           client.Launch();
-                           client.WaitUntil([] { return LevelUI::Instance && BattleClient::Hud().OwnShipView(); }, 30);
+                           EnterTheLevelAgain(client);
                            client.WaitForBar();
                            client.WaitUntil([] { return !GameCamera::Instance->CustomAnimation->IsEnabled(); }, 20);
                            // Time for the camera to turn.
@@ -520,10 +523,7 @@ TEST(CampaignHud, ALessonEnteredAgainOpensWithTheCameraAndThePromptOfItsLevel) {
         moment.PlayTo(client);
         const int64_t levelId = client.Level().LevelID;
 
-        // The program ends, as when it is killed, and starts again while the server plays on.
-        client.Quit();
-        client.Launch();
-        client.WaitUntil([] { return LevelUI::Instance && BattleClient::Hud().OwnShipView(); }, 30);
+        EnterTheLevelAgain(client);
         ASSERT_EQ(client.Level().LevelID, levelId);
         client.WaitUntil([] { return !GameCamera::Instance->CustomAnimation->IsEnabled(); }, 20);
         // As it opens: a move that the server had not yet carried out when the program ended may start the tour, and
