@@ -40,6 +40,7 @@ class MovePlacementGhost;
 class PingTeammate;
 class ReplayControls;
 class SiegeUI;
+class SimpleDialog;
 class TutorialFingerIndicator;
 struct TeamScores;
 
@@ -293,6 +294,8 @@ private:
     bool m_forceShowMatchResults = false;
     float m_showRewardsTimerAfterMatchEnded = 3;
     engine::Handle<engine::Node> m_matchEndedUI;
+    /// "Give up this mission?", while it is open.
+    engine::Handle<SimpleDialog> m_quitQuestion;
 
     /// The prompt's place under the goal, for the way back from landscape.
     engine::Handle<engine::Node> m_tutorialPromptPortraitArea;

@@ -13,8 +13,8 @@
 #include "client/ui/widgets/GameButton.h"
 #include "engine/Prelude.h"
 
-ENGINE_COMPONENT(CampaignMatchEndedScreen, SPVictoryLabel, SPDefeatLabel, LevelTitle, SPRewardContainer, SPRetryButton,
-                 RetryButton, ExitButton, RewardsBar, OnRetrySinglePlayerLevelButtonClicked);
+ENGINE_COMPONENT(CampaignMatchEndedScreen, SPVictoryLabel, SPDefeatLabel, DefeatAdvice, LevelTitle, SPRewardContainer,
+                 SPRetryButton, RetryButton, ExitButton, RewardsBar, OnRetrySinglePlayerLevelButtonClicked);
 
 void CampaignMatchEndedScreen::OnCreated() {
     // The points that the level has earned show the bar as they start flying to it.
@@ -39,6 +39,7 @@ void CampaignMatchEndedScreen::Populate(ClientLevel& clientLevel, Fader& levelFa
     LevelTitle->SetKey(row.TitleTID);
     SPVictoryLabel->SetActive(isWon);
     SPDefeatLabel->SetActive(!isWon);
+    DefeatAdvice->SetKey(level.CollapseBehavior ? "TID_RESULT_DEFEAT_ADVICE_RING" : "TID_RESULT_DEFEAT_ADVICE");
     SPRetryButton->SetActive(!isWon);
     ExitButton->SetActive(isWon || wasBeatenBefore || !row.ForceRetryOnLoss);
     PlayFanfare(isWon);

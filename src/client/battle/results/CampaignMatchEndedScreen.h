@@ -16,6 +16,8 @@ public:
 
     engine::Handle<engine::Node> SPVictoryLabel;
     engine::Handle<engine::Node> SPDefeatLabel;
+    /// Speaks of the ring only in a level that has one.
+    engine::Handle<engine::Text> DefeatAdvice;
     engine::Handle<engine::Text> LevelTitle;
     engine::Handle<engine::Node> SPRewardContainer;
     engine::Handle<engine::Node> SPRetryButton;
