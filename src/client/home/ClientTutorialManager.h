@@ -12,4 +12,7 @@ public:
     static void ShowPlayerNameDialogIfNeeded(const LogicHumanPlayer& player);
     /// Whether the player is ready for the next campaign level. If not, it says what to do and shows where.
     static bool OnCampaignButtonClicked();
+    /// Whether the bar of research points has room for what a level pays. If not, it asks for its reward to be
+    /// collected, on the research page.
+    static bool HasRoomForResearchPoints();
 };

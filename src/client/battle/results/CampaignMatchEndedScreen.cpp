@@ -14,7 +14,8 @@
 #include "engine/Prelude.h"
 
 ENGINE_COMPONENT(CampaignMatchEndedScreen, SPVictoryLabel, SPDefeatLabel, DefeatAdvice, LevelTitle, SPRewardContainer,
-                 SPRetryButton, RetryButton, ExitButton, RewardsBar, OnRetrySinglePlayerLevelButtonClicked);
+                 SPRetryButton, RetryButton, ExitButton, RewardsBar, OnRetrySinglePlayerLevelButtonClicked,
+                 OnGoHomeClicked);
 
 void CampaignMatchEndedScreen::OnCreated() {
     // The points that the level has earned show the bar as they start flying to it.
@@ -53,4 +54,18 @@ void CampaignMatchEndedScreen::OnRetrySinglePlayerLevelButtonClicked() {
     LogicMessageStartCampaignMap request;
     request.CampaignNodeID = m_level->GetLogicLevel()->SinglePlayerCampaignMapIndex();
     SendToServer(request);
+}
+
+void CampaignMatchEndedScreen::OnGoHomeClicked() {
+    // Once home, only a dot on the research tab would tell of the reward.
+    if (WouldLeaveRewardUnseen()) {
+        RewardsBar->SetActive(true);
+        RewardsBar->StopCounting();
+        return;
+    }
+    MatchEndedScreen::OnGoHomeClicked();
+}
+
+bool CampaignMatchEndedScreen::WouldLeaveRewardUnseen() const {
+    return LocalPlayer().TechManager->CanCollectReward() && (!RewardsBar->IsActive() || !RewardsBar->CanCollect());
 }

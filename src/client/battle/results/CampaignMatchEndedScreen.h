@@ -27,11 +27,15 @@ public:
 
     void Populate(ClientLevel& clientLevel, Fader& levelFader);
     void OnRetrySinglePlayerLevelButtonClicked();
+    /// Leaves, unless a research reward is still counting up: then it is shown at once, ready to be collected.
+    void OnGoHomeClicked();
 
 protected:
     void OnCreated() override;
     void Update() override;
 
 private:
+    bool WouldLeaveRewardUnseen() const;
+
     bool m_retryButtonClicked = false;
 };

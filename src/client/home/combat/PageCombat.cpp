@@ -225,6 +225,10 @@ void PageCombat::OnBattlePressed() {
     if (ClientTutorialManager::IsCombatUnlocked()) {
         return SendToServer(LogicMessageStartMPCombat());
     }
+    // A full bar takes no more points, so a win would bring none.
+    if (!ClientTutorialManager::HasRoomForResearchPoints()) {
+        return;
+    }
     LogicMessageStartCampaignMap request;
     request.CampaignNodeID = LocalPlayer().Campaign->UnlockedLevel();
     SendToServer(request);
