@@ -209,6 +209,48 @@ TEST_F(ServerCorporations, TheStreamIsBoundedAndComesBackAtLogin) {
     EXPECT_EQ(later.Player().LastAllianceStreamEntrySeen, id);
 }
 
+// Each coming and going is an entry that no allowance counts, so an outsider who joins and leaves again and again
+// must not push the members' lines out of the stream: his latest coming or going is all that it keeps of him.
+TEST_F(ServerCorporations, AnOutsiderWhoComesAndGoesPushesNoLineOut) {
+    const int64_t nova = Found(Ada, "Nova", AllianceJoinType::OpenToAll);
+    TryToJoin(Bo, nova);
+    // The two who joined, and room for two more entries.
+    const int32_t lines = Tables().Globals.MaxChatMessages - 4;
+    for (int32_t i = 0; i < lines; ++i) {
+        if (i % kPostsAtOnce == 0) {
+            Server.Advance(std::chrono::seconds(kPostsAtOnce));
+        }
+        Ada.Send(RequestOf<LogicMessageSendAllianceChatLine>("Line " + std::to_string(i)));
+    }
+    Ada.Sync();
+
+    constexpr int kVisits = 60;
+    std::vector<uint8_t> visits;
+    for (int i = 0; i < kVisits; ++i) {
+        for (const auto& frame :
+             {Cy.Frame(RequestOf<LogicMessageJoinAlliance>(nova)), Cy.Frame(LogicMessageLeaveAlliance())}) {
+            visits.insert(visits.end(), frame.begin(), frame.end());
+        }
+    }
+    Cy.SendBytes(visits);
+    Cy.Sync();
+    int joined = 0;
+    while (const auto info = Cy.Take<LogicMessageSimpleInfo>()) {
+        joined += info->SimpleInfoType == SimpleInfoType::AllianceJoined ? 1 : 0;
+    }
+    EXPECT_EQ(joined, kVisits) << "Every visit is made all the same";
+
+    ProtocolPlayer later(Server, BoAccount);
+    const auto backlog = Entries(later);
+    EXPECT_EQ(std::ranges::count(backlog, StreamEntryType::ChatLine, &LogicStreamEntry::EntryType), lines);
+    const auto isCy = [&](const LogicStreamEntry& entry) { return entry.sender && entry.sender->PlayerID == Cy.Id(); };
+    ASSERT_EQ(std::ranges::count_if(backlog, isCy), 1);
+    EXPECT_EQ(backlog.back().EntryType, StreamEntryType::AllianceLeft);
+    EXPECT_TRUE(isCy(backlog.back()));
+    EXPECT_EQ(std::ranges::count(backlog, StreamEntryType::AllianceJoin, &LogicStreamEntry::EntryType), 2)
+        << "The members' own comings stay";
+}
+
 TEST_F(ServerCorporations, AMemberWhoPostsTooMuchAtOnceIsToldToWait) {
     TryToJoin(Bo, Found(Ada, "Nova", AllianceJoinType::OpenToAll));
     Entries(Bo);

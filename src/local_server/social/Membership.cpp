@@ -172,7 +172,7 @@ void Membership::Admit(Corporation& corporation, Player& player, Role role) {
         m_services.sessions.Inform(player.Id, SimpleInfoType::AllianceJoined, corporation.Name());
     }
     stream.SendBacklog(player.Id);
-    stream.Post(Stream::NewEntry(StreamEntryType::AllianceJoin, player));
+    PostComingOrGoing(corporation, player, StreamEntryType::AllianceJoin);
     corporation.BroadcastPresence();
 }
 
@@ -241,7 +241,19 @@ void Membership::Quit(Player& player) {
     if (wasLeader) {
         AppointSuccessor(corporation, player);
     }
-    Stream(m_services, corporation).Post(Stream::NewEntry(StreamEntryType::AllianceLeft, player));
+    PostComingOrGoing(corporation, player, StreamEntryType::AllianceLeft);
+}
+
+/// A player's latest coming or going takes the place of those before it, so that one who joins and leaves again and
+/// again holds one entry of the stream, and pushes none of its lines out.
+void Membership::PostComingOrGoing(const Corporation& corporation, const Player& player, StreamEntryType type) {
+    Stream stream(m_services, corporation);
+    for (const StreamEntryType earlier : {StreamEntryType::AllianceJoin, StreamEntryType::AllianceLeft}) {
+        for (const LogicStreamEntry& entry : stream.EntriesFrom(player, earlier)) {
+            stream.Delete(entry.ID);
+        }
+    }
+    stream.Post(Stream::NewEntry(type, player));
 }
 
 /// The client empties its chat when it sees itself in no corporation, so that update goes out at once.
