@@ -142,6 +142,8 @@ TEST_F(ServerCorporations, RolesDecideWhoMayDoWhat) {
     const int64_t nova = Found(Ada, "Nova", AllianceJoinType::InviteOnly);
     EXPECT_EQ(TryToJoin(Bo, nova), SimpleInfoType::CannotJoinAlliance_AllianceIsInviteOnly);
     EXPECT_EQ(Ask<LogicMessageSendAllianceInvite>(Ada, Bo.Id()), kDone);
+    EXPECT_THAT(Details(Bo, nova).Server_PendingInvites, ElementsAre(Bo.Id())) << "His own invitation";
+    EXPECT_THAT(Details(Cy, nova).Server_PendingInvites, testing::IsEmpty()) << "Nobody else's";
     EXPECT_EQ(TryToJoin(Bo, nova), SimpleInfoType::AllianceJoined);
 
     LogicMessageEditAlliance edit;
