@@ -334,6 +334,7 @@ TEST_F(Corporation, SuggestionsFollowNewCorporationsAndSayWhatJoiningTakes) {
              {std::pair{"Void Runners", "TID_CORP_JOIN"}, std::pair{"Dust Eaters", "TID_CORP_ASK_TO_JOIN"}}) {
             TapText(name);
             ASSERT_EQ(joinLabel(), Loc(key)) << name;
+            Client.CheckScreen(std::string("corp_details_") + key);
             Client.TapAndSettle(AllianceInfoDialog::Instance->Frame->CloseButtonRoot);
         }
         LeavePage();
@@ -379,6 +380,7 @@ TEST_F(Corporation, AMemberWhoMayNotAnswerARequestSeesNoEmptyBand) {
         Client.Resize(size);
         Client.Settle();
         EXPECT_FALSE(request.AcceptRejectButtonsArea->IsActive());
+        Client.CheckScreen("corp_join_request_member");
         openHeights.push_back(cardHeight());
     }
     // Promoted, he may answer it himself.
