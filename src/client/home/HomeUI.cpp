@@ -11,6 +11,7 @@
 #include "client/home/combat/PageCombat.h"
 #include "client/home/combat/pickers/PickBattleshipDialog.h"
 #include "client/home/combat/pickers/PickInstallModuleDialog.h"
+#include "client/home/corporation/AllianceInfoDialog.h"
 #include "client/home/corporation/PageCorporations.h"
 #include "client/home/events/PageEvents.h"
 #include "client/home/header/HomeUIHeader.h"
@@ -146,6 +147,9 @@ void HomeUI::Update() {
 }
 
 void HomeUI::OnPageClicked(int pageIdx) {
+    if (pageIdx == kCorporationsPage && m_selectedIdx != pageIdx) {
+        CorpsPage->OnPageSelected();
+    }
     m_selectedIdx = pageIdx;
     Footer->SetSelectedTab(pageIdx);
     target_x = -PageWidth * static_cast<float>(pageIdx);
@@ -226,6 +230,9 @@ void HomeUI::RefreshOpenDialogs() {
     }
     if (PickBattleshipDialog::Instance) {
         PickBattleshipDialog::Instance->OnLocalPlayerRefreshed();
+    }
+    if (AllianceInfoDialog::Instance) {
+        AllianceInfoDialog::Instance->OnLocalPlayerRefreshed();
     }
 }
 
