@@ -123,8 +123,8 @@ TEST(WidestView, ShowsTheWholeMapAsLargeAsItFitsClearOfTheHudInALyingWindow) {
         EXPECT_EQ(PointsOutOfSight(client.Level()), 0) << "points of the map out of sight";
         const engine::Rect map = MapOnScreen(client.Level());
         const float room = RoomBetweenTheBars();
-        // The squadrons' map is kept clear of the button beside the bar, which leaves it a little less.
-        EXPECT_GT(map.height, (std::string(mode) == "MP_TeamCollapse" ? 0.9f : 0.95f) * room);
+        // Less a margin at either end; the squadrons' map also keeps clear of the button beside the bar.
+        EXPECT_GT(map.height, 0.9f * room);
         EXPECT_LE(map.height, room);
         client.CheckScreen(std::string("widest-") + mode + "-landscape");
 
@@ -155,7 +155,7 @@ TEST(WidestView, LeavesThePassingMessagesClearOfTheMapInAWideWindow) {
         const engine::Rect message = messages.front()->GetNode().WorldRect();
         const engine::Rect map = MapOnScreen(client.Level());
         EXPECT_LT(map.Max().y, message.Min().y);
-        EXPECT_GT(map.height, 0.95f * RoomBetweenTheBars());
+        EXPECT_GT(map.height, 0.9f * RoomBetweenTheBars());
         client.CheckScreen("widest-message-" + std::to_string(size.x));
     }
 }

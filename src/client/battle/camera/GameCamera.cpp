@@ -40,7 +40,7 @@ constexpr float kIntoViewSeconds = 0.4f;
 /// A shift smaller than this, in world units, is not worth a move.
 constexpr float kLeastShiftIntoView = 0.01f;
 /// Kept clear around the map at its widest view, as a share of the window's height.
-constexpr float kMapFrameMargin = 0.01f;
+constexpr float kMapFrameMargin = 0.015f;
 /// How much of the frame's width or height the view may leave empty beyond the map, at most, from either side.
 constexpr float kMostBeyondShareOfFrame = 0.4f;
 /// A move of the view by less than this share of the window's height would hardly be seen.
