@@ -66,6 +66,8 @@ public:
     engine::Handle<engine::Text> UpgradePrice;
     /// The price together with its currency's icon.
     engine::Handle<engine::Node> UpgradePriceArea;
+    /// Asks for turrets to fill the slots, where there are any to fill.
+    engine::Handle<engine::Node> FusionHint;
     engine::Handle<TurretUpgradeInfoPage> UpgradePage;
 
     void InitializeContent() override;
@@ -82,7 +84,7 @@ public:
 
     void OnLocalPlayerUpdated();
     /// Nothing was used up, so the places in storage hold, and the player may try again.
-    void OnRequestRefused() { m_awaitsUpdate = false; }
+    void OnFusionRefused() { m_awaitsUpdate = false; }
     bool AlreadyContainsTurretAtAnyFusionSlot(int idx) const;
     void OnFusionSlotsChanged();
     void OnFusionClicked();
@@ -114,6 +116,7 @@ private:
     std::vector<TurretRef> m_storage;
     /// What the last request used up.
     std::vector<int32_t> m_sentMaterials;
-    /// Until the next update or a refusal, the server's places in storage may differ from ours.
+    /// Until the update of the turrets or the refusal of the fusion, the server's places in storage may differ from
+    /// ours.
     bool m_awaitsUpdate = false;
 };

@@ -29,7 +29,9 @@ bool IsSameMake(const LogicOwnedTurretInfo& a, const LogicOwnedTurretInfo& b) {
 void TurretInfoDialog::CreateFusionSlots() {
     m_turret = GetTurret();
     m_storage = StoredTurrets();
-    if (!m_turret) {
+    // The server still names slots and a price for a turret at the top, but refuses to fuse it.
+    if (!m_turret || IsFullyFused(*m_turret)) {
+        OnFusionSlotsChanged();
         return;
     }
     for (const int32_t quality : m_turret->NextFusionUpgradeQualityReq) {
@@ -46,12 +48,13 @@ bool TurretInfoDialog::AlreadyContainsTurretAtAnyFusionSlot(int idx) const {
 }
 
 void TurretInfoDialog::OnFusionSlotsChanged() {
-    GameUI::SetGrayscaleUI(*UpgradeButton, AlreadyContainsTurretAtAnyFusionSlot(FusionSlot::kEmpty));
+    const bool canFuse = m_turret && !IsFullyFused(*m_turret);
+    GameUI::SetGrayscaleUI(*UpgradeButton, !canFuse || AlreadyContainsTurretAtAnyFusionSlot(FusionSlot::kEmpty));
 }
 
 void TurretInfoDialog::OnFusionClicked() {
     const TurretRef turret = GetTurret();
-    if (!turret || m_awaitsUpdate) {
+    if (!turret || IsFullyFused(*turret) || m_awaitsUpdate) {
         return;
     }
     std::vector<int32_t> materials;
@@ -95,8 +98,10 @@ void TurretInfoDialog::OnUpgradePageClosed() {
 }
 
 void TurretInfoDialog::OnLocalPlayerUpdated() {
-    m_awaitsUpdate = false;
+    // An update that leaves the turrets alone answers another request, and the places that were sent may still be
+    // used up. One that brings them drops the choices made for the old places.
     if (m_storage != StoredTurrets() || m_turret != GetTurret()) {
+        m_awaitsUpdate = false;
         DropPendingChoices();
         if (!FindTurretAgain()) {
             CancelIfOpen(m_renameDialog);
