@@ -193,8 +193,12 @@ bool HomeUI::IsCombatPageCentred() const {
 }
 
 void HomeUI::OnLocalPlayerRefreshed(PlayerSaveFields dirtyFlags) {
+    // Updates that answer other requests can come first, and leave these waiting.
     if (HasAny(dirtyFlags, PlayerSaveFields::Misc_Infrequent)) {
         ClientTutorialManager::OnPlayerNameAnswered();
+    }
+    if (HasAny(dirtyFlags, PlayerSaveFields::TurretManager)) {
+        TurretInfoDialog::OnTurretsUpdated();
     }
     if (HasAny(dirtyFlags, PlayerSaveFields::TechManager)) {
         ShowModuleGains();
@@ -237,11 +241,7 @@ void HomeUI::RefreshOpenDialogs() {
 
 void HomeUI::OnRequestRefused(int32_t requestType) {
     switch (requestType) {
-        case LogicMessageUpgradeTurret::kType:
-            if (TurretInfoDialog::Instance) {
-                TurretInfoDialog::Instance->OnFusionRefused();
-            }
-            break;
+        case LogicMessageUpgradeTurret::kType: TurretInfoDialog::OnFusionRefused(); break;
         case LogicMessageSetSelectedGameMode::kType: CombatPage->OnGameModeRefused(); break;
         case LogicMessagePickBattleship::kType: CombatPage->OnBattleshipRefused(); break;
         case LogicMessageChangePlayerNameAndPortrait::kType:

@@ -29,6 +29,7 @@
 #include "client/shell/Main.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/NotificationItem.h"
+#include "client/ui/dialogs/DialogFrame.h"
 #include "client/ui/widgets/GameButton.h"
 #include "client/ui/widgets/GameInputField.h"
 #include "client_lib/ClientApplication.h"
@@ -116,7 +117,9 @@ protected:
         Press("researchTab");
         Press("turretsTab");
         const auto first = CardOf(*TurretInventoryTab::Instance, 0);
-        Press(*first);
+        if (!first->GetNode().Find("selection")->IsActive()) {
+            Press(*first);
+        }
         Press(*first->GetNode().Find("info"));
         return *TurretInfoDialog::Instance;
     }
@@ -186,13 +189,22 @@ TEST_P(ARefusal, OfAnotherRequestLeavesTheFusionWaiting) {
         }
     }
     EXPECT_TRUE(client.Shows(Loc("TID_SERVER_REFUSED")));
+    // Nor in the dialog opened again.
+    Press(AllShown<DialogFrame>().back()->CloseButtonRoot);
+    OpenTheFirstTurret();
+    FillTheSlotWith(1);
+    Press(TurretInfoDialog::Instance->UpgradeButton);
+    EXPECT_FALSE(ConfirmCreditsSpendDialog::Instance) << "The fusion is offered again in a new dialog";
+    if (ConfirmCreditsSpendDialog::Instance) {
+        Press("ConfirmCreditsSpendDialog/confirm");
+    }
     EXPECT_EQ(StoredTurrets().size(), stored) << "The fusion's own answer is still held back";
 
     relay->Resume();
     client.Settle();
     EXPECT_EQ(StoredTurrets().size(), stored - 1);
     EXPECT_EQ(LocalPlayer().StoredCredits(), credits - price);
-    EXPECT_EQ(details.FusionLevelText->Value, "1 / 10");
+    EXPECT_EQ(TurretInfoDialog::Instance->FusionLevelText->Value, "1 / 10");
 }
 
 // The server would refuse it.

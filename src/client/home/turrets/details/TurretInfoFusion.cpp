@@ -54,7 +54,7 @@ void TurretInfoDialog::OnFusionSlotsChanged() {
 
 void TurretInfoDialog::OnFusionClicked() {
     const TurretRef turret = GetTurret();
-    if (!turret || IsFullyFused(*turret) || m_awaitsUpdate) {
+    if (!turret || IsFullyFused(*turret) || s_awaitsFusion) {
         return;
     }
     std::vector<int32_t> materials;
@@ -82,8 +82,8 @@ void TurretInfoDialog::SendFusion(const std::vector<int32_t>& materials) {
     request.FusionTurretsIndices = materials;
     SendToServer(request);
     LastTurretUpgrade = m_turret;
-    m_sentMaterials = materials;
-    m_awaitsUpdate = true;
+    s_sentMaterials = materials;
+    s_awaitsFusion = true;
 }
 
 void TurretInfoDialog::OnUpgradeInfoReceived(const LogicMessageTurretUpgradeInfo& m) {
@@ -98,10 +98,7 @@ void TurretInfoDialog::OnUpgradePageClosed() {
 }
 
 void TurretInfoDialog::OnLocalPlayerUpdated() {
-    // An update that leaves the turrets alone answers another request, and the places that were sent may still be
-    // used up. One that brings them drops the choices made for the old places.
     if (m_storage != StoredTurrets() || m_turret != GetTurret()) {
-        m_awaitsUpdate = false;
         DropPendingChoices();
         if (!FindTurretAgain()) {
             CancelIfOpen(m_renameDialog);
@@ -142,11 +139,11 @@ bool TurretInfoDialog::FindTurretAgain() {
 }
 
 std::optional<int> TurretInfoDialog::FindFusedTurret() const {
-    if (StoredTurrets().size() + m_sentMaterials.size() != m_storage.size()) {
+    if (StoredTurrets().size() + s_sentMaterials.size() != m_storage.size()) {
         return std::nullopt;
     }
     const auto goneBefore =
-        std::ranges::count_if(m_sentMaterials, [this](int32_t gone) { return gone < TurretInvIdx; });
+        std::ranges::count_if(s_sentMaterials, [this](int32_t gone) { return gone < TurretInvIdx; });
     const int index = TurretInvIdx - static_cast<int>(goneBefore);
     const TurretRef turret = StoredTurret(index);
     const bool isFused = turret && IsSameMake(*turret, *m_turret) && turret->FusionLevel == m_turret->FusionLevel + 1;
