@@ -64,7 +64,7 @@ bool ClientTutorialManager::IsCombatUnlocked() {
 }
 
 void ClientTutorialManager::ShowPlayerNameDialogIfNeeded(const LogicHumanPlayer& player) {
-    if (player.NameSet || !IsCombatUnlocked() || ChangeNameAndPortraitDialog::Instance) {
+    if (player.NameSet || s_nameIsOnItsWay || !IsCombatUnlocked() || ChangeNameAndPortraitDialog::Instance) {
         return;
     }
     const auto editor = engine::Instantiate<ChangeNameAndPortraitDialog>(UIAssets::ForceSetNameDialog);

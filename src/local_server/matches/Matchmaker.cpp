@@ -177,7 +177,7 @@ void Matchmaker::StartCombat(Player& player, const LogicMessageStartMPCombat&) {
     if (!player.HasUnlockedCombat()) {
         // The battle button waits for a status.
         m_services.sessions.Send(player.Id, LogicMessageMatchmakingStatusUpdate());
-        m_services.sessions.Refuse(player.Id, Refusal());
+        m_services.sessions.Refuse(player.Id, Refusal(), LogicMessageStartMPCombat::kType);
     } else if (IsAvailable(player)) {
         Enqueue({player.Id}, SelectedLevel(player), WantsRanked(player));
     }

@@ -95,12 +95,16 @@ void PageCombat::OnLocalPlayerRefreshed(PlayerSaveFields dirtyFields) {
     RefreshCampaignProgress();
 }
 
-void PageCombat::OnRequestRefused() {
-    if (!m_initialized) {
-        return;
+void PageCombat::OnGameModeRefused() {
+    if (m_initialized) {
+        RefreshGameMode();
     }
-    RefreshHangar(PlayerSaveFields::None);
-    RefreshGameMode();
+}
+
+void PageCombat::OnBattleshipRefused() {
+    if (m_initialized) {
+        RefreshHangar(PlayerSaveFields::None);
+    }
 }
 
 void PageCombat::RefreshHangar(PlayerSaveFields dirtyFields) {

@@ -113,8 +113,11 @@ void ShellCallbacks::OnSimpleInfoReceived(int32_t simpleInfoType, const std::str
     if (const std::string text = Loc(SimpleInfoKey(type, tid), param); !text.empty()) {
         GameUI::Instance->AddHUDMessage(text, error);
     }
-    if (error && HomeUI::Instance) {
-        HomeUI::Instance->OnRequestRefused();
+}
+
+void ShellCallbacks::OnRequestRefused(int32_t requestType) {
+    if (HomeUI::Instance) {
+        HomeUI::Instance->OnRequestRefused(requestType);
     }
 }
 
