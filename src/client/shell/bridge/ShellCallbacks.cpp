@@ -10,6 +10,7 @@
 #include "Logic/player/PlayerEnums.h"
 #include "client/home/HomeUI.h"
 #include "client/home/corporation/AllianceInfoDialog.h"
+#include "client/home/corporation/chat/CorporationChat.h"
 #include "client/home/rewards/RPBar.h"
 #include "client/shell/ConnectionLoss.h"
 #include "client/shell/Game.h"
@@ -112,6 +113,9 @@ void ShellCallbacks::OnSimpleInfoReceived(int32_t simpleInfoType, const std::str
     }
     if (const std::string text = Loc(SimpleInfoKey(type, tid), param); !text.empty()) {
         GameUI::Instance->AddHUDMessage(text, error);
+    }
+    if (error && CorporationChat::Instance) {
+        CorporationChat::Instance->OnRequestRefused();
     }
     if (error && HomeUI::Instance) {
         HomeUI::Instance->OnRequestRefused();

@@ -87,10 +87,7 @@ void CorporationChat::AddChatLine(const LogicStreamEntry& entry) {
         return;
     }
     if (std::cmp_greater_equal(ChatArea->ItemCount(), ChatCache::MAX_ITEMS)) {
-        if (m_separator == &ChatArea->Container->Child(0)) {
-            m_separator = nullptr;
-        }
-        ChatArea->DeleteFirstItem();
+        DeleteOldestItem();
     }
     const auto view = engine::Instantiate<StreamEntryBase>(TemplateFor(entry), ChatArea->Container);
     if (!view) {
@@ -98,8 +95,21 @@ void CorporationChat::AddChatLine(const LogicStreamEntry& entry) {
         return;
     }
     view->SetEntry(entry);
+    TakeBackLine(entry);
     FollowOrMarkUnread(entry, view->GetNode());
     view->GetNode().SetAsLastSibling();
+}
+
+void CorporationChat::DeleteOldestItem() {
+    // A separator that still marks new entries stays, before the first of them that is left, or at the top when all
+    // that is left is new.
+    const bool keepsSeparator = HasUnreadMessages() && m_separator->SiblingIndex() == 0;
+    engine::Node& oldest = ChatArea->Container->Child(keepsSeparator ? 1 : 0);
+    if (m_separator == &oldest) {
+        m_separator = nullptr;
+    }
+    oldest.SetParent(nullptr);
+    oldest.Destroy();
 }
 
 void CorporationChat::RemoveEntry(int64_t id) {
@@ -139,11 +149,16 @@ const engine::Template& CorporationChat::TemplateFor(const LogicStreamEntry& ent
 
 void CorporationChat::FollowOrMarkUnread(const LogicStreamEntry& entry, engine::Node& view) {
     const bool isYours = ChatCache::IsFromLocalPlayer(entry);
-    const bool isUnderFinger = ScrollRect->IsDragging || ScrollRect->IsPendingDrag;
+    const bool isUnderFinger = IsUnderFinger();
     const bool isWatching = IsPageShown() && IsActiveAndEnabled() && !isUnderFinger;
     if (m_lastReadMessageId >= entry.ID) {
         ScrollToItem(view);
-    } else if (isWatching && (isYours || IsNearBottom())) {
+        return;
+    }
+    if (isUnderFinger) {
+        m_cameWhileHeld = view;
+    }
+    if (isWatching && (isYours || IsNearBottom())) {
         ScrollToItem(view);
         m_lastReadMessageId = entry.ID;
         SetSeparatorActive(false);
@@ -239,37 +254,53 @@ void CorporationChat::CollapseFadedSeparators() {
     if (m_separator && !HasUnreadMessages()) {
         m_fadedSeparators.push_back(std::exchange(m_separator, nullptr));
     }
-    if (m_fadedSeparators.empty()) {
+    std::erase_if(m_fadedSeparators, [](const auto& separator) { return !separator; });
+    // The room taken away above the view is scrolled back. Under a finger that would move the list away from it, so
+    // that waits until the finger has gone.
+    if (m_fadedSeparators.empty() || IsUnderFinger()) {
         return;
     }
-    // The lines at the bottom of the view, the last that were read, stay where they were: the room taken away above
-    // them is scrolled back. Under a finger that would move the list away from it, so that waits until the finger
-    // has gone.
-    if (ScrollRect->IsDragging || ScrollRect->IsPendingDrag) {
-        return;
-    }
+    // Room in sight stays empty until it is out of sight, since the lines on one side or the other would move.
+    const engine::Rect view = ChatArea->GetNode().WorldRect();
+    const bool isListOnScreen = view.Overlaps(engine::Rect::FromCorners({0, 0}, engine::Screen::Size()));
     const engine::Layout& layout = *ChatArea->Container->Get<engine::Layout>();
-    const float viewBottom = ChatArea->GetNode().WorldRect().Min().y;
     float roomAbove = 0;
-    for (const auto& separator : std::exchange(m_fadedSeparators, {})) {
-        if (!separator) {
-            continue;
+    std::erase_if(m_fadedSeparators, [&](const engine::Handle<engine::Node>& separator) {
+        const engine::Rect rect = separator->WorldRect();
+        if (isListOnScreen && rect.Min().y < view.Max().y && rect.Max().y > view.Min().y) {
+            return false;
         }
-        const bool isAbove = separator->WorldRect().Min().y >= viewBottom;
         const float before = layout.Measure(1);
         separator->SetParent(nullptr);
         separator->Destroy();
-        if (isAbove) {
+        if (rect.Min().y >= view.Min().y) {
             roomAbove += before - layout.Measure(1);
         }
-    }
+        return true;
+    });
     if (roomAbove > 0) {
         ChatArea->AdjustScrollPos(-roomAbove, 0);
     }
 }
 
+void CorporationChat::ShowWhatCameWhileHeld() {
+    // What came under the finger near the bottom is followed as it would have been without it. Further up, the
+    // separator marks it.
+    if (m_cameWhileHeld && !IsUnderFinger()) {
+        if (IsNearBottom()) {
+            ScrollToItem(*m_cameWhileHeld);
+        }
+        m_cameWhileHeld = nullptr;
+    }
+}
+
+bool CorporationChat::IsUnderFinger() const {
+    return ScrollRect->IsDragging || ScrollRect->IsPendingDrag;
+}
+
 void CorporationChat::Update() {
     KeepBottomInViewAcrossResize();
+    ShowWhatCameWhileHeld();
     CollapseFadedSeparators();
     const bool isPageShown = IsPageShown();
     // Coming back to the chat, the player sees first what came while he was away.
@@ -277,7 +308,8 @@ void CorporationChat::Update() {
         ShowFirstUnread();
     }
     m_wasPageShown = isPageShown;
-    if (!isPageShown || !IsNearBottom() || ChatCache::AllChats.empty()) {
+    // A list under a finger may hide the newest lines under the input.
+    if (!isPageShown || IsUnderFinger() || !IsNearBottom() || ChatCache::AllChats.empty()) {
         m_updateCounter = 0;
         return;
     }
@@ -308,9 +340,34 @@ void CorporationChat::SendTypedLine() {
     LogicMessageSendAllianceChatLine line;
     line.m_chatLine = TrimWhiteSpace(ChatInput->GetText());
     if (!line.m_chatLine.empty()) {
+        m_linesInFlight.push_back(line.m_chatLine);
         SendToServer(std::move(line));
     }
     ChatInput->SetText("");
+}
+
+void CorporationChat::OnRequestRefused() {
+    // The server answers in order, and refuses with a notice alone, so the oldest line still on its way is the one
+    // it turned away, unless a request sent before it was refused. Then the line comes back after all (TakeBackLine).
+    if (m_linesInFlight.empty()) {
+        return;
+    }
+    m_refusedLine = m_linesInFlight.front();
+    m_linesInFlight.pop_front();
+    const std::string typed = ChatInput->GetText();
+    ChatInput->SetText(typed.empty() ? m_refusedLine : m_refusedLine + " " + typed);
+}
+
+void CorporationChat::TakeBackLine(const LogicStreamEntry& entry) {
+    if (entry.EntryType != StreamEntryType::ChatLine || !ChatCache::IsFromLocalPlayer(entry)) {
+        return;
+    }
+    if (const auto sent = std::ranges::find(m_linesInFlight, entry.entryLine); sent != m_linesInFlight.end()) {
+        m_linesInFlight.erase(sent);
+    } else if (entry.entryLine == m_refusedLine && ChatInput->GetText() == m_refusedLine) {
+        ChatInput->SetText("");
+    }
+    m_refusedLine.clear();
 }
 
 // With a keyboard at hand, the next line follows at once. A press anywhere else still takes the keyboard away.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -55,6 +57,8 @@ public:
     void RemoveEntry(int64_t id);
     void ClearAllMessages();
     bool HasUnreadMessages() const;
+    /// The server turned a request away. If it was a line, the line goes back into the input to be sent again.
+    void OnRequestRefused();
 
     void OnSendButtonClicked();
     void OnRequestTeammateClicked();
@@ -69,7 +73,10 @@ protected:
 private:
     void SendTypedLine();
     void KeepTyping();
+    /// Forgets a line of the player's once the server has taken it.
+    void TakeBackLine(const LogicStreamEntry& entry);
     void RefreshNumMembersOnline();
+    void DeleteOldestItem();
     engine::Handle<StreamEntryBase> FindView(int64_t id) const;
     const engine::Template& TemplateFor(const LogicStreamEntry& entry) const;
     void FollowOrMarkUnread(const LogicStreamEntry& entry, engine::Node& view);
@@ -83,6 +90,8 @@ private:
     engine::Node& GetSeparator();
     void SetSeparatorActive(bool active);
     void CollapseFadedSeparators();
+    void ShowWhatCameWhileHeld();
+    bool IsUnderFinger() const;
     void KeepBottomInViewAcrossResize();
 
     static inline int32_t NumMembersOnline = 0;
@@ -95,7 +104,13 @@ private:
     std::vector<engine::Handle<engine::Node>> m_fadedSeparators;
     engine::Handle<PopupWithButton> m_leaderboardsPopup;
     engine::Handle<engine::Node> m_itemToScrollTo;
+    /// The newest line that came while a finger held the list.
+    engine::Handle<engine::Node> m_cameWhileHeld;
     engine::RoutineHandle m_scrollRoutine;
+    /// Sent and neither shown nor refused yet, oldest first.
+    std::deque<std::string> m_linesInFlight;
+    /// The last line that went back into the input.
+    std::string m_refusedLine;
     int64_t m_lastReadMessageId = 0;
     int64_t m_lastSentReadMessage = 0;
     float m_updateCounter = 0;
