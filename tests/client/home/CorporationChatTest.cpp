@@ -160,8 +160,9 @@ TEST_F(CorporationChatTest, ALineTheServerRefusesIsStillThereToSend) {
     for (const glm::ivec2 size : {TestClient::kPortrait, TestClient::kLandscape}) {
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
         Client.Resize(size);
-        Client.Run(10);
-        for (int i = 0; i < 8; ++i) {
+        Client.Run(20);
+        // Twice the allowance at once, so that a whole second passing on the server's clock makes no difference.
+        for (int i = 0; i < 16; ++i) {
             LogicMessageSendAllianceChatLine line;
             line.m_chatLine = "Quick " + std::to_string(i);
             SendToServer(line);
@@ -170,14 +171,16 @@ TEST_F(CorporationChatTest, ALineTheServerRefusesIsStillThereToSend) {
         Client.Tap("chatInput");
         Client.Type(text);
         Client.PressKey(engine::Key::Return);
-        Client.WaitUntil([&] { return Client.Shows(Loc("TID_SERVER_CHAT_TOO_FAST")); });
+        EXPECT_NO_THROW(Client.WaitUntil([&] { return input->GetText() == text; })) << "The line is gone";
         Client.Settle();
+        EXPECT_TRUE(Client.Shows(Loc("TID_SERVER_CHAT_TOO_FAST")));
         EXPECT_EQ(std::ranges::count(ChatCache::AllChats, text, &LogicStreamEntry::entryLine), 0);
         EXPECT_EQ(input->GetText(), text);
 
         Client.Run(2);
-        Client.TapAndSettle("send");
-        EXPECT_EQ(ChatCache::AllChats.back().entryLine, text);
+        Client.Tap("send");
+        EXPECT_NO_THROW(Client.WaitUntil([&] { return ChatCache::AllChats.back().entryLine == text; }));
+        Client.Settle();
         EXPECT_EQ(input->GetText(), "");
     }
 }
