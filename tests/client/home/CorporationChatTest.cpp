@@ -259,10 +259,29 @@ TEST_F(CorporationChatTest, NothingMovesWhenTheSeparatorGoes) {
                 EXPECT_TRUE(item->Get<StreamEntryBase>()) << "A line, and no empty room";
             }
         }
-        // Nothing is left over for the next round.
-        LeavePage();
-        ChatCache::ClearAllMessages();
-        OpenPage();
+    }
+}
+
+// In a full list, each new line pushes out the oldest. A reader further up sees none of the lines move.
+TEST_F(CorporationChatTest, NothingMovesWhenTheOldestLineMakesWay) {
+    for (size_t i = 0; i < ChatCache::MAX_ITEMS; ++i) {
+        OtherSays("Line " + std::to_string(i));
+    }
+    OpenPage();
+    for (const glm::ivec2 size : {TestClient::kPortrait, TestClient::kLandscape}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Client.Resize(size);
+        ReadToTheEnd();
+        List()->ScrollTo(List()->GetMaxY() / 2, 0);
+        Client.Step(2);
+        const auto& items = List()->Container->Children();
+        const auto inView = std::ranges::find_if(items, [](const auto& item) { return IsWhollyInView(*item); });
+        ASSERT_NE(inView, items.end());
+        const engine::Node& read = **inView;
+        const float before = read.WorldRect().y;
+        OtherSays("Newer at " + std::to_string(size.x));
+        Client.Settle();
+        EXPECT_NEAR(read.WorldRect().y, before, 0.5f);
     }
 }
 

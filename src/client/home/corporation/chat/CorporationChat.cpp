@@ -108,15 +108,31 @@ void CorporationChat::DeleteOldestItem() {
     if (m_separator == &oldest) {
         m_separator = nullptr;
     }
-    oldest.SetParent(nullptr);
-    oldest.Destroy();
+    RemoveItem(oldest);
+}
+
+void CorporationChat::RemoveItem(engine::Node& item) {
+    // Out of sight above the view, its room is scrolled back, so that the lines that someone is reading stay put.
+    const bool isAboveView = item.WorldRect().Min().y >= ChatArea->GetNode().WorldRect().Max().y;
+    const float room = DestroyItem(item);
+    if (isAboveView && !IsUnderFinger()) {
+        ChatArea->AdjustScrollPos(-room, 0);
+    }
+}
+
+float CorporationChat::DestroyItem(engine::Node& item) {
+    const engine::Layout& layout = *ChatArea->Container->Get<engine::Layout>();
+    const float before = layout.Measure(1);
+    // At once, or it would count against the limit for the rest of the frame.
+    item.SetParent(nullptr);
+    item.Destroy();
+    return before - layout.Measure(1);
 }
 
 void CorporationChat::RemoveEntry(int64_t id) {
+    // The server takes the oldest entries away as new ones come, and those are mostly out of sight above.
     if (const auto view = FindView(id)) {
-        // Or it would count against the limit for the rest of the frame.
-        view->GetNode().SetParent(nullptr);
-        view->DestroyNode();
+        RemoveItem(view->GetNode());
     }
 }
 
@@ -263,18 +279,15 @@ void CorporationChat::CollapseFadedSeparators() {
     // Room in sight stays empty until it is out of sight, since the lines on one side or the other would move.
     const engine::Rect view = ChatArea->GetNode().WorldRect();
     const bool isListOnScreen = view.Overlaps(engine::Rect::FromCorners({0, 0}, engine::Screen::Size()));
-    const engine::Layout& layout = *ChatArea->Container->Get<engine::Layout>();
     float roomAbove = 0;
     std::erase_if(m_fadedSeparators, [&](const engine::Handle<engine::Node>& separator) {
         const engine::Rect rect = separator->WorldRect();
         if (isListOnScreen && rect.Min().y < view.Max().y && rect.Max().y > view.Min().y) {
             return false;
         }
-        const float before = layout.Measure(1);
-        separator->SetParent(nullptr);
-        separator->Destroy();
+        const float room = DestroyItem(*separator);
         if (rect.Min().y >= view.Min().y) {
-            roomAbove += before - layout.Measure(1);
+            roomAbove += room;
         }
         return true;
     });

@@ -77,6 +77,9 @@ private:
     void TakeBackLine(const LogicStreamEntry& entry);
     void RefreshNumMembersOnline();
     void DeleteOldestItem();
+    void RemoveItem(engine::Node& item);
+    /// Returns the room that it took in the list.
+    float DestroyItem(engine::Node& item);
     engine::Handle<StreamEntryBase> FindView(int64_t id) const;
     const engine::Template& TemplateFor(const LogicStreamEntry& entry) const;
     void FollowOrMarkUnread(const LogicStreamEntry& entry, engine::Node& view);
