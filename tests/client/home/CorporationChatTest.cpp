@@ -262,7 +262,8 @@ TEST_F(CorporationChatTest, NothingMovesWhenTheSeparatorGoes) {
     }
 }
 
-// In a full list, each new line pushes out the oldest. A reader further up sees none of the lines move.
+// In a full list, each new line pushes out the oldest. A reader further up sees none of the lines move, and one at the
+// bottom still follows a burst of lines.
 TEST_F(CorporationChatTest, NothingMovesWhenTheOldestLineMakesWay) {
     for (size_t i = 0; i < ChatCache::MAX_ITEMS; ++i) {
         OtherSays("Line " + std::to_string(i));
@@ -271,6 +272,15 @@ TEST_F(CorporationChatTest, NothingMovesWhenTheOldestLineMakesWay) {
     for (const glm::ivec2 size : {TestClient::kPortrait, TestClient::kLandscape}) {
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
         Client.Resize(size);
+        ReadToTheEnd();
+        const std::string last = "Burst at " + std::to_string(size.x);
+        for (const std::string& line : {std::string("First of three"), std::string("Second of three"), last}) {
+            OtherSays(line);
+        }
+        Client.Settle();
+        EXPECT_TRUE(IsWhollyInView(TextNode(last)));
+        EXPECT_FALSE(CorporationChat::Instance->HasUnreadMessages());
+
         ReadToTheEnd();
         List()->ScrollTo(List()->GetMaxY() / 2, 0);
         Client.Step(2);

@@ -116,8 +116,14 @@ void CorporationChat::RemoveItem(engine::Node& item) {
     const bool isAboveView = item.WorldRect().Min().y >= ChatArea->GetNode().WorldRect().Max().y;
     const float room = DestroyItem(item);
     if (isAboveView && !IsUnderFinger()) {
-        ChatArea->AdjustScrollPos(-room, 0);
+        ScrollBack(room);
     }
+}
+
+void CorporationChat::ScrollBack(float room) {
+    ChatArea->AdjustScrollPos(-room, 0);
+    const int64_t frame = engine::Time::FrameCount();
+    m_roomScrolledBack = std::exchange(m_roomScrolledBackFrame, frame) == frame ? m_roomScrolledBack + room : room;
 }
 
 float CorporationChat::DestroyItem(engine::Node& item) {
@@ -209,7 +215,9 @@ bool CorporationChat::IsNearBottom() const {
 }
 
 float CorporationChat::GetUnitsChatIsScrolledOffBottom() const {
-    return ChatArea->GetMaxY() - ChatArea->GetScrollPosY();
+    // The list's height follows the room taken away only when it is laid out, at the end of the frame.
+    const float roomScrolledBack = m_roomScrolledBackFrame == engine::Time::FrameCount() ? m_roomScrolledBack : 0;
+    return ChatArea->GetMaxY() - roomScrolledBack - ChatArea->GetScrollPosY();
 }
 
 void CorporationChat::ScrollToItem(engine::Node& item) {
@@ -292,7 +300,7 @@ void CorporationChat::CollapseFadedSeparators() {
         return true;
     });
     if (roomAbove > 0) {
-        ChatArea->AdjustScrollPos(-roomAbove, 0);
+        ScrollBack(roomAbove);
     }
 }
 

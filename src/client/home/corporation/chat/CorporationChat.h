@@ -78,6 +78,8 @@ private:
     void RefreshNumMembersOnline();
     void DeleteOldestItem();
     void RemoveItem(engine::Node& item);
+    /// Moves the list by the room taken away above the view, so that what is in view stays put.
+    void ScrollBack(float room);
     /// Returns the room that it took in the list.
     float DestroyItem(engine::Node& item);
     engine::Handle<StreamEntryBase> FindView(int64_t id) const;
@@ -117,6 +119,8 @@ private:
     int64_t m_lastReadMessageId = 0;
     int64_t m_lastSentReadMessage = 0;
     float m_updateCounter = 0;
+    float m_roomScrolledBack = 0;
+    int64_t m_roomScrolledBackFrame = -1;
     float m_areaHeight = 0;
     bool m_wasAtBottom = false;
     bool m_wasPageShown = false;
