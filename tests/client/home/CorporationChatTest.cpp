@@ -10,8 +10,11 @@
 #include "client/ui/scroll/GameScrollArea.h"
 #include "client/ui/scroll/ScrollRectNested.h"
 #include "client/ui/widgets/GameInputField.h"
+#include "client_lib/connection/ServerConnectionManager.h"
 #include "engine/Prelude.h"
 #include "support/client/TestClient.h"
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -54,6 +57,12 @@ protected:
         List()->ScrollToBottom(0);
         Client.Run(CorporationChat::UpdateInterval + 1);
         ASSERT_FALSE(CorporationChat::Instance->HasUnreadMessages());
+    }
+
+    /// The server counts a member's lines by the whole second of its clock, which runs with the client's.
+    void StartOfASecond() {
+        const auto milliseconds = [] { return ServerConnectionManager::Now.load()().time_since_epoch() / 1ms % 1000; };
+        Client.WaitUntil([&] { return milliseconds() < 100; });
     }
 
     static engine::Handle<GameScrollArea> List() { return CorporationChat::Instance->ChatArea; }
@@ -160,9 +169,9 @@ TEST_F(CorporationChatTest, ALineTheServerRefusesIsStillThereToSend) {
     for (const glm::ivec2 size : {TestClient::kPortrait, TestClient::kLandscape}) {
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
         Client.Resize(size);
-        Client.Run(20);
-        // Twice the allowance at once, so that a whole second passing on the server's clock makes no difference.
-        for (int i = 0; i < 16; ++i) {
+        Client.Run(10);
+        StartOfASecond();
+        for (int i = 0; i < 8; ++i) {
             LogicMessageSendAllianceChatLine line;
             line.m_chatLine = "Quick " + std::to_string(i);
             SendToServer(line);
