@@ -301,6 +301,24 @@ TEST_F(CorporationChatTest, NothingMovesWhenTheOldestLineMakesWay) {
         OtherSays("Newer at " + std::to_string(size.x));
         Client.Settle();
         EXPECT_NEAR(read.WorldRect().y, before, 0.5f);
+
+        // The room of a separator that has gone stays while it is in sight, as more lines push the oldest out.
+        ReadToTheEnd();
+        LeavePage();
+        OtherSays("While away at " + std::to_string(size.x));
+        Client.Settle();
+        OpenPage();
+        Client.Run(CorporationChat::UpdateInterval + 1);
+        ASSERT_FALSE(CorporationChat::Instance->HasUnreadMessages());
+        const auto& itemsNow = List()->Container->Children();
+        const auto room = std::ranges::find_if(
+            itemsNow, [](const engine::Handle<engine::Node>& item) { return !item->Get<StreamEntryBase>(); });
+        ASSERT_NE(room, itemsNow.end());
+        const engine::Handle<engine::Node> emptyRoom = *room;
+        OtherSays("Back at " + std::to_string(size.x));
+        Client.Settle();
+        ASSERT_TRUE(IsWhollyInView(TextNode("Back at " + std::to_string(size.x))));
+        EXPECT_TRUE(emptyRoom && IsWhollyInView(*emptyRoom)) << "The lines beside the room moved";
     }
 }
 

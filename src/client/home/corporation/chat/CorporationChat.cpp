@@ -113,7 +113,7 @@ void CorporationChat::DeleteOldestItem() {
 
 void CorporationChat::RemoveItem(engine::Node& item) {
     // Out of sight above the view, its room is scrolled back, so that the lines that someone is reading stay put.
-    const bool isAboveView = item.WorldRect().Min().y >= ChatArea->GetNode().WorldRect().Max().y;
+    const bool isAboveView = LaidOutRect(item).Min().y >= ChatArea->GetNode().WorldRect().Max().y;
     const float room = DestroyItem(item);
     if (isAboveView && !IsUnderFinger()) {
         ScrollBack(room);
@@ -215,9 +215,21 @@ bool CorporationChat::IsNearBottom() const {
 }
 
 float CorporationChat::GetUnitsChatIsScrolledOffBottom() const {
-    // The list's height follows the room taken away only when it is laid out, at the end of the frame.
-    const float roomScrolledBack = m_roomScrolledBackFrame == engine::Time::FrameCount() ? m_roomScrolledBack : 0;
-    return ChatArea->GetMaxY() - roomScrolledBack - ChatArea->GetScrollPosY();
+    return ChatArea->GetMaxY() - RoomScrolledBackThisFrame() - ChatArea->GetScrollPosY();
+}
+
+// The list follows the room taken away only when it is laid out, at the end of the frame. Until then its height is
+// too large by that room and its items stand too low by it, while the list itself has already been scrolled back.
+float CorporationChat::RoomScrolledBackThisFrame() const {
+    return m_roomScrolledBackFrame == engine::Time::FrameCount() ? m_roomScrolledBack : 0;
+}
+
+engine::Rect CorporationChat::LaidOutRect(const engine::Node& item) const {
+    const engine::Node& area = ChatArea->GetNode();
+    const float pixelsPerUnit = area.WorldRect().height / area.Height();
+    engine::Rect rect = item.WorldRect();
+    rect.y += RoomScrolledBackThisFrame() * pixelsPerUnit;
+    return rect;
 }
 
 void CorporationChat::ScrollToItem(engine::Node& item) {
@@ -289,7 +301,7 @@ void CorporationChat::CollapseFadedSeparators() {
     const bool isListOnScreen = view.Overlaps(engine::Rect::FromCorners({0, 0}, engine::Screen::Size()));
     float roomAbove = 0;
     std::erase_if(m_fadedSeparators, [&](const engine::Handle<engine::Node>& separator) {
-        const engine::Rect rect = separator->WorldRect();
+        const engine::Rect rect = LaidOutRect(*separator);
         if (isListOnScreen && rect.Min().y < view.Max().y && rect.Max().y > view.Min().y) {
             return false;
         }

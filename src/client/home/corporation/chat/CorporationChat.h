@@ -90,6 +90,9 @@ private:
     bool IsPageShown() const;
     bool IsNearBottom() const;
     float GetUnitsChatIsScrolledOffBottom() const;
+    float RoomScrolledBackThisFrame() const;
+    /// Where an item will stand on the screen once the list is laid out.
+    engine::Rect LaidOutRect(const engine::Node& item) const;
     void ScrollToItem(engine::Node& item);
     engine::Routine ScrollOnceLaidOut();
     engine::Node& GetSeparator();
