@@ -572,13 +572,15 @@ TEST_F(Corporation, MarkingTheStreamReadMovesNoLineUnderTheFinger) {
     Client.Run(CorporationChat::UpdateInterval + 1);
     EXPECT_FALSE(CorporationChat::Instance->HasUnreadMessages());
     EXPECT_NEAR(Client.PointOf(join).y, aimedAt.y, 1);
+
+    // Out of sight, the separator's room goes too.
+    LeavePage();
+    Client.Settle();
+    OpenPage();
+    EXPECT_NEAR(Client.PointOf(join).y, aimedAt.y, 1);
     for (const auto& item : list->Container->Children()) {
         EXPECT_TRUE(item->Get<StreamEntryBase>()) << "A line, and no empty room";
     }
-
-    LeavePage();
-    OpenPage();
-    EXPECT_NEAR(Client.PointOf(join).y, aimedAt.y, 1);
 
     Client.TapAt(aimedAt);
     Client.Settle();
@@ -586,7 +588,8 @@ TEST_F(Corporation, MarkingTheStreamReadMovesNoLineUnderTheFinger) {
 }
 
 // What came while the player was on another page is in view when he comes back, below the last line he read, and
-// once it counts as read the separator takes no room. A replay he shared himself meanwhile is nothing new to him.
+// once it counts as read and is out of sight the separator takes no room. A replay he shared himself meanwhile is
+// nothing new to him.
 TEST_F(Corporation, WhatCameMeanwhileIsInViewOnComingBack) {
     const auto list = OpenChatOf(20);
     const auto inView = [&list](const engine::Node& node) {
@@ -635,15 +638,17 @@ TEST_F(Corporation, WhatCameMeanwhileIsInViewOnComingBack) {
         EXPECT_TRUE(inView(readLine)) << "The last line read is out of sight";
         EXPECT_GT(readLine.WorldRect().y, separator->GetNode().WorldRect().y);
 
-        // Read at the bottom: nothing moves, and no band is left where the separator was.
+        // Read at the bottom: nothing moves, and no band is left where the separator was once it is out of sight.
         list->ScrollToBottom(0);
         Client.Step(3);
         const auto join = Client.Find<StreamEntryRequestTeammate>().JoinButton;
         const engine::Vec2 aimedAt = Client.PointOf(join);
         Client.Run(CorporationChat::UpdateInterval + 1);
         EXPECT_FALSE(CorporationChat::Instance->HasUnreadMessages());
-        EXPECT_EQ(emptyRoom(), 0);
         EXPECT_NEAR(Client.PointOf(join).y, aimedAt.y, 1);
+        list->ScrollTo(0, 0);
+        Client.Step(2);
+        EXPECT_EQ(emptyRoom(), 0);
         Other->Request(LogicMessageCancelAskForAllianceTeammate());
     }
 
