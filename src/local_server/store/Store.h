@@ -148,7 +148,7 @@ public:
     void DeleteStreamEntry(int64_t entryId);
 
 private:
-    /// Brings a file of an earlier version up to this one.
+    /// Brings a file of an earlier version up to this one, and reads its secrets, making them if it has none.
     void Upgrade();
     Bytes LinkCodeKey(std::string_view code) const;
     /// The keyed hash by which a secret is found.
