@@ -52,7 +52,8 @@ private:
     void HandleStranger(ConnectionId connection, const LogicMessage& request);
     void HandlePlayer(int64_t playerId, const LogicMessage& request);
     /// With a probation for a player who has only just made his account (see `Network::Admit`).
-    void Enter(ConnectionId connection, int64_t playerId, std::optional<std::chrono::milliseconds> probation);
+    void Enter(ConnectionId connection, const Accounts::Login& login,
+               std::optional<std::chrono::milliseconds> probation);
     void Exit(int64_t playerId);
     void RenewOnlinePlayers();
 

@@ -21,6 +21,7 @@
 #include "Logic/messages/RewardMessages.h"
 #include "local_server/ServerFixture.h"
 #include "local_server/store/Database.h"
+#include "local_server/store/Store.h"
 #include "support/logic/ShippedTables.h"
 #include "support/network/ChildProcess.h"
 #include "support/network/Crowds.h"
@@ -486,6 +487,42 @@ TEST_F(ServerAccounts, ALinkCodeServesOnceAndExpires) {
     EXPECT_EQ(AnswerTo(LoginRequest({found.OtherAccountInfo->m_Id, found.OtherAccountInfo->m_password})),
               Result::kSuccess);
     EXPECT_EQ(AnswerTo(LoginRequest(account)), Result::kSuccess);
+}
+
+/// The owner's device stays logged in and gives one code after another, as a crowd of devices takes them.
+TEST_F(ServerAccounts, AnAccountKeepsThePasswordsOfTheDevicesSeenLast) {
+    const AccountInfo owner = Server.AddAccount("Ada");
+    ProtocolPlayer taker = Join("Guest");
+    std::vector<AccountInfo> devices;
+    const auto move = [&](ProtocolPlayer& giver, int count) {
+        for (int i = 0; i < count; ++i) {
+            giver.Send(LogicMessageRequestNewLinkCode());
+            taker.Send(
+                RequestOf<LogicMessageLinkToDeviceWithCode>(giver.Expect<LogicMessageNotifyClientOfLinkCode>().Code));
+            const LogicAccount moved = taker.Expect<LogicMessageFoundOtherBoundAccount>().OtherAccountInfo.value();
+            devices.push_back({moved.m_Id, moved.m_password});
+        }
+    };
+    const auto logsIn = [&](const AccountInfo& device) { return AnswerTo(LoginRequest(device)) == Result::kSuccess; };
+
+    // The owner's and the new devices' passwords come to two more than are kept, and the owner's device is seen at
+    // each move: the first two new devices give way.
+    {
+        ProtocolPlayer giver(Server, owner);
+        move(giver, Store::kPasswordsKept + 1);
+    }
+    EXPECT_FALSE(logsIn(devices[0]));
+    EXPECT_FALSE(logsIn(devices[1]));
+    // A device seen again by its login no longer gives way for the next move, but the one after it does.
+    EXPECT_TRUE(logsIn(devices[2]));
+    {
+        ProtocolPlayer giver(Server, owner);
+        move(giver, 1);
+    }
+    EXPECT_FALSE(logsIn(devices[3]));
+    for (const AccountInfo& device : {devices[2], devices[4], devices.back(), owner}) {
+        EXPECT_TRUE(logsIn(device));
+    }
 }
 
 TEST_F(ServerAccounts, RunsByItsOwnClockStopsOnASignalAndSharesNoPort) {

@@ -169,30 +169,47 @@ std::string Store::LoadGameServicesId(int64_t playerId) {
     return std::string(AsText(LoadBytes("SELECT game_services_id FROM players WHERE id = ?", playerId)));
 }
 
-Guid Store::IssuePassword(int64_t playerId) {
+Store::IssuedPassword Store::IssuePassword(int64_t playerId) {
     const Guid password = Guid::NewRandom();
     const Bytes salt = NewSalt();
-    m_database.Run("INSERT INTO passwords (player, salt, hash, lookup) VALUES (?, ?, ?, ?)",
-                   {playerId, salt, Hash(salt, password.Bytes), KeyOf(m_passwordSecret, password.Bytes)});
-    return password;
+    const int64_t id = m_database.Insert(
+        "INSERT INTO passwords (player, salt, hash, lookup, seen) VALUES (?1, ?2, ?3, ?4, (SELECT ifnull(max(seen), 0) "
+        "+ 1 FROM passwords WHERE player = ?1))",
+        {playerId, salt, Hash(salt, password.Bytes), KeyOf(m_passwordSecret, password.Bytes)});
+    m_database.Run(
+        "DELETE FROM passwords WHERE player = ?1 AND rowid NOT IN (SELECT rowid FROM passwords WHERE player = ?1 ORDER "
+        "BY seen DESC LIMIT ?2)",
+        {playerId, kPasswordsKept});
+    return {id, password};
 }
 
-bool Store::CheckPassword(int64_t playerId, const Guid& password) {
+std::optional<int64_t> Store::CheckPassword(int64_t playerId, const Guid& password) {
     const Bytes key = KeyOf(m_passwordSecret, password.Bytes);
-    const auto isIt = [&](const Database::Row& row) { return IsHashOf(row, password.Bytes); };
-    if (std::ranges::any_of(
-            m_database.Run("SELECT salt, hash FROM passwords WHERE player = ? AND lookup = ?", {playerId, key}),
-            isIt)) {
-        return true;
+    std::optional<int64_t> found = FirstHashOf(
+        m_database.Run("SELECT salt, hash, rowid FROM passwords WHERE player = ? AND lookup = ?", {playerId, key}),
+        password.Bytes);
+    if (!found) {
+        // Those kept before they had keys can only be tried one by one, and so there are never more than an account
+        // keeps.
+        found = FirstHashOf(
+            m_database.Run("SELECT salt, hash, rowid FROM passwords WHERE player = ? AND lookup IS NULL", {playerId}),
+            password.Bytes);
+        if (!found) {
+            return std::nullopt;
+        }
+        m_database.Run("UPDATE passwords SET lookup = ? WHERE rowid = ?", {key, *found});
     }
-    const auto old =
-        m_database.Run("SELECT salt, hash, rowid FROM passwords WHERE player = ? AND lookup IS NULL", {playerId});
-    const auto found = std::ranges::find_if(old, isIt);
-    if (found == old.end()) {
-        return false;
-    }
-    m_database.Run("UPDATE passwords SET lookup = ? WHERE rowid = ?", {key, (*found)[2].Number});
-    return true;
+    SeePassword(*found);
+    return found;
+}
+
+/// An account has only a few, so that its newest is found without an index of its own. A device that logs in again
+/// and again is written only once.
+void Store::SeePassword(int64_t passwordId) {
+    m_database.Run(
+        "UPDATE passwords SET seen = newest + 1 FROM (SELECT max(seen) AS newest FROM passwords WHERE player = (SELECT "
+        "player FROM passwords WHERE rowid = ?1)) WHERE passwords.rowid = ?1 AND seen < newest",
+        {passwordId});
 }
 
 void Store::SaveLinkCode(int64_t playerId, std::string_view code, int32_t expiry) {

@@ -1,5 +1,7 @@
 #include "local_server/store/Upgrades.h"
 
+#include "local_server/store/Store.h"
+
 namespace {
 
 /// What the first version lacked, so that no lookup goes through every account. The records stored before are ranked
@@ -49,6 +51,24 @@ constexpr const char* kSecondUpgrade = R"(
     PRAGMA user_version = 2;
 )";
 
+/// Each password says when its device was last seen, so that an account keeps only the newest. Nothing told it before:
+/// those that have served or been issued since they had lookups count as newer than those that have not, and each
+/// group is in the order of issue.
+constexpr const char* kPasswordsSeen = R"(
+    ALTER TABLE passwords ADD COLUMN seen INTEGER NOT NULL DEFAULT 0;
+    UPDATE passwords SET seen = rowid + (lookup IS NOT NULL) * (SELECT ifnull(max(rowid), 0) FROM passwords);
+)";
+
+/// Passwords beyond those an account keeps, except its first. The first device was the one that made the account, so
+/// it may well be the one that gave the codes of every move since; which one gave them was never kept.
+constexpr const char* kPasswordsBeyondTheKept = R"(
+    DELETE FROM passwords WHERE rowid IN (
+        SELECT id FROM (
+            SELECT rowid AS id, row_number() OVER (PARTITION BY player ORDER BY seen DESC) AS place FROM passwords
+            WHERE rowid NOT IN (SELECT min(rowid) FROM passwords GROUP BY player))
+        WHERE place >= ?)
+)";
+
 } // namespace
 
 void UpgradeStore(Database& database) {
@@ -70,5 +90,10 @@ void UpgradeStore(Database& database) {
             database.RunScript(kPasswordLookups);
         }
         database.RunScript("PRAGMA user_version = 3");
+    }
+    if (version < 4) {
+        database.RunScript(kPasswordsSeen);
+        database.Run(kPasswordsBeyondTheKept, {Store::kPasswordsKept});
+        database.RunScript("PRAGMA user_version = 4");
     }
 }

@@ -158,7 +158,7 @@ AccountInfo ServerProcess::AddAccount(const std::string& name, Progress progress
     Store store(DataFolder());
     store.Transact([&] {
         account.Id = store.AddPlayer();
-        account.Password = store.IssuePassword(account.Id);
+        account.Password = store.IssuePassword(account.Id).Password;
         const auto seed = static_cast<int32_t>(account.Id) * 1000;
         Player player = Player::CreateNew(account.Id, name, seed, TimestampAfter(m_elapsed));
         if (progress >= Progress::Graduate) {
