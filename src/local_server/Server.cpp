@@ -181,6 +181,12 @@ void Server::OnClosed(ConnectionId connection) {
     }
 }
 
+bool Server::IsInMatch(ConnectionId connection) {
+    const std::optional<int64_t> playerId = m_services.sessions.PlayerOn(connection);
+    const Match* match = playerId ? m_matches.Find(*playerId) : nullptr;
+    return match && !match->IsCampaign() && match->IsPlaying(*playerId);
+}
+
 void Server::Advance(std::chrono::milliseconds elapsed) {
     for (const int64_t levelId : m_matches.LevelIds()) {
         Guard([&] { Transact([&] { m_matches.Advance(levelId, elapsed); }); }, [&] { m_matches.Abort(levelId); });

@@ -24,6 +24,8 @@ public:
 
     void OnRequest(ConnectionId connection, const LogicMessage& request) override;
     void OnClosed(ConnectionId connection) override;
+    /// A campaign level waits for its player, so it counts for nothing here.
+    bool IsInMatch(ConnectionId connection) override;
     void Advance(std::chrono::milliseconds elapsed) override;
     void OnStopping() override;
 

@@ -336,8 +336,11 @@ TEST_F(ServerAccounts, ClosesAStrangerWhoDoesNotLogInWithinSecondsButWaitsOutANe
     player.Sync();
 }
 
+/// Players who keep talking, as clients at home do, are never made to give way.
 TEST_F(ServerAccounts, TurnsAwayWhomItsFilesCannotHoldUntilAPlayerMakesRoom) {
     ProtocolPlayer player = JoinUnderFileLimit(kFiles);
+    player.Sync();
+    player.Sync();
     const std::unique_ptr<FrameSocket> silent = Crowds::SilentNewAccount(Server, kPatience);
     std::vector<std::unique_ptr<FrameSocket>> players;
     while (std::ssize(players) < kFiles) {
@@ -348,6 +351,7 @@ TEST_F(ServerAccounts, TurnsAwayWhomItsFilesCannotHoldUntilAPlayerMakesRoom) {
         next->Send(LoginRequest(Server.AddAccount(fmt::format("Player{}", players.size()))));
         const auto answer = std::dynamic_pointer_cast<Result>(next->Receive());
         ASSERT_TRUE(answer && answer->m_resultCode == Result::kSuccess);
+        Crowds::Talk(*next, 2);
         players.push_back(std::move(next));
     }
     EXPECT_LT(std::ssize(players), kFiles);
@@ -434,6 +438,60 @@ TEST_F(ServerAccounts, NewAccountsThatSayNothingAndReplacedSessionsLeaveRoomForL
     EXPECT_TRUE(firstSilent->HasClosed());
     EXPECT_FALSE(speaking->HasClosed());
     player.Sync();
+}
+
+/// Where files run short, a login makes room among those who are silent now: the newest of them gives way, so that a
+/// crowd pushes out only its own, and those in a match or who keep talking stay whenever they came.
+TEST_F(ServerAccounts, CrowdsThatSpokeOnceOrLoggedInSilentlyMakeRoomForLogins) {
+    constexpr int kCrowd = 96;
+    constexpr int kLogins = 12;
+    ProtocolPlayer player = JoinUnderFileLimit(kManyFiles);
+    ProtocolPlayer paused = Join("Paused");
+    const std::unique_ptr<FrameSocket> pausedNewcomer = Crowds::NewAccountThatSpeaksOnce(Server, kPatience);
+    ASSERT_TRUE(pausedNewcomer);
+
+    std::vector<std::unique_ptr<FrameSocket>> spokeOnce;
+    for (int i = 0; i < kCrowd; ++i) {
+        spokeOnce.push_back(Crowds::NewAccountThatSpeaksOnce(Server, kPatience));
+    }
+    EXPECT_EQ(Crowds::LoginsThatStay(Server, kLogins, kPatience), kLogins);
+    player.Sync();
+    // The newest of the crowd gave way first, and was told that it had been away.
+    std::shared_ptr<LogicMessage> last;
+    for (auto message = spokeOnce.back()->Receive(); message; message = spokeOnce.back()->Receive()) {
+        last = message;
+    }
+    const auto notice = std::dynamic_pointer_cast<LogicMessageDisconnectForReason>(last);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->reason, 2);
+
+    std::vector<AccountInfo> accounts;
+    for (int i = 0; i < kCrowd; ++i) {
+        accounts.push_back(Server.AddAccount(fmt::format("Crowd{}", i)));
+    }
+    const std::vector<std::unique_ptr<FrameSocket>> silentLogins = Crowds::SilentLogins(Server, accounts, kPatience);
+    EXPECT_EQ(Crowds::LoginsThatStay(Server, kLogins, kPatience), kLogins);
+    player.Sync();
+
+    // After every crowd come two who are in a match and have said nothing for a while, and one who keeps talking:
+    // though they are the newest, they stay.
+    ProtocolPlayer mia = Join("Mia");
+    mia.Request(LogicMessageStartMPCombat());
+    ProtocolPlayer max = Join("Max");
+    max.Request(LogicMessageStartMPCombat());
+    Server.Advance(3s);
+    mia.Expect<LogicMessageLevelData>();
+    max.Expect<LogicMessageLevelData>();
+    Server.Advance(1min);
+    ProtocolPlayer talker = Join("Talker");
+    talker.Sync();
+    talker.Sync();
+    EXPECT_EQ(Crowds::LoginsThatStay(Server, kLogins, kPatience), kLogins);
+    EXPECT_TRUE(silentLogins.back() == nullptr || silentLogins.back()->HasClosed());
+    for (ProtocolPlayer* stayed : {&player, &paused, &mia, &max, &talker}) {
+        EXPECT_NO_THROW(stayed->Sync());
+    }
+    EXPECT_FALSE(pausedNewcomer->HasClosed());
 }
 
 TEST_F(ServerAccounts, WaitsAWhileBeforeItTriesAgainToAcceptWithoutAFileToSpare) {

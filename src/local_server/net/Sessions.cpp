@@ -22,17 +22,22 @@ LogicMessageSimpleInfo TextNotice(const std::string& tid, const std::string& par
 
 void Sessions::Begin(ConnectionId connection, int64_t playerId, int64_t passwordId,
                      std::optional<std::chrono::milliseconds> probation) {
+    End(playerId);
     m_sessions[playerId] = {connection, passwordId};
+    m_players[connection] = playerId;
     m_network.Admit(connection, probation);
 }
 
-std::optional<int64_t> Sessions::PlayerOn(ConnectionId connection) const {
-    for (const auto& [playerId, session] : m_sessions) {
-        if (session.Connection == connection) {
-            return playerId;
-        }
+void Sessions::End(int64_t playerId) {
+    if (const auto found = m_sessions.find(playerId); found != m_sessions.end()) {
+        m_players.erase(found->second.Connection);
+        m_sessions.erase(found);
     }
-    return std::nullopt;
+}
+
+std::optional<int64_t> Sessions::PlayerOn(ConnectionId connection) const {
+    const auto found = m_players.find(connection);
+    return found != m_players.end() ? std::optional(found->second) : std::nullopt;
 }
 
 std::vector<int64_t> Sessions::OnlinePlayers() const {

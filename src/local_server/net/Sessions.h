@@ -26,7 +26,7 @@ public:
     /// with, by its id in the store.
     void Begin(ConnectionId connection, int64_t playerId, int64_t passwordId,
                std::optional<std::chrono::milliseconds> probation = std::nullopt);
-    void End(int64_t playerId) { m_sessions.erase(playerId); }
+    void End(int64_t playerId);
     std::optional<int64_t> PlayerOn(ConnectionId connection) const;
     bool IsOnline(int64_t playerId) const { return m_sessions.contains(playerId); }
     /// The player must be online.
@@ -69,5 +69,6 @@ private:
 
     Network& m_network;
     std::map<int64_t, Session> m_sessions;
+    std::map<ConnectionId, int64_t> m_players;
     std::vector<Letter> m_outbox;
 };
