@@ -140,7 +140,7 @@ public:
     bool IsOverdue() const { return m_deadline && *m_deadline <= m_loop.Now; }
     bool IsSession() const { return m_isAdmitted && !m_isClosed; }
     bool WasAdmittedBefore(ConnectionId accepted) const { return m_acceptedBeforeAdmission < accepted; }
-    /// Whether it has said more than a word or two since its login, and lately.
+    /// Whether it has said two things or more since its login, the last of them lately.
     bool KeepsTalking() const {
         return m_wordsSinceAdmitted >= kWordsOfATalker && m_loop.Now - m_lastHeard <= kLongestSilenceOfATalker;
     }
@@ -451,8 +451,7 @@ void Network::Admit(ConnectionId connection, std::optional<std::chrono::millisec
         const std::shared_ptr<Connection> newest = m_loop->Connections.at(*newAccounts.rbegin());
         newest->Abort();
     }
-    const std::shared_ptr<Connection> admitted = found->second;
-    admitted->Admit(probation);
+    found->second->Admit(probation);
     m_loop->MakeRoomForSession(connection);
 }
 
