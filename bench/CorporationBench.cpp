@@ -83,7 +83,7 @@ std::vector<AccountInfo> FillStore(const std::filesystem::path& folder, int corp
             std::vector<Player> members;
             for (int member = 0; member < kMembers; ++member) {
                 const int64_t id = store.AddPlayer();
-                const Guid password = store.IssuePassword(id);
+                const Guid password = store.IssuePassword(id).Password;
                 if (corporation == corporations / 2) {
                     chosen.push_back({id, password});
                 }
@@ -112,7 +112,7 @@ std::vector<AccountInfo> FillStore(const std::filesystem::path& folder, int corp
             }
         }
         const int64_t outsider = store.AddPlayer();
-        chosen.push_back({outsider, store.IssuePassword(outsider)});
+        chosen.push_back({outsider, store.IssuePassword(outsider).Password});
         model.Record.Name = fmt::format("Player {}", outsider);
         model.Record.AllianceId = 0;
         model.Record.AllianceName.clear();

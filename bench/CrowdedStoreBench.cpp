@@ -1,12 +1,17 @@
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <openssl/evp.h>
 
+#include "Logic/io/Bytes.h"
 #include "Logic/messages/AccountMessages.h"
 #include "Logic/messages/ConnectionMessages.h"
 #include "Logic/messages/LeaderboardMessages.h"
@@ -15,6 +20,7 @@
 #include "ServerCost.h"
 #include "local_server/player/Player.h"
 #include "local_server/player/Players.h"
+#include "local_server/store/Database.h"
 #include "local_server/store/Store.h"
 #include "support/TempFolder.h"
 #include "support/logic/ShippedTables.h"
@@ -40,7 +46,7 @@ AccountInfo FillStore(const std::filesystem::path& folder, int accounts) {
         model.Record.NameSet = true;
         for (int account = 0; account < accounts; ++account) {
             const int64_t id = store.AddPlayer();
-            const Guid password = store.IssuePassword(id);
+            const Guid password = store.IssuePassword(id).Password;
             if (account == 0) {
                 first = {id, password};
             }
@@ -120,22 +126,81 @@ BENCHMARK(CrowdedStore)
     ->UseRealTime()
     ->Iterations(1);
 
-/// The real server, with one account that has been moved by link code this many times, each move leaving a password
-/// behind: what a wrong password for it costs, and whether both devices of a last move made by the protocol still log
-/// in.
+/// The tables of passwords as a server kept them before they had lookups.
+constexpr const char* kPasswordsBeforeLookups = R"(
+    DROP TABLE passwords;
+    CREATE TABLE passwords (player INTEGER NOT NULL, salt BLOB NOT NULL, hash BLOB NOT NULL);
+    CREATE INDEX passwords_player ON passwords (player);
+    PRAGMA user_version = 2;
+)";
+/// The moves, made straight in the store, whose new devices are tried after the start.
+constexpr int kLastMovesTried = 3;
+
+/// SHA-256 of the salt followed by the password, as a server kept passwords before they had lookups.
+std::vector<uint8_t> SaltedHash(std::vector<uint8_t> salt, std::span<const uint8_t> password) {
+    salt.insert(salt.end(), password.begin(), password.end());
+    std::vector<uint8_t> hash(EVP_MD_size(EVP_sha256()));
+    EVP_Digest(salt.data(), salt.size(), hash.data(), nullptr, EVP_sha256(), nullptr);
+    return hash;
+}
+
+/// Moves the account this many times from the owner's device, as the server would, and gives the new devices of the
+/// last few.
+std::vector<AccountInfo> MoveAccount(const std::filesystem::path& folder, const AccountInfo& owner, int moves) {
+    std::vector<AccountInfo> devices;
+    Store store(folder);
+    store.Transact([&] {
+        const int64_t ownersPassword = *store.CheckPassword(owner.Id, owner.Password);
+        for (int move = 0; move < moves; ++move) {
+            store.SeePassword(ownersPassword);
+            devices.push_back({owner.Id, store.IssuePassword(owner.Id).Password});
+        }
+    });
+    return {devices.end() - kLastMovesTried, devices.end()};
+}
+
+/// The same under a server of before the passwords' lookups, which finds a password only by trying each in turn: its
+/// store then has to be upgraded.
+std::vector<AccountInfo> MoveAccountBeforeLookups(const std::filesystem::path& folder, const AccountInfo& owner,
+                                                  int moves) {
+    Database database(folder / "server.sqlite");
+    database.Run("BEGIN");
+    database.RunScript(kPasswordsBeforeLookups);
+    std::vector<AccountInfo> devices;
+    for (int device = 0; device <= moves; ++device) {
+        const Guid password = device == 0 ? owner.Password : Guid::NewRandom();
+        std::vector<uint8_t> salt(16);
+        FillWithSecretBytes(salt);
+        database.Run("INSERT INTO passwords VALUES (?, ?, ?)", {owner.Id, salt, SaltedHash(salt, password.Bytes)});
+        devices.push_back({owner.Id, password});
+    }
+    database.Run("COMMIT");
+    return {devices.end() - kLastMovesTried, devices.end()};
+}
+
+bool LogsIn(const NetworkSettings& settings, const AccountInfo& device) {
+    const auto socket = FrameSocket::Connect(settings);
+    socket->Send(LoginRequest(device));
+    for (auto message = socket->Receive(); message; message = socket->Receive()) {
+        if (const auto* result = dynamic_cast<const LogicMessageLoginResult*>(message.get())) {
+            return result->m_resultCode == LogicMessageLoginResult::kSuccess;
+        }
+    }
+    return false;
+}
+
+/// The real server, with one account that has been moved by link code this many times from its first device, each
+/// move leaving a password behind, under this server or under one of before the passwords' lookups: what a wrong
+/// password for it costs, how many passwords it keeps, and how many devices of the last moves can no longer log in:
+/// the last few made in the store, and both of a last move made by the protocol.
 void MovedAccount(benchmark::State& state) {
     const auto moves = static_cast<int>(state.range(0));
+    const bool isBeforeLookups = state.range(1) != 0;
     for (auto _ : state) {
         const TempFolder data;
         const AccountInfo owner = FillStore(data.Path(), 2);
-        {
-            Store store(data.Path());
-            store.Transact([&] {
-                for (int move = 0; move < moves; ++move) {
-                    store.IssuePassword(owner.Id);
-                }
-            });
-        }
+        std::vector<AccountInfo> lastDevices = isBeforeLookups ? MoveAccountBeforeLookups(data.Path(), owner, moves)
+                                                               : MoveAccount(data.Path(), owner, moves);
         ChildProcess server("tessaryn-server", {"--data-dir", data.Path(), "--port", "0"});
         const std::string greeting = server.ReadLine();
         const NetworkSettings settings = LoopbackSettings(std::stoi(greeting.substr(greeting.rfind(':') + 1)));
@@ -169,21 +234,26 @@ void MovedAccount(benchmark::State& state) {
                 moved = found->OtherAccountInfo;
             }
         }
-        int loggedIn = 0;
-        for (const AccountInfo& device : {owner, AccountInfo{moved->m_Id, moved->m_password}}) {
-            const auto socket = FrameSocket::Connect(settings);
-            socket->Send(LoginRequest(device));
-            for (auto message = socket->Receive(); message; message = socket->Receive()) {
-                if (const auto* result = dynamic_cast<const LogicMessageLoginResult*>(message.get())) {
-                    loggedIn += result->m_resultCode == LogicMessageLoginResult::kSuccess;
-                    break;
-                }
-            }
-        }
-        state.counters["devices of the last move in"] = loggedIn;
+        lastDevices.push_back(owner);
+        lastDevices.push_back({moved->m_Id, moved->m_password});
+        state.counters["last moves' devices left out"] = static_cast<double>(
+            std::ranges::count_if(lastDevices, [&](const AccountInfo& device) { return !LogsIn(settings, device); }));
         server.Finish(SIGTERM);
+        state.counters["passwords kept"] =
+            static_cast<double>(Database(data.Path() / "server.sqlite")
+                                    .Run("SELECT count(*) FROM passwords WHERE player = ?", {owner.Id})
+                                    .at(0)
+                                    .at(0)
+                                    .Number);
     }
 }
-BENCHMARK(MovedAccount)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(MovedAccount)
+    ->ArgNames({"moves", "unkeyed"})
+    ->Args({2'000, 0})
+    ->Args({20'000, 0})
+    ->Args({20'000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace

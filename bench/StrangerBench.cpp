@@ -126,12 +126,15 @@ BENCHMARK(StrangersLeaveTablesUnread)->Iterations(1)->Unit(benchmark::kMilliseco
 
 /// Under a limit of 128 open files: how many of 12 players who come at once log in, and the longest that one of them
 /// waits, past 100 connections that each made an account and said nothing more, and past one account logged in 110
-/// times on new sockets without closing the old ones.
+/// times on new sockets without closing the old ones. Then how many of 12 who come one after the other and ask a
+/// couple of things are still in once all have come, and how long that takes, past 96 connections that each made an
+/// account and said one thing more, and past 96 silent logins of accounts made before.
 void RoomForPlayers(benchmark::State& state) {
     constexpr int kFiles = 128;
     constexpr int kSilentAccounts = 100;
     constexpr int kRepeatedLogins = 110;
     constexpr int kLogins = 12;
+    constexpr int kCrowd = 96;
     constexpr std::chrono::seconds kPatience{10};
     EnsureTablesAreLoaded();
     const auto logins = [&](ServerProcess& server, const char* name) {
@@ -139,6 +142,13 @@ void RoomForPlayers(benchmark::State& state) {
         const int loggedIn = Crowds::LoginsThatSucceed(server, kLogins, kPatience);
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         state.counters[fmt::format("{} logins in", name)] = loggedIn;
+        state.counters[fmt::format("{} ms", name)] = took.count();
+    };
+    const auto loginsThatStay = [&](ServerProcess& server, const char* name) {
+        const auto start = std::chrono::steady_clock::now();
+        const int stayed = Crowds::LoginsThatStay(server, kLogins, kPatience);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        state.counters[fmt::format("{} logins in", name)] = stayed;
         state.counters[fmt::format("{} ms", name)] = took.count();
     };
     for (auto _ : state) {
@@ -154,6 +164,21 @@ void RoomForPlayers(benchmark::State& state) {
         server.Advance({});
         Crowds::LogInAgainAndAgain(server, server.AddAccount("Bo"), kRepeatedLogins, crowd, kPatience);
         logins(server, "past repeated logins");
+        crowd.clear();
+        server.Advance({});
+
+        for (int i = 0; i < kCrowd; ++i) {
+            crowd.push_back(Crowds::NewAccountThatSpeaksOnce(server, kPatience));
+        }
+        loginsThatStay(server, "past accounts that spoke once");
+        crowd.clear();
+        server.Advance({});
+        std::vector<AccountInfo> accounts;
+        for (int i = 0; i < kCrowd; ++i) {
+            accounts.push_back(server.AddAccount(fmt::format("Crowd{}", i)));
+        }
+        crowd = Crowds::SilentLogins(server, accounts, kPatience);
+        loginsThatStay(server, "past silent logins");
         server.Stop();
     }
 }

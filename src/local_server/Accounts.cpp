@@ -90,19 +90,20 @@ void Accounts::SendTables(ConnectionId connection, const LogicMessageRequestCsv&
     }
 }
 
-std::optional<int64_t> Accounts::LogIn(ConnectionId connection, const LogicMessageRequestLogin& request) {
+std::optional<Accounts::Login> Accounts::LogIn(ConnectionId connection, const LogicMessageRequestLogin& request) {
     if (!CheckRules(connection, request)) {
         return std::nullopt;
     }
-    if (!m_services.store.CheckPassword(request.Id, request.Password)) {
+    const std::optional<int64_t> passwordId = m_services.store.CheckPassword(request.Id, request.Password);
+    if (!passwordId) {
         SendFailure(connection, LoginResult::kUnknownAccount);
         return std::nullopt;
     }
     SendSuccess(connection, request.Id, request.Password, false);
-    return request.Id;
+    return Login{request.Id, *passwordId};
 }
 
-std::optional<int64_t> Accounts::Create(ConnectionId connection, const LogicMessageRequestNewAccount& request) {
+std::optional<Accounts::Login> Accounts::Create(ConnectionId connection, const LogicMessageRequestNewAccount& request) {
     if (!CheckRules(connection, request)) {
         return std::nullopt;
     }
@@ -110,8 +111,9 @@ std::optional<int64_t> Accounts::Create(ConnectionId connection, const LogicMess
     const bool isFit = Profile::IsFitName(request.requestedName, tables.Globals.MaxPlayerNameLength);
     const std::string& name = isFit ? request.requestedName : tables.m_lstPlayerDefaultNamesData[0].Name;
     const int64_t playerId = m_services.players.Create(name, m_services.NewSeed()).Id;
-    SendSuccess(connection, playerId, m_services.store.IssuePassword(playerId), true);
-    return playerId;
+    const Store::IssuedPassword password = m_services.store.IssuePassword(playerId);
+    SendSuccess(connection, playerId, password.Password, true);
+    return Login{playerId, password.Id};
 }
 
 void Accounts::SendFailure(ConnectionId connection, uint8_t code) {
@@ -148,6 +150,7 @@ void Accounts::IssueLinkCode(int64_t playerId, const LogicMessageRequestNewLinkC
     LogicMessageNotifyClientOfLinkCode answer;
     answer.Code = NewLinkCode();
     answer.NumSecondsRemaining = kLinkCodeSeconds;
+    m_services.store.SeePassword(m_services.sessions.PasswordOf(playerId));
     m_services.store.SaveLinkCode(playerId, answer.Code, LogicTime::GetFutureTimestamp(kLinkCodeSeconds));
     m_services.sessions.Send(playerId, answer);
 }
@@ -163,7 +166,7 @@ void Accounts::RedeemLinkCode(int64_t playerId, const LogicMessageLinkToDeviceWi
     store.DeleteLinkCode(*owner);
     const PlayerRecord& record = m_services.players.Get(*owner).Record;
     LogicMessageFoundOtherBoundAccount answer;
-    answer.OtherAccountInfo = Describe(*owner, store.IssuePassword(*owner));
+    answer.OtherAccountInfo = Describe(*owner, store.IssuePassword(*owner).Password);
     answer.OtherAccountName = record.Name;
     answer.OtherAccountXP = record.Xp;
     m_services.sessions.Send(playerId, answer);

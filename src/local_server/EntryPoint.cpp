@@ -50,6 +50,10 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 void Serve(const Options& options) {
+    // Each connection takes a file.
+    const std::optional<int64_t> files = Network::RaiseFileLimit();
+    Say(stderr,
+        fmt::format("tessaryn-server: may keep {} files open\n", files ? std::to_string(*files) : "any number of"));
     const std::filesystem::path assets = build_paths::kAssets;
     const NetworkSettings settings = NetworkSettings::Load(assets / "network.json");
     Network network(settings, options.Port.value_or(settings.Ports[0]));

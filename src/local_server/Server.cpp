@@ -91,12 +91,12 @@ void Server::OnStopping() {
 
 /// Anything else that comes before the login, such as a keep-alive, is dropped.
 void Server::HandleStranger(ConnectionId connection, const LogicMessage& request) {
-    std::optional<int64_t> playerId;
+    std::optional<Accounts::Login> login;
     std::optional<std::chrono::milliseconds> probation;
-    if (const auto* login = As<LogicMessageRequestLogin>(request)) {
-        playerId = m_accounts.LogIn(connection, *login);
+    if (const auto* loginRequest = As<LogicMessageRequestLogin>(request)) {
+        login = m_accounts.LogIn(connection, *loginRequest);
     } else if (const auto* newAccount = As<LogicMessageRequestNewAccount>(request)) {
-        playerId = m_accounts.Create(connection, *newAccount);
+        login = m_accounts.Create(connection, *newAccount);
         probation = Accounts::LongestSilenceOfANewcomer();
     } else if (const auto* test = As<LogicMessageTestServerCompatibility>(request)) {
         m_accounts.TestCompatibility(connection, *test);
@@ -108,8 +108,8 @@ void Server::HandleStranger(ConnectionId connection, const LogicMessage& request
         info.IsError = true;
         m_services.sessions.Send(connection, info);
     }
-    if (playerId) {
-        Enter(connection, *playerId, probation);
+    if (login) {
+        Enter(connection, *login, probation);
     }
 }
 
@@ -137,12 +137,14 @@ void Server::HandlePlayer(int64_t playerId, const LogicMessage& request) {
     }
 }
 
-void Server::Enter(ConnectionId connection, int64_t playerId, std::optional<std::chrono::milliseconds> probation) {
+void Server::Enter(ConnectionId connection, const Accounts::Login& login,
+                   std::optional<std::chrono::milliseconds> probation) {
+    const int64_t playerId = login.PlayerId;
     if (m_services.sessions.IsOnline(playerId)) {
         m_services.sessions.Replace(playerId);
         Exit(playerId);
     }
-    m_services.sessions.Begin(connection, playerId, probation);
+    m_services.sessions.Begin(connection, playerId, login.PasswordId, probation);
     Player& player = m_services.players.Get(playerId);
     Renewal::CatchUp(player, LogicTime::GetCurrentTimestamp());
 
@@ -177,6 +179,12 @@ void Server::OnClosed(ConnectionId connection) {
     if (const std::optional<int64_t> playerId = m_services.sessions.PlayerOn(connection)) {
         Guard([&] { Transact([&] { Exit(*playerId); }); }, [&] { m_services.sessions.End(*playerId); });
     }
+}
+
+bool Server::IsInMatch(ConnectionId connection) {
+    const std::optional<int64_t> playerId = m_services.sessions.PlayerOn(connection);
+    const Match* match = playerId ? m_matches.Find(*playerId) : nullptr;
+    return match && !match->IsCampaign() && match->IsPlaying(*playerId);
 }
 
 void Server::Advance(std::chrono::milliseconds elapsed) {

@@ -24,6 +24,8 @@ public:
 
     void OnRequest(ConnectionId connection, const LogicMessage& request) override;
     void OnClosed(ConnectionId connection) override;
+    /// A campaign level waits for its player, so it counts for nothing here.
+    bool IsInMatch(ConnectionId connection) override;
     void Advance(std::chrono::milliseconds elapsed) override;
     void OnStopping() override;
 
@@ -52,7 +54,8 @@ private:
     void HandleStranger(ConnectionId connection, const LogicMessage& request);
     void HandlePlayer(int64_t playerId, const LogicMessage& request);
     /// With a probation for a player who has only just made his account (see `Network::Admit`).
-    void Enter(ConnectionId connection, int64_t playerId, std::optional<std::chrono::milliseconds> probation);
+    void Enter(ConnectionId connection, const Accounts::Login& login,
+               std::optional<std::chrono::milliseconds> probation);
     void Exit(int64_t playerId);
     void RenewOnlinePlayers();
 

@@ -21,6 +21,7 @@
 #include "Logic/messages/RewardMessages.h"
 #include "local_server/ServerFixture.h"
 #include "local_server/store/Database.h"
+#include "local_server/store/Store.h"
 #include "support/logic/ShippedTables.h"
 #include "support/network/ChildProcess.h"
 #include "support/network/Crowds.h"
@@ -335,8 +336,11 @@ TEST_F(ServerAccounts, ClosesAStrangerWhoDoesNotLogInWithinSecondsButWaitsOutANe
     player.Sync();
 }
 
+/// Players who keep talking, as clients at home do, are never made to give way.
 TEST_F(ServerAccounts, TurnsAwayWhomItsFilesCannotHoldUntilAPlayerMakesRoom) {
     ProtocolPlayer player = JoinUnderFileLimit(kFiles);
+    player.Sync();
+    player.Sync();
     const std::unique_ptr<FrameSocket> silent = Crowds::SilentNewAccount(Server, kPatience);
     std::vector<std::unique_ptr<FrameSocket>> players;
     while (std::ssize(players) < kFiles) {
@@ -347,6 +351,7 @@ TEST_F(ServerAccounts, TurnsAwayWhomItsFilesCannotHoldUntilAPlayerMakesRoom) {
         next->Send(LoginRequest(Server.AddAccount(fmt::format("Player{}", players.size()))));
         const auto answer = std::dynamic_pointer_cast<Result>(next->Receive());
         ASSERT_TRUE(answer && answer->m_resultCode == Result::kSuccess);
+        Crowds::Talk(*next, 2);
         players.push_back(std::move(next));
     }
     EXPECT_LT(std::ssize(players), kFiles);
@@ -435,6 +440,60 @@ TEST_F(ServerAccounts, NewAccountsThatSayNothingAndReplacedSessionsLeaveRoomForL
     player.Sync();
 }
 
+/// Where files run short, a login makes room among those who are silent now: the newest of them gives way, so that a
+/// crowd pushes out only its own, and those in a match or who keep talking stay whenever they came.
+TEST_F(ServerAccounts, CrowdsThatSpokeOnceOrLoggedInSilentlyMakeRoomForLogins) {
+    constexpr int kCrowd = 96;
+    constexpr int kLogins = 12;
+    ProtocolPlayer player = JoinUnderFileLimit(kManyFiles);
+    ProtocolPlayer paused = Join("Paused");
+    const std::unique_ptr<FrameSocket> pausedNewcomer = Crowds::NewAccountThatSpeaksOnce(Server, kPatience);
+    ASSERT_TRUE(pausedNewcomer);
+
+    std::vector<std::unique_ptr<FrameSocket>> spokeOnce;
+    for (int i = 0; i < kCrowd; ++i) {
+        spokeOnce.push_back(Crowds::NewAccountThatSpeaksOnce(Server, kPatience));
+    }
+    EXPECT_EQ(Crowds::LoginsThatStay(Server, kLogins, kPatience), kLogins);
+    player.Sync();
+    // The newest of the crowd gave way first, and was told that it had been away.
+    std::shared_ptr<LogicMessage> last;
+    for (auto message = spokeOnce.back()->Receive(); message; message = spokeOnce.back()->Receive()) {
+        last = message;
+    }
+    const auto notice = std::dynamic_pointer_cast<LogicMessageDisconnectForReason>(last);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->reason, 2);
+
+    std::vector<AccountInfo> accounts;
+    for (int i = 0; i < kCrowd; ++i) {
+        accounts.push_back(Server.AddAccount(fmt::format("Crowd{}", i)));
+    }
+    const std::vector<std::unique_ptr<FrameSocket>> silentLogins = Crowds::SilentLogins(Server, accounts, kPatience);
+    EXPECT_EQ(Crowds::LoginsThatStay(Server, kLogins, kPatience), kLogins);
+    player.Sync();
+
+    // After every crowd come two who are in a match and have said nothing for a while, and one who keeps talking:
+    // though they are the newest, they stay.
+    ProtocolPlayer mia = Join("Mia");
+    mia.Request(LogicMessageStartMPCombat());
+    ProtocolPlayer max = Join("Max");
+    max.Request(LogicMessageStartMPCombat());
+    Server.Advance(3s);
+    mia.Expect<LogicMessageLevelData>();
+    max.Expect<LogicMessageLevelData>();
+    Server.Advance(1min);
+    ProtocolPlayer talker = Join("Talker");
+    talker.Sync();
+    talker.Sync();
+    EXPECT_EQ(Crowds::LoginsThatStay(Server, kLogins, kPatience), kLogins);
+    EXPECT_TRUE(silentLogins.back() == nullptr || silentLogins.back()->HasClosed());
+    for (ProtocolPlayer* stayed : {&player, &paused, &mia, &max, &talker}) {
+        EXPECT_NO_THROW(stayed->Sync());
+    }
+    EXPECT_FALSE(pausedNewcomer->HasClosed());
+}
+
 TEST_F(ServerAccounts, WaitsAWhileBeforeItTriesAgainToAcceptWithoutAFileToSpare) {
     ProtocolPlayer player = Join("Ada");
     // A sanitizer may need a file the first time that it checks a type, so the server meets them all beforehand.
@@ -486,6 +545,42 @@ TEST_F(ServerAccounts, ALinkCodeServesOnceAndExpires) {
     EXPECT_EQ(AnswerTo(LoginRequest({found.OtherAccountInfo->m_Id, found.OtherAccountInfo->m_password})),
               Result::kSuccess);
     EXPECT_EQ(AnswerTo(LoginRequest(account)), Result::kSuccess);
+}
+
+/// The owner's device stays logged in and gives one code after another, as a crowd of devices takes them.
+TEST_F(ServerAccounts, AnAccountKeepsThePasswordsOfTheDevicesSeenLast) {
+    const AccountInfo owner = Server.AddAccount("Ada");
+    ProtocolPlayer taker = Join("Guest");
+    std::vector<AccountInfo> devices;
+    const auto move = [&](ProtocolPlayer& giver, int count) {
+        for (int i = 0; i < count; ++i) {
+            giver.Send(LogicMessageRequestNewLinkCode());
+            taker.Send(
+                RequestOf<LogicMessageLinkToDeviceWithCode>(giver.Expect<LogicMessageNotifyClientOfLinkCode>().Code));
+            const LogicAccount moved = taker.Expect<LogicMessageFoundOtherBoundAccount>().OtherAccountInfo.value();
+            devices.push_back({moved.m_Id, moved.m_password});
+        }
+    };
+    const auto logsIn = [&](const AccountInfo& device) { return AnswerTo(LoginRequest(device)) == Result::kSuccess; };
+
+    // The owner's and the new devices' passwords come to two more than are kept, and the owner's device is seen at
+    // each move: the first two new devices give way.
+    {
+        ProtocolPlayer giver(Server, owner);
+        move(giver, Store::kPasswordsKept + 1);
+    }
+    EXPECT_FALSE(logsIn(devices[0]));
+    EXPECT_FALSE(logsIn(devices[1]));
+    // A device seen again by its login no longer gives way for the next move, but the one after it does.
+    EXPECT_TRUE(logsIn(devices[2]));
+    {
+        ProtocolPlayer giver(Server, owner);
+        move(giver, 1);
+    }
+    EXPECT_FALSE(logsIn(devices[3]));
+    for (const AccountInfo& device : {devices[2], devices[4], devices.back(), owner}) {
+        EXPECT_TRUE(logsIn(device));
+    }
 }
 
 TEST_F(ServerAccounts, RunsByItsOwnClockStopsOnASignalAndSharesNoPort) {

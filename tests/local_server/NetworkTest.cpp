@@ -26,6 +26,7 @@ public:
 
     void OnRequest(ConnectionId, const LogicMessage&) override {}
     void OnClosed(ConnectionId) override {}
+    bool IsInMatch(ConnectionId) override { return false; }
     void OnStopping() override { HasStopped = true; }
 
     void Advance(std::chrono::milliseconds) override {

@@ -1,6 +1,7 @@
 #include <map>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "BuildPaths.h"
@@ -182,6 +183,18 @@ TEST_F(RealClient, ANewcomerAndAPausedPlayerKeepTheirConnectionsWhileCrowdsTakeR
     EXPECT_EQ(Crowds::LogInAgainAndAgain(Server, Server.AddAccount("Bo"), kRepeatedLogins, crowd, kPatience),
               kRepeatedLogins);
     EXPECT_EQ(Crowds::LoginsThatSucceed(Server, kLogins, kPatience), kLogins);
+    // Crowds that each said one thing after their account, or logged in and said nothing.
+    crowd.clear();
+    for (int i = 0; i < kSilentAccounts; ++i) {
+        crowd.push_back(Crowds::NewAccountThatSpeaksOnce(Server, kPatience));
+    }
+    EXPECT_EQ(Crowds::LoginsThatStay(Server, kLogins, kPatience), kLogins);
+    std::vector<AccountInfo> accounts;
+    for (int i = 0; i < kSilentAccounts; ++i) {
+        accounts.push_back(Server.AddAccount(fmt::format("Crowd{}", i)));
+    }
+    crowd = Crowds::SilentLogins(Server, accounts, kPatience);
+    EXPECT_EQ(Crowds::LoginsThatStay(Server, kLogins, kPatience), kLogins);
 
     // A pause as long as this one is the longest after which the game goes on without a reload.
     Server.Advance(std::chrono::seconds(LogicDataTables::Instance->Globals.BackgroundReloadSec) - 1s);

@@ -10,6 +10,7 @@
 #include "local_server/player/Player.h"
 #include "local_server/social/Stream.h"
 #include "local_server/store/Database.h"
+#include "local_server/store/Store.h"
 #include "support/logic/ShippedTables.h"
 #include "support/network/ProtocolPlayer.h"
 #include "support/network/Requests.h"
@@ -100,6 +101,48 @@ TEST(ServerStore, AStoreOfTheFirstVersionOpensWithItsPlayersRankedAndItsSecretsS
     EXPECT_EQ(found.OtherAccountInfo->m_Id, kNamedPlayers - 1);
     EXPECT_EQ(found.OtherAccountName, "Player 101");
     server.Stop();
+}
+
+/// An account moved again and again under the first version kept every password, which can only be tried one by one.
+/// The first device's stays, as it may be the one that gave the codes, and so do the newest.
+TEST(ServerStore, AnAccountMovedBeforeLookupsKeepsTheFirstAndTheNewestPasswords) {
+    ServerProcess server;
+    const AccountInfo first{kNamedPlayers, WriteFirstVersion(server.DataFolder())};
+    constexpr int64_t kBeyondTheKept = 5;
+    std::vector<AccountInfo> moved;
+    {
+        Database database(server.DataFolder() / "server.sqlite");
+        database.Run("BEGIN");
+        for (int64_t move = 0; move < Store::kPasswordsKept + kBeyondTheKept; ++move) {
+            moved.push_back({kNamedPlayers, Guid::NewRandom()});
+            const std::vector<uint8_t> salt(16, static_cast<uint8_t>(move));
+            database.Run("INSERT INTO passwords VALUES (?, ?, ?)",
+                         {kNamedPlayers, salt, SaltedHash(salt, moved.back().Password.Bytes)});
+        }
+        database.Run("COMMIT");
+    }
+
+    // The first and the newest make as many as are kept, and the oldest of the others have given way.
+    const auto logsIn = [&](const AccountInfo& device) {
+        ProtocolPlayer stranger(server);
+        stranger.Send(LoginRequest(device));
+        return stranger.Expect<LogicMessageLoginResult>().m_resultCode == LogicMessageLoginResult::kSuccess;
+    };
+    for (int start = 0; start < 2; ++start) {
+        server.Start();
+        EXPECT_FALSE(logsIn(moved[0]));
+        EXPECT_FALSE(logsIn(moved[kBeyondTheKept]));
+        for (const AccountInfo& device : {first, moved[kBeyondTheKept + 1], moved.back()}) {
+            EXPECT_TRUE(logsIn(device));
+        }
+        server.Stop();
+    }
+    EXPECT_EQ(Database(server.DataFolder() / "server.sqlite")
+                  .Run("SELECT count(*) FROM passwords WHERE player = ?", {kNamedPlayers})
+                  .at(0)
+                  .at(0)
+                  .Number,
+              Store::kPasswordsKept);
 }
 
 /// Corporations of a store of the first version, each with its season, its members' scores, its terms and its stream.
@@ -272,6 +315,7 @@ constexpr const char* kBeforeTheCorporationBoard = R"(
     DROP TABLE alliance_board;
     DROP TABLE alliance_invites;
     DROP TABLE unsummarised;
+    ALTER TABLE passwords DROP COLUMN seen;
     PRAGMA user_version = 1;
 )";
 

@@ -64,6 +64,14 @@ constexpr std::chrono::milliseconds kTimeToHangUp{10'000};
 constexpr int64_t kFilesOfItsOwn = 32;
 /// After an accept fails, as it does while every file is in use, so that trying again does not take a whole core.
 constexpr std::chrono::milliseconds kAcceptPause{100};
+/// A client sends a keep-alive after 20 seconds without a word, and a turn check each turn of a match, with a few
+/// seconds more on a busy machine.
+constexpr std::chrono::milliseconds kLongestSilenceOfATalker{30'000};
+/// What a session says after its login before it counts as talking: one request alone, such as a keep-alive sent
+/// right after an account was made, shows nobody there.
+constexpr int kWordsOfATalker = 2;
+/// What the client shows as "you were away for a while".
+constexpr int32_t kAwayReason = 2;
 
 int64_t ConnectionsThatFilesAllow() {
     rlimit files{};
@@ -74,6 +82,12 @@ int64_t ConnectionsThatFilesAllow() {
     return std::max<int64_t>(static_cast<int64_t>(files.rlim_cur) - kFilesOfItsOwn, 0);
 }
 
+std::vector<uint8_t> NoticeOfAbsence(const std::optional<LogicEncryption>& cipher) {
+    LogicMessageDisconnectForReason notice;
+    notice.reason = kAwayReason;
+    return GetSendStream(notice, cipher);
+}
+
 } // namespace
 
 struct Network::Loop {
@@ -82,6 +96,10 @@ struct Network::Loop {
 
     void Start(Host& host);
     void Accept();
+    /// Where sessions hold as many files as they may, the newest of those that are silent now and in no match gives
+    /// way to the one that comes, with the notice that it was away. Only those that were there before it knocked: of
+    /// players who come at once, none makes the other give way.
+    void MakeRoomForSession(ConnectionId newcomer);
     /// Lets the loop's own time pass: closes the connections whose time is up, and accepts again after a pause.
     void Pass(std::chrono::milliseconds elapsed);
 
@@ -104,6 +122,10 @@ struct Network::Loop {
     /// Making an account needs no secret, so these have a share of their own, apart from the strangers' and the
     /// players'.
     const int64_t MostNewAccounts = MostConnections / 4;
+    /// Those who have logged in or made an account leave the rest to strangers, so that a player can always come in
+    /// and log in, and make room then.
+    const int64_t MostSessions = MostConnections - MostConnections / 4;
+    const std::vector<uint8_t> AbsenceNotice = NoticeOfAbsence(Cipher);
     std::chrono::milliseconds Now{};
     std::optional<std::chrono::milliseconds> AcceptAgainAt;
 };
@@ -116,9 +138,16 @@ public:
 
     bool IsClosed() const { return m_isClosed; }
     bool IsOverdue() const { return m_deadline && *m_deadline <= m_loop.Now; }
+    bool IsSession() const { return m_isAdmitted && !m_isClosed; }
+    bool WasAdmittedBefore(ConnectionId accepted) const { return m_acceptedBeforeAdmission < accepted; }
+    /// Whether it has said two things or more since its login, the last of them lately.
+    bool KeepsTalking() const {
+        return m_wordsSinceAdmitted >= kWordsOfATalker && m_loop.Now - m_lastHeard <= kLongestSilenceOfATalker;
+    }
 
     void Admit(std::optional<std::chrono::milliseconds> probation) {
         m_isAdmitted = true;
+        m_acceptedBeforeAdmission = ConnectionId{m_loop.ConnectionsAccepted};
         m_loop.Strangers.erase(m_id);
         m_longestSilence = probation;
         m_deadline = probation ? std::optional(m_loop.Now + *probation) : std::nullopt;
@@ -204,6 +233,10 @@ private:
             if (m_longestSilence) {
                 m_deadline = m_loop.Now + *m_longestSilence;
             }
+            if (m_isAdmitted) {
+                ++m_wordsSinceAdmitted;
+                m_lastHeard = m_loop.Now;
+            }
             if (std::exchange(m_hasShakenHands, true)) {
                 m_loop.Owner->OnRequest(m_id, *request);
             } else {
@@ -275,6 +308,11 @@ private:
     bool m_isAdmitted = false;
     bool m_isClosed = false;
     bool m_isDropped = false;
+    /// The newest connection at the time of the login.
+    ConnectionId m_acceptedBeforeAdmission{};
+    int m_wordsSinceAdmitted = 0;
+    /// In the loop's time.
+    std::chrono::milliseconds m_lastHeard{};
     /// In the loop's time. None for a connection that may stay open for good.
     std::optional<std::chrono::milliseconds> m_deadline;
     std::optional<std::chrono::milliseconds> m_longestSilence;
@@ -317,6 +355,23 @@ void Network::Loop::Accept() {
     });
 }
 
+void Network::Loop::MakeRoomForSession(ConnectionId newcomer) {
+    if (std::ssize(Connections) - std::ssize(Strangers) < MostSessions) {
+        return;
+    }
+    for (auto it = Connections.rbegin(); it != Connections.rend(); ++it) {
+        const auto& [id, connection] = *it;
+        if (id != newcomer && connection->IsSession() && connection->WasAdmittedBefore(newcomer) &&
+            !connection->KeepsTalking() && !Owner->IsInMatch(id)) {
+            // Going at once ends the map's hold on it.
+            const std::shared_ptr<Connection> keep = connection;
+            keep->Send(AbsenceNotice);
+            keep->Close(true);
+            return;
+        }
+    }
+}
+
 void Network::Loop::Pass(std::chrono::milliseconds elapsed) {
     Now += elapsed;
     std::vector<std::shared_ptr<Connection>> overdue;
@@ -332,6 +387,20 @@ void Network::Loop::Pass(std::chrono::milliseconds elapsed) {
         AcceptAgainAt.reset();
         Accept();
     }
+}
+
+std::optional<int64_t> Network::RaiseFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        // Where the system allows less than the hard limit says, the limit stays as it was.
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY ||
+        files.rlim_cur > static_cast<rlim_t>(std::numeric_limits<int64_t>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<int64_t>(files.rlim_cur);
 }
 
 Network::Network(const NetworkSettings& settings, uint16_t port, Clock clock)
@@ -383,6 +452,7 @@ void Network::Admit(ConnectionId connection, std::optional<std::chrono::millisec
         newest->Abort();
     }
     found->second->Admit(probation);
+    m_loop->MakeRoomForSession(connection);
 }
 
 void Network::Close(ConnectionId connection, bool isAtOnce) {

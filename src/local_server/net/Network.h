@@ -18,20 +18,24 @@ enum class ConnectionId : int64_t {};
 /// happens on the thread that runs the loop.
 ///
 /// It holds no more connections than the limit of open files allows, and a stranger only for a few seconds. Strangers
-/// hold at most half of those connections, and accounts that have said nothing since they were made at most a quarter,
-/// so that however many come, a player can still log in.
+/// hold at most half of those connections, accounts that have said nothing since they were made at most a quarter, and
+/// sessions three quarters, past which a login makes one that is silent give way: so that however many come, a player
+/// can still log in.
 class Network {
 public:
     /// Only the real-time loop reads it.
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    /// Whom the loop works for. None of these calls is made from inside another.
+    /// Whom the loop works for. None of these calls is made from inside another, except the question.
     class Host {
     public:
         virtual ~Host() = default;
 
         virtual void OnRequest(ConnectionId connection, const LogicMessage& request) = 0;
         virtual void OnClosed(ConnectionId connection) = 0;
+        /// Whether the player on it has a part in a match that others play too. Only asked, even from inside the
+        /// other calls.
+        virtual bool IsInMatch(ConnectionId connection) = 0;
         virtual void Advance(std::chrono::milliseconds elapsed) = 0;
         /// The last chance to send something short.
         virtual void OnStopping() = 0;
@@ -40,6 +44,10 @@ public:
     struct PortInUse : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
+
+    /// Raises the limit of open files that the process has as far as the system lets it, and returns it. None for no
+    /// limit at all.
+    static std::optional<int64_t> RaiseFileLimit();
 
     /// Port 0 takes any free one.
     Network(const NetworkSettings& settings, uint16_t port, Clock clock = std::chrono::steady_clock::now);
@@ -52,8 +60,10 @@ public:
     /// These four do nothing for a connection that is gone or closed.
     void Send(ConnectionId connection, const std::vector<uint8_t>& frame);
     /// Once a player has logged in on it, the connection may send every request, not only those that come before, and
-    /// stays open for good. One on which an account has just been made is on probation until it sends anything more:
-    /// meanwhile it is closed once its silence lasts longer than that, or to make room for another.
+    /// stays open for as long as it is needed. One on which an account has just been made is on probation until it
+    /// sends anything more: meanwhile it is closed once its silence lasts longer than that, or to make room for
+    /// another. Where sessions hold three quarters of the files, another one gives way (see
+    /// `Loop::MakeRoomForSession`).
     void Admit(ConnectionId connection, std::optional<std::chrono::milliseconds> probation = std::nullopt);
     /// What was sent before still arrives. The socket waits a while for the peer to hang up, unless it goes at once.
     void Close(ConnectionId connection, bool isAtOnce = false);

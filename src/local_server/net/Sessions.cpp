@@ -20,22 +20,28 @@ LogicMessageSimpleInfo TextNotice(const std::string& tid, const std::string& par
 
 } // namespace
 
-void Sessions::Begin(ConnectionId connection, int64_t playerId, std::optional<std::chrono::milliseconds> probation) {
-    m_connections[playerId] = connection;
+void Sessions::Begin(ConnectionId connection, int64_t playerId, int64_t passwordId,
+                     std::optional<std::chrono::milliseconds> probation) {
+    End(playerId);
+    m_sessions[playerId] = {connection, passwordId};
+    m_players[connection] = playerId;
     m_network.Admit(connection, probation);
 }
 
-std::optional<int64_t> Sessions::PlayerOn(ConnectionId connection) const {
-    for (const auto& [playerId, theirs] : m_connections) {
-        if (theirs == connection) {
-            return playerId;
-        }
+void Sessions::End(int64_t playerId) {
+    if (const auto found = m_sessions.find(playerId); found != m_sessions.end()) {
+        m_players.erase(found->second.Connection);
+        m_sessions.erase(found);
     }
-    return std::nullopt;
+}
+
+std::optional<int64_t> Sessions::PlayerOn(ConnectionId connection) const {
+    const auto found = m_players.find(connection);
+    return found != m_players.end() ? std::optional(found->second) : std::nullopt;
 }
 
 std::vector<int64_t> Sessions::OnlinePlayers() const {
-    return KeysOf(m_connections);
+    return KeysOf(m_sessions);
 }
 
 void Sessions::KeepOpen(ConnectionId connection, std::chrono::milliseconds longestSilence) {
@@ -55,31 +61,31 @@ void Sessions::Disconnect(ConnectionId connection, DisconnectReason reason) {
 
 void Sessions::Send(int64_t playerId, const LogicMessage& message) {
     if (IsOnline(playerId)) {
-        Send(m_connections.at(playerId), message);
+        Send(m_sessions.at(playerId).Connection, message);
     }
 }
 
 void Sessions::Send(std::span<const int64_t> playerIds, const LogicMessage& message) {
     std::optional<std::vector<uint8_t>> frame;
     for (const int64_t playerId : playerIds) {
-        if (const auto found = m_connections.find(playerId); found != m_connections.end()) {
+        if (const auto found = m_sessions.find(playerId); found != m_sessions.end()) {
             if (!frame) {
                 frame = m_network.Encode(message);
             }
-            m_outbox.push_back({found->second, *frame});
+            m_outbox.push_back({found->second.Connection, *frame});
         }
     }
 }
 
 void Sessions::Disconnect(int64_t playerId, DisconnectReason reason) {
     if (IsOnline(playerId)) {
-        Disconnect(m_connections.at(playerId), reason);
+        Disconnect(m_sessions.at(playerId).Connection, reason);
     }
 }
 
 void Sessions::Replace(int64_t playerId) {
     if (IsOnline(playerId)) {
-        Disconnect(m_connections.at(playerId), DisconnectReason::LoggedInElsewhere);
+        Disconnect(m_sessions.at(playerId).Connection, DisconnectReason::LoggedInElsewhere);
         m_outbox.back().IsAtOnce = true;
     }
 }

@@ -22,12 +22,15 @@ public:
     explicit Sessions(Network& network) : m_network(network) {}
 
     /// Takes the place of the player's earlier connection, if there is one, and keeps this one open: on probation for
-    /// a player who has just made his account (see `Network::Admit`).
-    void Begin(ConnectionId connection, int64_t playerId,
+    /// a player who has just made his account (see `Network::Admit`). The password is the one the device logged in
+    /// with, by its id in the store.
+    void Begin(ConnectionId connection, int64_t playerId, int64_t passwordId,
                std::optional<std::chrono::milliseconds> probation = std::nullopt);
-    void End(int64_t playerId) { m_connections.erase(playerId); }
+    void End(int64_t playerId);
     std::optional<int64_t> PlayerOn(ConnectionId connection) const;
-    bool IsOnline(int64_t playerId) const { return m_connections.contains(playerId); }
+    bool IsOnline(int64_t playerId) const { return m_sessions.contains(playerId); }
+    /// The player must be online.
+    int64_t PasswordOf(int64_t playerId) const { return m_sessions.at(playerId).PasswordId; }
     std::vector<int64_t> OnlinePlayers() const;
     /// Keeps a connection that has not logged in open for as long as its frames come at most that far apart.
     void KeepOpen(ConnectionId connection, std::chrono::milliseconds longestSilence);
@@ -60,7 +63,13 @@ private:
         bool IsAtOnce = false;
     };
 
+    struct Session {
+        ConnectionId Connection;
+        int64_t PasswordId = 0;
+    };
+
     Network& m_network;
-    std::map<int64_t, ConnectionId> m_connections;
+    std::map<int64_t, Session> m_sessions;
+    std::map<ConnectionId, int64_t> m_players;
     std::vector<Letter> m_outbox;
 };

@@ -12,6 +12,7 @@
 #include <openssl/hmac.h>
 
 #include "Logic/io/Bytes.h"
+#include "local_server/store/Upgrades.h"
 
 namespace {
 
@@ -29,53 +30,6 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS levels (id INTEGER PRIMARY KEY AUTOINCREMENT, replay BLOB);
     CREATE TABLE IF NOT EXISTS alliances (id INTEGER PRIMARY KEY AUTOINCREMENT, record BLOB);
     CREATE TABLE IF NOT EXISTS stream (id INTEGER PRIMARY KEY AUTOINCREMENT, alliance INTEGER NOT NULL, entry BLOB);
-)";
-
-/// What the first version lacked, so that no lookup goes through every account. The records stored before are ranked
-/// once they can be read, which only the server can.
-constexpr const char* kFirstUpgrade = R"(
-    CREATE TABLE player_board (player INTEGER PRIMARY KEY, influence INTEGER NOT NULL);
-    CREATE INDEX player_board_order ON player_board (influence DESC, player);
-    CREATE TABLE ship_board (player INTEGER NOT NULL, ship INTEGER NOT NULL, influence INTEGER NOT NULL,
-                             PRIMARY KEY (player, ship)) WITHOUT ROWID;
-    CREATE INDEX ship_board_order ON ship_board (ship, influence DESC, player);
-    CREATE TABLE unranked (player INTEGER PRIMARY KEY);
-    INSERT INTO unranked SELECT id FROM players;
-    CREATE INDEX passwords_player ON passwords (player);
-    ALTER TABLE link_codes ADD COLUMN lookup BLOB;
-    CREATE INDEX link_codes_lookup ON link_codes (lookup);
-    CREATE INDEX link_codes_unindexed ON link_codes (expiry) WHERE lookup IS NULL;
-    CREATE TABLE secrets (name TEXT PRIMARY KEY, value BLOB NOT NULL);
-    PRAGMA user_version = 1;
-)";
-
-/// A password is found by a keyed hash, as a link code is, so that a login costs the same however many devices an
-/// account has been moved to. Those kept before are found the slow way, and get their key once they have served.
-constexpr const char* kPasswordLookups = R"(
-    ALTER TABLE passwords ADD COLUMN lookup BLOB;
-    CREATE INDEX passwords_lookup ON passwords (player, lookup);
-)";
-
-/// What corporations lacked, so that no lookup goes through every one of them or through every stream. The entries and
-/// records stored before are sorted and summarised once they can be read, which only the server can. Entries are looked
-/// up by kind only for events: chat lines, which come by the hundred, are left out of those indexes, and a lookup says
-/// "kind <> 0" in so many words for SQLite to use them.
-constexpr const char* kSecondUpgrade = R"(
-    CREATE INDEX stream_order ON stream (alliance, id);
-    ALTER TABLE stream ADD COLUMN kind INTEGER;
-    ALTER TABLE stream ADD COLUMN sender INTEGER;
-    CREATE INDEX stream_events ON stream (kind) WHERE kind <> 0 OR kind IS NULL;
-    CREATE INDEX stream_events_by_sender ON stream (sender, kind) WHERE kind <> 0;
-    CREATE TABLE alliance_board (alliance INTEGER PRIMARY KEY, season INTEGER NOT NULL, score INTEGER NOT NULL,
-                                 name BLOB NOT NULL, region INTEGER NOT NULL, members INTEGER NOT NULL,
-                                 min_influence INTEGER NOT NULL, invite_only INTEGER NOT NULL, header BLOB NOT NULL);
-    CREATE INDEX alliance_board_order ON alliance_board (season, score DESC, alliance);
-    CREATE TABLE alliance_invites (player INTEGER NOT NULL, alliance INTEGER NOT NULL, PRIMARY KEY (player, alliance))
-        WITHOUT ROWID;
-    CREATE INDEX alliance_invites_alliance ON alliance_invites (alliance);
-    CREATE TABLE unsummarised (alliance INTEGER PRIMARY KEY);
-    INSERT INTO unsummarised SELECT id FROM alliances;
-    PRAGMA user_version = 2;
 )";
 
 /// The board in its order, as far as the filter lets through: the season is parameter 1, and the count 10. Those who
@@ -143,25 +97,7 @@ Store::Store(const std::filesystem::path& folder)
 
 void Store::Upgrade() {
     Transact([this] {
-        const int64_t version = m_database.Run("PRAGMA user_version").at(0).at(0).Number;
-        if (version < 1) {
-            m_database.RunScript(kFirstUpgrade);
-        }
-        if (version < 2) {
-            m_database.RunScript(kSecondUpgrade);
-        }
-        if (version < 3) {
-            // A store of version 1 may have these lookups already: they came before the version was counted for them.
-            const bool hasPasswordLookups =
-                m_database.Run("SELECT count(*) FROM pragma_table_info('passwords') WHERE name = 'lookup'")
-                    .at(0)
-                    .at(0)
-                    .Number > 0;
-            if (!hasPasswordLookups) {
-                m_database.RunScript(kPasswordLookups);
-            }
-            m_database.RunScript("PRAGMA user_version = 3");
-        }
+        UpgradeStore(m_database);
         m_database.Run("INSERT OR IGNORE INTO secrets VALUES ('link codes', ?)", {NewSecret(kSecretSize)});
         m_database.Run("INSERT OR IGNORE INTO secrets VALUES ('passwords', ?)", {NewSecret(kSecretSize)});
         m_linkCodeSecret =
@@ -233,30 +169,47 @@ std::string Store::LoadGameServicesId(int64_t playerId) {
     return std::string(AsText(LoadBytes("SELECT game_services_id FROM players WHERE id = ?", playerId)));
 }
 
-Guid Store::IssuePassword(int64_t playerId) {
+Store::IssuedPassword Store::IssuePassword(int64_t playerId) {
     const Guid password = Guid::NewRandom();
     const Bytes salt = NewSalt();
-    m_database.Run("INSERT INTO passwords (player, salt, hash, lookup) VALUES (?, ?, ?, ?)",
-                   {playerId, salt, Hash(salt, password.Bytes), KeyOf(m_passwordSecret, password.Bytes)});
-    return password;
+    const int64_t id = m_database.Insert(
+        "INSERT INTO passwords (player, salt, hash, lookup, seen) VALUES (?1, ?2, ?3, ?4, (SELECT ifnull(max(seen), 0) "
+        "+ 1 FROM passwords WHERE player = ?1))",
+        {playerId, salt, Hash(salt, password.Bytes), KeyOf(m_passwordSecret, password.Bytes)});
+    m_database.Run(
+        "DELETE FROM passwords WHERE player = ?1 AND rowid NOT IN (SELECT rowid FROM passwords WHERE player = ?1 ORDER "
+        "BY seen DESC LIMIT ?2)",
+        {playerId, kPasswordsKept});
+    return {id, password};
 }
 
-bool Store::CheckPassword(int64_t playerId, const Guid& password) {
+std::optional<int64_t> Store::CheckPassword(int64_t playerId, const Guid& password) {
     const Bytes key = KeyOf(m_passwordSecret, password.Bytes);
-    const auto isIt = [&](const Database::Row& row) { return IsHashOf(row, password.Bytes); };
-    if (std::ranges::any_of(
-            m_database.Run("SELECT salt, hash FROM passwords WHERE player = ? AND lookup = ?", {playerId, key}),
-            isIt)) {
-        return true;
+    std::optional<int64_t> found = FirstHashOf(
+        m_database.Run("SELECT salt, hash, rowid FROM passwords WHERE player = ? AND lookup = ?", {playerId, key}),
+        password.Bytes);
+    if (!found) {
+        // Those kept before they had keys can only be tried one by one, and so there are never more than an account
+        // keeps.
+        found = FirstHashOf(
+            m_database.Run("SELECT salt, hash, rowid FROM passwords WHERE player = ? AND lookup IS NULL", {playerId}),
+            password.Bytes);
+        if (!found) {
+            return std::nullopt;
+        }
+        m_database.Run("UPDATE passwords SET lookup = ? WHERE rowid = ?", {key, *found});
     }
-    const auto old =
-        m_database.Run("SELECT salt, hash, rowid FROM passwords WHERE player = ? AND lookup IS NULL", {playerId});
-    const auto found = std::ranges::find_if(old, isIt);
-    if (found == old.end()) {
-        return false;
-    }
-    m_database.Run("UPDATE passwords SET lookup = ? WHERE rowid = ?", {key, (*found)[2].Number});
-    return true;
+    SeePassword(*found);
+    return found;
+}
+
+/// An account has only a few, so that its newest is found without an index of its own. A device that logs in again
+/// and again is written only once.
+void Store::SeePassword(int64_t passwordId) {
+    m_database.Run(
+        "UPDATE passwords SET seen = newest + 1 FROM (SELECT max(seen) AS newest FROM passwords WHERE player = (SELECT "
+        "player FROM passwords WHERE rowid = ?1)) WHERE passwords.rowid = ?1 AND seen < newest",
+        {passwordId});
 }
 
 void Store::SaveLinkCode(int64_t playerId, std::string_view code, int32_t expiry) {

@@ -92,10 +92,24 @@ public:
     void SaveGameServicesId(int64_t playerId, std::string_view id);
     std::string LoadGameServicesId(int64_t playerId);
 
-    /// A further password that opens the account. Only its salted hash is kept, so each device gets its own. It is
-    /// found by a keyed hash, so that checking one costs the same however many the account has.
-    Guid IssuePassword(int64_t playerId);
-    bool CheckPassword(int64_t playerId, const Guid& password);
+    /// A password as it is given out to a device, and the id by which that device is known while it is logged in.
+    struct IssuedPassword {
+        int64_t Id = 0;
+        Guid Password;
+    };
+
+    /// How many passwords an account keeps: those of the devices seen last. A device is seen when its password is
+    /// issued or opens the account, and when it gives a link code.
+    static constexpr int64_t kPasswordsKept = 50;
+
+    /// A further password that opens the account, in place of the one of the device seen longest ago once the account
+    /// has as many as it keeps. Only its salted hash is kept, so each device gets its own. It is found by a keyed hash,
+    /// so that checking one costs the same however many the account has.
+    IssuedPassword IssuePassword(int64_t playerId);
+    /// The password's id if it opens the account, and then its device is seen.
+    std::optional<int64_t> CheckPassword(int64_t playerId, const Guid& password);
+    /// Counts the device as the one of its account seen last. Nothing if its password is gone.
+    void SeePassword(int64_t passwordId);
 
     /// Replaces the player's earlier code.
     void SaveLinkCode(int64_t playerId, std::string_view code, int32_t expiry);
@@ -148,7 +162,7 @@ public:
     void DeleteStreamEntry(int64_t entryId);
 
 private:
-    /// Brings a file of an earlier version up to this one.
+    /// Brings a file of an earlier version up to this one, and reads its secrets, making them if it has none.
     void Upgrade();
     Bytes LinkCodeKey(std::string_view code) const;
     /// The keyed hash by which a secret is found.

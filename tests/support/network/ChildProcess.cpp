@@ -1,6 +1,7 @@
 #include "support/network/ChildProcess.h"
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +18,8 @@
 #include "BuildPaths.h"
 #include "support/network/FrameSocket.h"
 
-ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments, int errorFile)
+ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments, int errorFile,
+                           std::optional<int> fileLimit)
     : m_program(std::string(build_paths::kPrograms) + "/" + program) {
     std::vector<char*> argv{m_program.data()};
     for (std::string& argument : arguments) {
@@ -29,18 +32,35 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
         throw std::runtime_error("Cannot make a pair of sockets");
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    if (errorFile >= 0) {
-        posix_spawn_file_actions_adddup2(&actions, errorFile, STDERR_FILENO);
+    int error = 0;
+    if (fileLimit) {
+        // A spawn cannot set a limit, and this process cannot lower its own hard one for a while. Between the fork and
+        // the exec, only calls that are safe after a fork.
+        const rlimit limit{static_cast<rlim_t>(*fileLimit), static_cast<rlim_t>(*fileLimit)};
+        m_pid = fork();
+        if (m_pid == 0) {
+            if (setrlimit(RLIMIT_NOFILE, &limit) == 0 && dup2(ends[1], STDIN_FILENO) >= 0 &&
+                dup2(ends[1], STDOUT_FILENO) >= 0 && (errorFile < 0 || dup2(errorFile, STDERR_FILENO) >= 0)) {
+                execve(m_program.c_str(), argv.data(), environ);
+            }
+            _exit(127);
+        }
+        error = m_pid < 0 ? errno : 0;
+    } else {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        if (errorFile >= 0) {
+            posix_spawn_file_actions_adddup2(&actions, errorFile, STDERR_FILENO);
+        }
+        error = posix_spawn(&m_pid, m_program.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
     }
-    const int error = posix_spawn(&m_pid, m_program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     m_channel = ends[0];
     if (error != 0) {
+        m_pid = 0;
         close(m_channel);
         throw std::runtime_error("Cannot start " + m_program);
     }

@@ -11,8 +11,10 @@
 /// running when this object dies.
 class ChildProcess {
 public:
-    /// Its standard error is that file, if one is given, or else this process's own.
-    ChildProcess(const std::string& program, std::vector<std::string> arguments, int errorFile = -1);
+    /// Its standard error is that file, if one is given, or else this process's own. With a limit of open files, that
+    /// limit is also the most that the program can raise its own to.
+    ChildProcess(const std::string& program, std::vector<std::string> arguments, int errorFile = -1,
+                 std::optional<int> fileLimit = std::nullopt);
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();

@@ -78,19 +78,11 @@ ServerProcess::ServerProcess() = default;
 ServerProcess::~ServerProcess() = default;
 
 void ServerProcess::Start() {
-    // The server inherits the limit, so this process lowers its own while it starts the server.
-    rlimit own{};
-    getrlimit(RLIMIT_NOFILE, &own);
-    if (m_fileLimit) {
-        const rlimit lowered{static_cast<rlim_t>(*m_fileLimit), own.rlim_max};
-        setrlimit(RLIMIT_NOFILE, &lowered);
-    }
     m_child = std::make_unique<ChildProcess>(
         "tessaryn-server",
         std::vector<std::string>{"--port", std::to_string(m_port), "--data-dir", DataFolder(), "--stepped-from",
                                  std::to_string(TimestampAfter(m_elapsed))},
-        m_errorFile);
-    setrlimit(RLIMIT_NOFILE, &own);
+        m_errorFile, m_fileLimit);
     const std::string greeting = m_child->ReadLine();
     m_port = static_cast<uint16_t>(std::stoi(greeting.substr(greeting.rfind(':') + 1)));
 }
@@ -158,7 +150,7 @@ AccountInfo ServerProcess::AddAccount(const std::string& name, Progress progress
     Store store(DataFolder());
     store.Transact([&] {
         account.Id = store.AddPlayer();
-        account.Password = store.IssuePassword(account.Id);
+        account.Password = store.IssuePassword(account.Id).Password;
         const auto seed = static_cast<int32_t>(account.Id) * 1000;
         Player player = Player::CreateNew(account.Id, name, seed, TimestampAfter(m_elapsed));
         if (progress >= Progress::Graduate) {

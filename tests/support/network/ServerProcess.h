@@ -52,7 +52,8 @@ public:
     /// Matchmaking takes three seconds of it.
     void Advance(std::chrono::milliseconds time);
 
-    /// Lets the server keep at most that many files open, from now on and after every later start.
+    /// Lets the server keep at most that many files open, from now on and after every later start, as a system would
+    /// that allows no more: the server cannot raise it.
     void LimitOpenFiles(int count);
     /// Where its standard error goes, from its next start on. The file stays this process's to close.
     void SendErrorsTo(int file) { m_errorFile = file; }
