@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Logic/math/LogicTime.h"
+
 class LogicMessage;
 struct NetworkSettings;
 
@@ -16,6 +18,10 @@ enum class ConnectionId : int64_t {};
 /// The server's sockets and its main loop. It listens on the loopback address only, shakes hands, and turns frames into
 /// requests. A connection that sends anything else, or before a login more than a login needs, is closed. Everything
 /// happens on the thread that runs the loop.
+///
+/// Requests wait at their connection until a pass of the loop serves them: each connection in turn, one request at a
+/// time, until the pass has worked for a few milliseconds. So however much one peer sends, everyone else is served
+/// within a pass, and the loop's own sockets between passes. A handshake needs no pass.
 ///
 /// It holds no more connections than the limit of open files allows, and a stranger only for a few seconds. Strangers
 /// hold at most half of those connections, and accounts that have said nothing since they were made at most a quarter,
@@ -30,7 +36,11 @@ public:
     public:
         virtual ~Host() = default;
 
-        virtual void OnRequest(ConnectionId connection, const LogicMessage& request) = 0;
+        /// The requests of a pass come between these two, in the order of each connection.
+        virtual void BeginPass() = 0;
+        /// When the request came in, which may be a while before the pass that serves it.
+        virtual void OnRequest(ConnectionId connection, const LogicMessage& request, LogicTime::DateTime arrival) = 0;
+        virtual void EndPass() = 0;
         virtual void OnClosed(ConnectionId connection) = 0;
         virtual void Advance(std::chrono::milliseconds elapsed) = 0;
         /// The last chance to send something short.
