@@ -32,12 +32,13 @@ void SaveCorporation(Store& store, const LogicAllianceSaveDataT& record) {
 
 } // namespace
 
-CorporationStore::CorporationStore(const std::filesystem::path& folder, int corporations) {
+CorporationStore::CorporationStore(const std::filesystem::path& folder, int corporations, bool isPastFirstLevel) {
     EnsureTablesAreLoaded();
     Store store(folder);
     store.Transact([&] {
         Player model = Player::CreateNew(0, "", 0, 0);
         model.Record.NameSet = true;
+        model.Record.Campaign->UnlockedLevel = isPastFirstLevel ? 1 : 0;
         for (int corporation = 0; corporation < corporations; ++corporation) {
             LogicAllianceSaveDataT record;
             record.Header = std::make_unique<LogicAllianceHeaderSaveDataT>();

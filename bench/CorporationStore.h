@@ -11,12 +11,13 @@
 #include "support/network/Requests.h"
 
 /// A store made straight, in one go: corporations of ten members each, whose scores differ from one to the next, each
-/// with a full stream of chat lines, and a player in none.
+/// with a full stream of chat lines, and a player in none. New players begin the first level when they log in, and
+/// those who are past it do not.
 struct CorporationStore {
     static constexpr int kMembers = 10;
     static constexpr int kLines = 100;
 
-    CorporationStore(const std::filesystem::path& folder, int corporations);
+    CorporationStore(const std::filesystem::path& folder, int corporations, bool isPastFirstLevel = false);
 
     /// Each corporation's members, the leader first.
     std::vector<std::vector<AccountInfo>> Members;

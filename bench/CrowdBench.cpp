@@ -96,14 +96,15 @@ struct Tally {
     }
 };
 
-/// Members of corporations, all online, each post their 8 lines at once: what the server spends on a line, in processor
-/// time and until the last of them is answered. Once their allowance is whole again they do the same, and then post
-/// one a second: the lines refused count. Meanwhile strangers shake hands, and the longest of their waits counts.
+/// Members of corporations, all online and none in a match, each post their 8 lines at once: what the server spends on
+/// a line, in processor time and until the last of them is answered. Once their allowance is whole again they do the
+/// same, and then post one a second: the lines refused count. Meanwhile strangers shake hands, and the longest of their
+/// waits counts.
 void BusyCorporations(benchmark::State& state) {
     const auto online = static_cast<int>(state.range(0));
     for (auto _ : state) {
         const TempFolder data;
-        const CorporationStore store(data.Path(), kCorporations);
+        const CorporationStore store(data.Path(), kCorporations, true);
         Server server(data.Path());
         std::vector<AccountInfo> members;
         for (const std::vector<AccountInfo>& corporation : store.Members) {
@@ -209,7 +210,7 @@ void OneMembersFlood(benchmark::State& state) {
     state.SetLabel(std::array{"searches", "over-long lines", "reactions to an entry gone", "cards"}[state.range(0)]);
     for (auto _ : state) {
         const TempFolder data;
-        const CorporationStore store(data.Path(), kCorporations);
+        const CorporationStore store(data.Path(), kCorporations, true);
         Server server(data.Path());
         const AccountInfo& member = store.Members[0][1];
         const auto socket = LogIn(server.Settings, member);
@@ -237,10 +238,6 @@ void OneMembersFlood(benchmark::State& state) {
         server.Process.Finish(SIGTERM);
     }
 }
-BENCHMARK(OneMembersFlood)
-    ->DenseRange(0, 3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(OneMembersFlood)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
