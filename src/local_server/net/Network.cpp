@@ -517,6 +517,9 @@ void Network::Run(Host& host) {
         // for, however many there are. After a pass longer than the interval, waiting until its end would serve
         // nothing at all.
         io.poll();
+        if (io.stopped()) {
+            return;
+        }
         bool isIdle = false;
         if (!m_loop->Waiting.empty()) {
             m_loop->Serve();
