@@ -46,7 +46,7 @@ struct Server {
     const NetworkSettings Settings;
 };
 
-/// Strangers shake hands one after another, a few milliseconds apart, until told to stop, and keep the longest wait.
+/// Strangers shake hands one after another, a few milliseconds apart, until told to stop: how long they waited.
 class Probe {
 public:
     explicit Probe(const NetworkSettings& settings)
@@ -54,20 +54,23 @@ public:
               while (!m_isDone) {
                   const auto start = Clock::now();
                   FrameSocket::Connect(settings);
-                  m_longestMs = std::max(m_longestMs.load(), MsSince(start));
+                  m_waitsMs.push_back(MsSince(start));
                   std::this_thread::sleep_for(kProbeInterval);
               }
           }) {}
 
-    double Stop() {
+    void Stop(benchmark::State& state) {
         m_isDone = true;
         m_thread.join();
-        return m_longestMs;
+        std::ranges::sort(m_waitsMs);
+        state.counters["handshake ms"] = m_waitsMs.back();
+        state.counters["median ms"] = m_waitsMs[m_waitsMs.size() / 2];
+        state.counters["handshakes"] = static_cast<double>(m_waitsMs.size());
     }
 
 private:
     std::atomic<bool> m_isDone = false;
-    std::atomic<double> m_longestMs = 0;
+    std::vector<double> m_waitsMs;
     std::thread m_thread;
 };
 
@@ -157,14 +160,13 @@ void BusyCorporations(benchmark::State& state) {
         });
         readAll(2 * kPostsAtOnce + kPacedLines);
         sender.join();
-        const double longestHandshakeMs = probe.Stop();
+        probe.Stop(state);
 
         int refused = 0;
         for (const Tally& tally : tallies) {
             refused += tally.Refused;
         }
         const double burstLines = kPostsAtOnce * online;
-        state.counters["handshake ms"] = longestHandshakeMs;
         state.counters["line wall ms"] = burstMs / burstLines;
         state.counters["line CPU ms"] = 1000 * burstCpuSeconds / burstLines;
         state.counters["refused"] = refused;
@@ -232,7 +234,7 @@ void OneMembersFlood(benchmark::State& state) {
         }
         const double floodMs = MsSince(start);
         sender.join();
-        state.counters["handshake ms"] = probe.Stop();
+        probe.Stop(state);
         state.counters["request wall ms"] = floodMs / kFlood;
         state.counters["request CPU ms"] = 1000 * (server.Process.CpuSeconds() - cpuBefore) / kFlood;
         server.Process.Finish(SIGTERM);
