@@ -44,6 +44,8 @@ constexpr std::chrono::milliseconds kLongestPass{8};
 /// A connection is read no further while this much of what it sent waits to be served. Much more than a client sends
 /// at once, so that what arrives is timed when it comes.
 constexpr size_t kMostWaitingRequestBytes = size_t{8} << 10;
+/// Taking each frame out of the buffer moves what follows it, so the buffer is filled a little at a time.
+constexpr size_t kMostReadAtOnce = size_t{8} << 10;
 /// A peer that lets this much of our output wait, in flight or not, has stopped reading. A client reads all the time,
 /// and the most that it asks for at once is all the tables, 29 KB, or a replay: a few kilobytes and the commands of a
 /// match. The sockets of the system hold that much for it before anything waits here at all.
@@ -152,7 +154,7 @@ public:
     }
 
     void Read() {
-        const auto space = m_incoming.FreeSpace();
+        const auto space = m_incoming.FreeSpace().first(std::min(m_incoming.FreeSpace().size(), kMostReadAtOnce));
         m_socket.async_read_some(asio::buffer(space.data(), space.size()),
                                  [self = shared_from_this()](std::error_code error, size_t count) {
                                      if (error || count == 0) {
