@@ -20,8 +20,9 @@ enum class ConnectionId : int64_t {};
 /// happens on the thread that runs the loop.
 ///
 /// Requests wait at their connection until a pass of the loop serves them: each connection in turn, one request at a
-/// time, until the pass has worked for a few milliseconds. So however much one peer sends, everyone else is served
-/// within a pass, and the loop's own sockets between passes. A handshake needs no pass.
+/// time, until the pass has worked for a few milliseconds. So a peer's backlog costs anyone else no more than one of
+/// its requests in each turn. Between passes the loop reads, accepts and writes whatever is ready, and answers a
+/// handshake as soon as it is read, so a stranger waits for one pass at most.
 ///
 /// It holds no more connections than the limit of open files allows, and a stranger only for a few seconds. Strangers
 /// hold at most half of those connections, and accounts that have said nothing since they were made at most a quarter,
