@@ -29,6 +29,8 @@ constexpr int kFlood = 3'000;
 constexpr int64_t kGoneEntry = 1'000'000'000;
 /// Between one stranger's handshake and the next.
 constexpr std::chrono::milliseconds kProbeInterval{5};
+/// Long enough for the server to hear that every member has gone.
+constexpr std::chrono::seconds kAfterLeaving{2};
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -59,13 +61,16 @@ public:
               }
           }) {}
 
-    void Stop(benchmark::State& state) {
+    /// The longest wait, by the name given, and beside it the median and the count, unless it is only to be compared.
+    void Stop(benchmark::State& state, const std::string& name = "handshake ms", bool isAlone = true) {
         m_isDone = true;
         m_thread.join();
         std::ranges::sort(m_waitsMs);
-        state.counters["handshake ms"] = m_waitsMs.back();
-        state.counters["median ms"] = m_waitsMs[m_waitsMs.size() / 2];
-        state.counters["handshakes"] = static_cast<double>(m_waitsMs.size());
+        state.counters[name] = m_waitsMs.back();
+        if (isAlone) {
+            state.counters["median ms"] = m_waitsMs[m_waitsMs.size() / 2];
+            state.counters["handshakes"] = static_cast<double>(m_waitsMs.size());
+        }
     }
 
 private:
@@ -102,7 +107,7 @@ struct Tally {
 /// Members of corporations, all online and none in a match, each post their 8 lines at once: what the server spends on
 /// a line, in processor time and until the last of them is answered. Once their allowance is whole again they do the
 /// same, and then post one a second: the lines refused count. Meanwhile strangers shake hands, and the longest of their
-/// waits counts.
+/// waits counts, and again while all the members leave at once.
 void BusyCorporations(benchmark::State& state) {
     const auto online = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -171,7 +176,12 @@ void BusyCorporations(benchmark::State& state) {
         state.counters["line CPU ms"] = 1000 * burstCpuSeconds / burstLines;
         state.counters["refused"] = refused;
         state.counters["of paced lines"] = (kPostsAtOnce + kPacedLines) * online;
+
+        // Then all of them leave at once.
+        Probe leaving(server.Settings);
         sockets.clear();
+        std::this_thread::sleep_for(kAfterLeaving);
+        leaving.Stop(state, "handshake behind leaving ms", false);
         server.Process.Finish(SIGTERM);
     }
 }

@@ -93,7 +93,8 @@ struct Network::Loop {
 
     void Start(Host& host);
     void Accept();
-    /// Serves the connections that have requests waiting, in turn, for one pass.
+    bool HasWork() const { return !Waiting.empty() || !Closed.empty(); }
+    /// Tells the host of the connections closed, and serves those that have requests waiting, in turn, for one pass.
     void Serve();
     /// Reads, accepts and writes whatever is ready, and then serves, until nothing waits.
     void ServeAll();
@@ -115,6 +116,9 @@ struct Network::Loop {
     std::set<ConnectionId> NewAccounts;
     /// Those that have requests waiting, in the order in which they are served.
     std::deque<std::shared_ptr<Connection>> Waiting;
+    /// Those closed since, whose host has yet to hear of it. A pass tells it first, so that many leaving at once
+    /// wait for the disk together.
+    std::deque<ConnectionId> Closed;
     int64_t ConnectionsAccepted = 0;
     const int64_t MostConnections = ConnectionsThatFilesAllow();
     /// The rest is kept for logins, so that however many strangers come, a player still gets in.
@@ -191,7 +195,7 @@ public:
         if (std::exchange(m_isClosed, true)) {
             return;
         }
-        asio::post(m_loop.Io, [&loop = m_loop, id = m_id] { loop.Owner->OnClosed(id); });
+        m_loop.Closed.push_back(m_id);
         if (!isAtOnce) {
             m_deadline = m_loop.Now + kTimeToHangUp;
         }
@@ -415,7 +419,10 @@ void Network::Loop::Accept() {
 void Network::Loop::Serve() {
     const auto end = WorkClock() + kLongestPass;
     Owner->BeginPass();
-    while (!Waiting.empty() && WorkClock() < end) {
+    for (; !Closed.empty() && WorkClock() < end; Closed.pop_front()) {
+        Owner->OnClosed(Closed.front());
+    }
+    while (Closed.empty() && !Waiting.empty() && WorkClock() < end) {
         const std::shared_ptr<Connection> connection = std::move(Waiting.front());
         Waiting.pop_front();
         connection->ServeOne();
@@ -429,7 +436,7 @@ void Network::Loop::Serve() {
 }
 
 void Network::Loop::ServeAll() {
-    for (Io.poll(); !Waiting.empty() && !Io.stopped(); Io.poll()) {
+    for (Io.poll(); HasWork() && !Io.stopped(); Io.poll()) {
         Serve();
     }
 }
@@ -523,15 +530,15 @@ void Network::Run(Host& host) {
             return;
         }
         bool isIdle = false;
-        if (!m_loop->Waiting.empty()) {
+        if (m_loop->HasWork()) {
             m_loop->Serve();
         } else {
             const auto wait = [&] {
                 return std::max(last + kLoopInterval - m_clock(), std::chrono::steady_clock::duration::zero());
             };
-            while (m_loop->Waiting.empty() && io.run_one_for(wait()) > 0) {
+            while (!m_loop->HasWork() && io.run_one_for(wait()) > 0) {
             }
-            isIdle = m_loop->Waiting.empty();
+            isIdle = !m_loop->HasWork();
         }
         if (io.stopped()) {
             return;

@@ -37,12 +37,13 @@ public:
     public:
         virtual ~Host() = default;
 
-        /// The requests of a pass come between these two, in the order of each connection.
+        /// A pass tells of the connections closed since the last, and then brings requests, in the order of each
+        /// connection, between these two.
         virtual void BeginPass() = 0;
+        virtual void OnClosed(ConnectionId connection) = 0;
         /// When the request came in, which may be a while before the pass that serves it.
         virtual void OnRequest(ConnectionId connection, const LogicMessage& request, LogicTime::DateTime arrival) = 0;
         virtual void EndPass() = 0;
-        virtual void OnClosed(ConnectionId connection) = 0;
         virtual void Advance(std::chrono::milliseconds elapsed) = 0;
         /// The last chance to send something short.
         virtual void OnStopping() = 0;
