@@ -56,6 +56,9 @@ public:
     virtual void OnStartup() {}
     virtual void OnSimpleInfoReceived(int32_t /*simpleInfoType*/, const std::string& /*param*/, bool /*error*/,
                                       const std::string& /*tid*/) {}
+    /// Follows the notice of a refusal that names the type of its request. What waits for that request's answer stops
+    /// here, since a server need not send more than its notice.
+    virtual void OnRequestRefused(int32_t /*requestType*/) {}
     virtual void OnLocalPlayerRefreshed(bool /*oldPlayerExisted*/, int32_t /*dirtyFields*/) {}
     /// The client's own check refused a command before it was sent.
     virtual void OnCommandFailed(const std::string& /*TID*/, const std::string& /*stringParams*/) {}

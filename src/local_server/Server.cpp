@@ -163,7 +163,7 @@ void Server::HandlePlayer(int64_t playerId, const LogicMessage& request) {
     } catch (const Refusal& refusal) {
         Transact([&] {
             promiseAnswer();
-            m_services.sessions.Refuse(playerId, refusal);
+            m_services.sessions.Refuse(playerId, refusal, request.MessageType());
         });
     }
 }

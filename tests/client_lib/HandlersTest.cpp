@@ -5,6 +5,7 @@
 
 #include "Logic/math/LogicTime.h"
 #include "Logic/messages/AllianceMessages.h"
+#include "Logic/messages/EquipmentMessages.h"
 #include "Logic/messages/LogicMessageGenerator.h"
 #include "Logic/messages/MatchMessages.h"
 #include "Logic/messages/PlayerMessages.h"
@@ -25,6 +26,7 @@ protected:
     void OnSimpleInfoReceived(int32_t type, const std::string& param, bool error, const std::string& tid) override {
         Events.push_back(fmt::format("{} {}: {}({})", error ? "error" : "info", type, tid, param));
     }
+    void OnRequestRefused(int32_t requestType) override { Events.push_back(fmt::format("refused {}", requestType)); }
     void SetCorpLeaderboardSeasonEndTs(int32_t end) override { Events.push_back(fmt::format("season {}", end)); }
     void SetRankedLevelDataIdx(int32_t row) override { Events.push_back(fmt::format("ranked {}", row)); }
 };
@@ -58,9 +60,11 @@ TEST_F(Handlers, FieldsThatChangePlacesOnTheWayToTheHostKeepTheirMeaning) {
     Server.Send(ping);
     Server.Send(members);
     Server.Send(notice);
+    notice.RefusedRequest = LogicMessageUpgradeTurret::kType;
+    Server.Send(notice);
     Deliver();
-    EXPECT_THAT(Events,
-                ElementsAre("ping 1 by 2 at 3 in 4", "5 of 6 online, score 7, position -1", "error 2: key(name)"));
+    EXPECT_THAT(Events, ElementsAre("ping 1 by 2 at 3 in 4", "5 of 6 online, score 7, position -1",
+                                    "error 2: key(name)", "error 2: key(name)", "refused 10114"));
 }
 
 TEST_F(Handlers, OnlyTheFirstFullUpdateAnnouncesALevelAndEachSetsTheClock) {

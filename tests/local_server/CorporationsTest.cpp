@@ -111,10 +111,42 @@ TEST_F(ServerCorporations, AreFoundAndJoinedOnTheirOwnTerms) {
     EXPECT_THAT(Details(Bo, nova).m_lstMembers, testing::IsEmpty());
 }
 
+// Each no is told to the applicant, and after a decline the officers are not asked again the same day.
+TEST_F(ServerCorporations, AnApplicantHearsTheNoAndWaitsADayAfterADecline) {
+    const int64_t nova = Found(Ada, "Nova", AllianceJoinType::ApplyToJoin);
+    const auto answer = [&](int64_t requestId, bool yes) {
+        Ask<LogicMessageRespondToAllianceJoinRequest>(Ada, requestId, yes);
+        Entries(Ada);
+        return Bo.Take<LogicMessageSimpleInfo>().value_or(LogicMessageSimpleInfo());
+    };
+    EXPECT_EQ(TryToJoin(Bo, nova), SimpleInfoType::AllianceJoinRequestSent);
+    const LogicMessageSimpleInfo declined = answer(LastEntry(Ada).ID, false);
+    EXPECT_EQ(declined.TID, "TID_SERVER_JOIN_DECLINED");
+    EXPECT_EQ(declined.Param, "Nova");
+    EXPECT_FALSE(declined.IsError);
+
+    Server.Advance(std::chrono::hours(23));
+    EXPECT_EQ(Ask<LogicMessageJoinAlliance>(Bo, nova), "TID_SERVER_JOIN_DECLINED_WAIT");
+    EXPECT_THAT(Entries(Ada), testing::IsEmpty()) << "The officers were asked again";
+    Server.Advance(std::chrono::hours(1));
+    EXPECT_EQ(TryToJoin(Bo, nova), SimpleInfoType::AllianceJoinRequestSent);
+    const int64_t again = LastEntry(Ada).ID;
+
+    // A yes that finds no room is a no as well.
+    for (int i = 1; i < Tables().Globals.MaxAllianceMembers; ++i) {
+        ProtocolPlayer member = Join("Member " + std::to_string(i), Progress::Veteran);
+        Ask<LogicMessageSendAllianceInvite>(Ada, member.Id());
+        TryToJoin(member, nova);
+    }
+    EXPECT_EQ(answer(again, true).SimpleInfoType, SimpleInfoType::CannotJoinAlliance_Full);
+}
+
 TEST_F(ServerCorporations, RolesDecideWhoMayDoWhat) {
     const int64_t nova = Found(Ada, "Nova", AllianceJoinType::InviteOnly);
     EXPECT_EQ(TryToJoin(Bo, nova), SimpleInfoType::CannotJoinAlliance_AllianceIsInviteOnly);
     EXPECT_EQ(Ask<LogicMessageSendAllianceInvite>(Ada, Bo.Id()), kDone);
+    EXPECT_THAT(Details(Bo, nova).Server_PendingInvites, ElementsAre(Bo.Id())) << "His own invitation";
+    EXPECT_THAT(Details(Cy, nova).Server_PendingInvites, testing::IsEmpty()) << "Nobody else's";
     EXPECT_EQ(TryToJoin(Bo, nova), SimpleInfoType::AllianceJoined);
 
     LogicMessageEditAlliance edit;
@@ -210,6 +242,48 @@ TEST_F(ServerCorporations, TheStreamIsBoundedAndComesBackAtLogin) {
     EXPECT_EQ(backlog.back().entryLine, line);
     EXPECT_THAT(backlog.back().Reactions, ElementsAre(testing::Pair(Bo.Id(), 2)));
     EXPECT_EQ(later.Player().LastAllianceStreamEntrySeen, id);
+}
+
+// Each coming and going is an entry that no allowance counts, so an outsider who joins and leaves again and again
+// must not push the members' lines out of the stream: his latest coming or going is all that it keeps of him.
+TEST_F(ServerCorporations, AnOutsiderWhoComesAndGoesPushesNoLineOut) {
+    const int64_t nova = Found(Ada, "Nova", AllianceJoinType::OpenToAll);
+    TryToJoin(Bo, nova);
+    // The two who joined, and room for two more entries.
+    const int32_t lines = Tables().Globals.MaxChatMessages - 4;
+    for (int32_t i = 0; i < lines; ++i) {
+        if (i % kPostsAtOnce == 0) {
+            Server.Advance(std::chrono::seconds(kPostsAtOnce));
+        }
+        Ada.Send(RequestOf<LogicMessageSendAllianceChatLine>("Line " + std::to_string(i)));
+    }
+    Ada.Sync();
+
+    constexpr int kVisits = 60;
+    std::vector<uint8_t> visits;
+    for (int i = 0; i < kVisits; ++i) {
+        for (const auto& frame :
+             {Cy.Frame(RequestOf<LogicMessageJoinAlliance>(nova)), Cy.Frame(LogicMessageLeaveAlliance())}) {
+            visits.insert(visits.end(), frame.begin(), frame.end());
+        }
+    }
+    Cy.SendBytes(visits);
+    Cy.Sync();
+    int joined = 0;
+    while (const auto info = Cy.Take<LogicMessageSimpleInfo>()) {
+        joined += info->SimpleInfoType == SimpleInfoType::AllianceJoined ? 1 : 0;
+    }
+    EXPECT_EQ(joined, kVisits) << "Every visit is made all the same";
+
+    ProtocolPlayer later(Server, BoAccount);
+    const auto backlog = Entries(later);
+    EXPECT_EQ(std::ranges::count(backlog, StreamEntryType::ChatLine, &LogicStreamEntry::EntryType), lines);
+    const auto isCy = [&](const LogicStreamEntry& entry) { return entry.sender && entry.sender->PlayerID == Cy.Id(); };
+    ASSERT_EQ(std::ranges::count_if(backlog, isCy), 1);
+    EXPECT_EQ(backlog.back().EntryType, StreamEntryType::AllianceLeft);
+    EXPECT_TRUE(isCy(backlog.back()));
+    EXPECT_EQ(std::ranges::count(backlog, StreamEntryType::AllianceJoin, &LogicStreamEntry::EntryType), 2)
+        << "The members' own comings stay";
 }
 
 TEST_F(ServerCorporations, AMemberWhoPostsTooMuchAtOnceIsToldToWait) {
@@ -383,3 +457,37 @@ TEST_F(ServerCorporations, TeammatesEndUpInOneTeam) {
 }
 
 } // namespace
+
+// Whether the one who joined his call cancels or drops while the match gathers, the caller is told who has gone.
+TEST_F(ServerCorporations, ACallerIsToldWhenHisTeammateGoesBeforeTheBattle) {
+    const int64_t nova = Found(Ada, "Nova", AllianceJoinType::OpenToAll);
+    auto teammate = std::make_unique<ProtocolPlayer>(Server, Server.AddAccount("Dee", Progress::Veteran));
+    TryToJoin(Bo, nova);
+    TryToJoin(*teammate, nova);
+    const auto answerTheCall = [&](ProtocolPlayer& player) {
+        Ask(Ada, LogicMessageAskForAllianceTeammate());
+        const LogicStreamEntry call = LastEntry(player);
+        EXPECT_EQ(Ask<LogicMessageJoinTeammateToCombat>(player, call.ID, static_cast<int32_t>(call.LongParam)), kDone);
+        Ada.Sync();
+        Ada.Inbox.clear();
+    };
+    const auto told = [&] {
+        while (Ada.Expect<LogicMessageMatchmakingStatusUpdate>().IsInMatchmaking) {
+        }
+        // Sent with the status.
+        const auto info = Ada.Take<LogicMessageSimpleInfo>().value_or(LogicMessageSimpleInfo());
+        EXPECT_EQ(info.TID, "TID_SERVER_TEAMMATE_LEFT");
+        return info.Param;
+    };
+
+    answerTheCall(Bo);
+    Server.Advance(1s);
+    Ask(Bo, LogicMessageCancelMatchmaking());
+    EXPECT_EQ(told(), "Bo");
+
+    answerTheCall(*teammate);
+    Server.Advance(2s);
+    teammate.reset();
+    EXPECT_EQ(told(), "Dee");
+    EXPECT_FALSE(Bo.Take<LogicMessageSimpleInfo>()) << "Only the one who was left behind is told";
+}

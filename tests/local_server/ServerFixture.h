@@ -35,6 +35,7 @@ protected:
             const auto* info = dynamic_cast<const LogicMessageSimpleInfo*>(answer.get());
             if (info && info->IsError && info->SimpleInfoType == SimpleInfoType::CustomTID) {
                 EXPECT_NE(Tables().GetLocString(info->TID), "") << info->TID;
+                EXPECT_EQ(info->RefusedRequest, request.MessageType()) << info->TID;
                 return info->TID;
             }
         }

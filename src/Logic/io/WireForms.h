@@ -164,6 +164,23 @@ private:
     std::optional<T>& m_part;
 };
 
+/// A last int32 that an older peer neither writes nor reads. It is written unless it is 0, and read as 0 when the bytes
+/// end before it.
+class IfSent {
+public:
+    explicit IfSent(int32_t& value) : m_value(value) {}
+
+    void Package(BinaryWriter& writer) const {
+        if (m_value != 0) {
+            writer.WriteInt32(m_value);
+        }
+    }
+    void Unpackage(BinaryReader& reader) { m_value = reader.BytesLeft() >= sizeof(int32_t) ? reader.ReadInt32() : 0; }
+
+private:
+    int32_t& m_value;
+};
+
 /// The flag before optional parts that have a form of their own. True when they are all there, and follow.
 template <class... Parts>
 bool Presence(BinaryWriter& writer, const std::optional<Parts>&... parts) {

@@ -91,6 +91,9 @@ public:
     std::string Param;
     std::string TID;
     bool IsError = false;
+    /// The type of the request that a refusal answers, or 0 when it names none. Sent after the other fields, and only
+    /// when there is one, so that a peer that does not know it reads the rest as before.
+    int32_t RefusedRequest = 0;
 
-    void Fields(auto& stream) { stream(SimpleInfoType, Param, TID, IsError); }
+    void Fields(auto& stream) { stream(SimpleInfoType, Param, TID, IsError, wire::IfSent{RefusedRequest}); }
 };

@@ -64,7 +64,7 @@ bool ClientTutorialManager::IsCombatUnlocked() {
 }
 
 void ClientTutorialManager::ShowPlayerNameDialogIfNeeded(const LogicHumanPlayer& player) {
-    if (player.NameSet || !IsCombatUnlocked() || ChangeNameAndPortraitDialog::Instance) {
+    if (player.NameSet || s_nameIsOnItsWay || !IsCombatUnlocked() || ChangeNameAndPortraitDialog::Instance) {
         return;
     }
     const auto editor = engine::Instantiate<ChangeNameAndPortraitDialog>(UIAssets::ForceSetNameDialog);
@@ -75,11 +75,10 @@ bool ClientTutorialManager::OnCampaignButtonClicked() {
     if (IsCombatUnlocked()) {
         return true;
     }
-    const LogicHumanPlayer& player = LocalPlayer();
-    if (player.TechManager->CanCollectReward()) {
-        SendToResearch(Loc("TID_COMBAT_FAIL_MUST_COLLECT_RP_REWARD"));
+    if (!HasRoomForResearchPoints()) {
         return false;
     }
+    const LogicHumanPlayer& player = LocalPlayer();
     if (const LogicModuleData* spare = FindModuleToInstall(player)) {
         SendToResearch(Loc("TID_COMBAT_FAIL_MUST_INSTALL_MOD", Loc(spare->TID)));
         HomeUI::Instance->ResearchPage->ScrollToDiscoveredModules();
@@ -89,6 +88,14 @@ bool ClientTutorialManager::OnCampaignButtonClicked() {
     if (const LogicModuleData* upgradable = FindModuleToUpgrade(player)) {
         SendToResearch(Loc("TID_COMBAT_FAIL_MUST_UPGRADE_MODULE"));
         PointAtModule(*upgradable);
+        return false;
+    }
+    return true;
+}
+
+bool ClientTutorialManager::HasRoomForResearchPoints() {
+    if (LocalPlayer().TechManager->CanCollectReward()) {
+        SendToResearch(Loc("TID_COMBAT_FAIL_MUST_COLLECT_RP_REWARD"));
         return false;
     }
     return true;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Logic/messages/EquipmentMessages.h"
+#include "Logic/messages/MatchMessages.h"
+#include "Logic/messages/PlayerMessages.h"
 #include "Logic/player/LogicHumanPlayer.h"
 #include "client/battle/camera/GameCamera.h"
 #include "client/home/ClientTutorialManager.h"
@@ -11,6 +14,7 @@
 #include "client/home/combat/PageCombat.h"
 #include "client/home/combat/pickers/PickBattleshipDialog.h"
 #include "client/home/combat/pickers/PickInstallModuleDialog.h"
+#include "client/home/corporation/AllianceInfoDialog.h"
 #include "client/home/corporation/PageCorporations.h"
 #include "client/home/events/PageEvents.h"
 #include "client/home/header/HomeUIHeader.h"
@@ -146,6 +150,9 @@ void HomeUI::Update() {
 }
 
 void HomeUI::OnPageClicked(int pageIdx) {
+    if (pageIdx == kCorporationsPage && m_selectedIdx != pageIdx) {
+        CorpsPage->OnPageSelected();
+    }
     m_selectedIdx = pageIdx;
     Footer->SetSelectedTab(pageIdx);
     target_x = -PageWidth * static_cast<float>(pageIdx);
@@ -190,6 +197,13 @@ bool HomeUI::IsCombatPageCentred() const {
 }
 
 void HomeUI::OnLocalPlayerRefreshed(PlayerSaveFields dirtyFlags) {
+    // Updates that answer other requests can come first, and leave these waiting.
+    if (HasAny(dirtyFlags, PlayerSaveFields::Misc_Infrequent)) {
+        ClientTutorialManager::OnPlayerNameAnswered();
+    }
+    if (HasAny(dirtyFlags, PlayerSaveFields::TurretManager)) {
+        TurretInfoDialog::OnTurretsUpdated();
+    }
     if (HasAny(dirtyFlags, PlayerSaveFields::TechManager)) {
         ShowModuleGains();
         RememberModuleAmounts();
@@ -227,20 +241,30 @@ void HomeUI::RefreshOpenDialogs() {
     if (PickBattleshipDialog::Instance) {
         PickBattleshipDialog::Instance->OnLocalPlayerRefreshed();
     }
+    if (AllianceInfoDialog::Instance) {
+        AllianceInfoDialog::Instance->OnLocalPlayerRefreshed();
+    }
 }
 
-void HomeUI::OnRequestRefused() {
-    CombatPage->OnRequestRefused();
-    if (TurretInfoDialog::Instance) {
-        TurretInfoDialog::Instance->OnRequestRefused();
-    }
-    // The name the player chose was turned down, and the one that must be chosen has not been yet.
-    ClientTutorialManager::ShowPlayerNameDialogIfNeeded(LocalPlayer());
-    // Waits for the level, which will not come.
-    if (ZoneProgressionScreen::Instance) {
-        for (const auto& node : ZoneProgressionScreen::Instance->GetAllInChildren<CombatCampaignNode>()) {
-            node->Button->SetLoadingAnimationVisible(false);
-        }
+void HomeUI::OnRequestRefused(int32_t requestType) {
+    switch (requestType) {
+        case LogicMessageUpgradeTurret::kType: TurretInfoDialog::OnFusionRefused(); break;
+        case LogicMessageSetSelectedGameMode::kType: CombatPage->OnGameModeRefused(); break;
+        case LogicMessagePickBattleship::kType: CombatPage->OnBattleshipRefused(); break;
+        case LogicMessageChangePlayerNameAndPortrait::kType:
+            // The name the player chose was turned down, and the one that must be chosen has not been yet.
+            ClientTutorialManager::OnPlayerNameAnswered();
+            ClientTutorialManager::ShowPlayerNameDialogIfNeeded(LocalPlayer());
+            break;
+        case LogicMessageStartCampaignMap::kType:
+            // Waits for the level, which will not come.
+            if (ZoneProgressionScreen::Instance) {
+                for (const auto& node : ZoneProgressionScreen::Instance->GetAllInChildren<CombatCampaignNode>()) {
+                    node->Button->SetLoadingAnimationVisible(false);
+                }
+            }
+            break;
+        default: break;
     }
 }
 

@@ -92,8 +92,9 @@ public:
 
     void OnLocalPlayerRefreshed(PlayerSaveFields dirtyFlags);
     void OnTurretUpgradeInfoReceived(const LogicMessageTurretUpgradeInfo& message);
-    /// A server need not follow a refusal with an update, so what waits for one gives up then.
-    void OnRequestRefused();
+    /// A server need not follow a refusal with an update, so what waits for the answer to a request of that type gives
+    /// up then. What waits for another request goes on waiting.
+    void OnRequestRefused(int32_t requestType);
     void OnScreenResolutionChanged();
     void OnScreenOrientationChanged();
     void OnSafeZoneAdjusted();

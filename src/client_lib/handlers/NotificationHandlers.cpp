@@ -15,6 +15,9 @@ namespace {
 class LogicMessageSimpleInfoHandler : public HandlerOf<LogicMessageSimpleInfo> {
     void Handle(const Msg& msg) override {
         Host().OnSimpleInfoReceived(static_cast<int32_t>(msg.SimpleInfoType), msg.Param, msg.IsError, msg.TID);
+        if (msg.IsError && msg.RefusedRequest != 0) {
+            Host().OnRequestRefused(msg.RefusedRequest);
+        }
     }
 };
 

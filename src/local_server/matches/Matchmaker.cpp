@@ -89,6 +89,11 @@ bool Matchmaker::Withdraw(int64_t playerId) {
         if (party != lobby.Parties.end()) {
             for (const int64_t member : *party) {
                 m_services.sessions.Send(member, LogicMessageMatchmakingStatusUpdate());
+                // Otherwise a teammate is sent home without a word.
+                if (member != playerId) {
+                    m_services.sessions.Tell(member, "TID_SERVER_TEAMMATE_LEFT",
+                                             m_services.players.Get(playerId).Record.Name);
+                }
             }
             lobby.Parties.erase(party);
             SendStatus(lobby);
@@ -172,7 +177,7 @@ void Matchmaker::StartCombat(Player& player, const LogicMessageStartMPCombat&) {
     if (!player.HasUnlockedCombat()) {
         // The battle button waits for a status.
         m_services.sessions.Send(player.Id, LogicMessageMatchmakingStatusUpdate());
-        m_services.sessions.Refuse(player.Id, Refusal());
+        m_services.sessions.Refuse(player.Id, Refusal(), LogicMessageStartMPCombat::kType);
     } else if (IsAvailable(player)) {
         Enqueue({player.Id}, SelectedLevel(player), WantsRanked(player));
     }

@@ -88,8 +88,10 @@ void Sessions::Tell(int64_t playerId, const std::string& tid, const std::string&
     Send(playerId, TextNotice(tid, param, false));
 }
 
-void Sessions::Refuse(int64_t playerId, const Refusal& refusal) {
-    Send(playerId, TextNotice(refusal.TID, refusal.Param, true));
+void Sessions::Refuse(int64_t playerId, const Refusal& refusal, int32_t requestType) {
+    LogicMessageSimpleInfo notice = TextNotice(refusal.TID, refusal.Param, true);
+    notice.RefusedRequest = requestType;
+    Send(playerId, notice);
 }
 
 void Sessions::Inform(int64_t playerId, SimpleInfoType type, const std::string& param) {

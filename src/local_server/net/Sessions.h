@@ -45,7 +45,8 @@ public:
     void Replace(int64_t playerId);
     /// Shows the text of that key, with the parameter for its "{0}".
     void Tell(int64_t playerId, const std::string& tid, const std::string& param = {});
-    void Refuse(int64_t playerId, const Refusal& refusal);
+    /// Names the type of the request refused, so that the client stops waiting for that one alone.
+    void Refuse(int64_t playerId, const Refusal& refusal, int32_t requestType);
     void Inform(int64_t playerId, SimpleInfoType type, const std::string& param = {});
 
     void Flush();

@@ -107,9 +107,9 @@ Corporation::Member* Corporation::FindMember(int64_t playerId) const {
     return found != Record->Members.end() ? found->get() : nullptr;
 }
 
-std::vector<uint8_t> Corporation::Describe() const {
+std::vector<uint8_t> Corporation::Describe(int64_t readerId) const {
     LogicAllianceSaveDataT record(*Record);
-    record.ServerPendingInvites.clear();
+    std::erase_if(record.ServerPendingInvites, [readerId](int64_t invited) { return invited != readerId; });
     record.Header->NumMembers = static_cast<uint8_t>(record.Members.size());
     record.Header->LeaderboardScore = Score();
     const int32_t tolerance = LogicAlliance::InactivityInSeconds.at(record.InactivityTolerance);

@@ -38,8 +38,8 @@ public:
     std::vector<int64_t> MemberIds() const;
     /// Null for an outsider.
     Member* FindMember(int64_t playerId) const;
-    /// The record that clients read, with the members worst first.
-    std::vector<uint8_t> Describe() const;
+    /// The record that clients read, with the members worst first. Of the invitations it keeps the reader's alone.
+    std::vector<uint8_t> Describe(int64_t readerId) const;
 
     void Add(Player& player, AllianceMemberRole role);
     void Remove(Player& player);

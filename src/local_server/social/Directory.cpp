@@ -88,7 +88,7 @@ void Directory::SendCorporation(int64_t playerId, const LogicMessageAskForAllian
     LogicMessageAllianceInfo answer;
     answer.AllianceId = request.AllianceId;
     if (const auto corporation = Corporation::Find(m_services, request.AllianceId)) {
-        answer.AllianceData = corporation->Describe();
+        answer.AllianceData = corporation->Describe(playerId);
     } else {
         // Old cards still name a corporation that has dissolved. It reads as a closed one without members.
         LogicAllianceSaveDataT dissolved;

@@ -20,6 +20,10 @@ namespace {
 using Role = AllianceMemberRole;
 
 constexpr const char* kRoleTooLow = "TID_SERVER_ROLE_TOO_LOW";
+constexpr int32_t kHour = 3600;
+/// How long after asking a player whose request was declined must wait to ask that corporation again, so that its
+/// officers are not asked over and over.
+constexpr int32_t kAskAgainAfterDecline = 24 * kHour;
 
 /// What a leader can set, from either of the two requests.
 struct Terms {
@@ -172,20 +176,24 @@ void Membership::Admit(Corporation& corporation, Player& player, Role role) {
         m_services.sessions.Inform(player.Id, SimpleInfoType::AllianceJoined, corporation.Name());
     }
     stream.SendBacklog(player.Id);
-    stream.Post(Stream::NewEntry(StreamEntryType::AllianceJoin, player));
+    PostComingOrGoing(corporation, player, StreamEntryType::AllianceJoin);
     corporation.BroadcastPresence();
 }
 
+/// One that is open is enough, and one that was declined stands for a while.
 void Membership::PostJoinRequest(const Corporation& corporation, const Player& player) {
     Stream stream(m_services, corporation);
-    const auto isTheirs = [&](const auto& entry) {
-        return IsOpenJoinRequest(entry) && entry.sender->Equals(player.Card());
-    };
-    if (std::ranges::none_of(stream.EntriesFrom(player, StreamEntryType::AllianceRequestJoin), isTheirs)) {
-        LogicStreamEntry entry = Stream::NewEntry(StreamEntryType::AllianceRequestJoin, player);
-        entry.IntParam = static_cast<int32_t>(JoinRequestState::Open);
-        stream.Post(std::move(entry));
+    const std::vector<LogicStreamEntry> requests = stream.EntriesFrom(player, StreamEntryType::AllianceRequestJoin);
+    if (std::ranges::any_of(requests, IsOpenJoinRequest)) {
+        return;
     }
+    if (!requests.empty() && requests.back().IntParam == static_cast<int32_t>(JoinRequestState::Rejected)) {
+        const int32_t wait = requests.back().Timestamp + kAskAgainAfterDecline - LogicTime::GetCurrentTimestamp();
+        RefuseUnless(wait <= 0, "TID_SERVER_JOIN_DECLINED_WAIT", std::to_string((wait + kHour - 1) / kHour));
+    }
+    LogicStreamEntry entry = Stream::NewEntry(StreamEntryType::AllianceRequestJoin, player);
+    entry.IntParam = static_cast<int32_t>(JoinRequestState::Open);
+    stream.Post(std::move(entry));
 }
 
 void Membership::CloseJoinRequests(const Player& player) {
@@ -215,8 +223,13 @@ void Membership::AnswerJoinRequest(Player& player, const LogicMessageRespondToAl
     entry.StringParam = player.Record.Name;
     stream.Update(entry);
 
-    if (state == JoinRequestState::Accepted) {
-        Player& applicant = m_services.players.Get(entry.sender->PlayerID);
+    const int64_t applicantId = entry.sender->PlayerID;
+    if (state == JoinRequestState::Rejected) {
+        m_services.sessions.Tell(applicantId, "TID_SERVER_JOIN_DECLINED", corporation.Name());
+    } else if (state == JoinRequestState::AllianceFull) {
+        m_services.sessions.Inform(applicantId, SimpleInfoType::CannotJoinAlliance_Full);
+    } else {
+        Player& applicant = m_services.players.Get(applicantId);
         if (applicant.Record.AllianceId != 0) {
             Quit(applicant);
         }
@@ -241,7 +254,19 @@ void Membership::Quit(Player& player) {
     if (wasLeader) {
         AppointSuccessor(corporation, player);
     }
-    Stream(m_services, corporation).Post(Stream::NewEntry(StreamEntryType::AllianceLeft, player));
+    PostComingOrGoing(corporation, player, StreamEntryType::AllianceLeft);
+}
+
+/// A player's latest coming or going takes the place of those before it, so that one who joins and leaves again and
+/// again holds one entry of the stream, and pushes none of its lines out.
+void Membership::PostComingOrGoing(const Corporation& corporation, const Player& player, StreamEntryType type) {
+    Stream stream(m_services, corporation);
+    for (const StreamEntryType earlier : {StreamEntryType::AllianceJoin, StreamEntryType::AllianceLeft}) {
+        for (const LogicStreamEntry& entry : stream.EntriesFrom(player, earlier)) {
+            stream.Delete(entry.ID);
+        }
+    }
+    stream.Post(Stream::NewEntry(type, player));
 }
 
 /// The client empties its chat when it sees itself in no corporation, so that update goes out at once.

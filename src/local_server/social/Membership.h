@@ -32,6 +32,7 @@ public:
 private:
     void Admit(Corporation& corporation, Player& player, AllianceMemberRole role);
     void PostJoinRequest(const Corporation& corporation, const Player& player);
+    void PostComingOrGoing(const Corporation& corporation, const Player& player, StreamEntryType type);
     void CloseJoinRequests(const Player& player);
     void Quit(Player& player);
     void Dismiss(Corporation& corporation, Player& player);

@@ -142,6 +142,21 @@ TEST(Payloads, DefaultsOnTheWire) {
     ExpectPayload(AdminMessageSetMaintenanceMode(), "01");
 }
 
+// A peer that knows only the fields before it neither sends the request's type nor misses it.
+TEST(Payloads, ARefusalNamesItsRequestAfterTheOtherFields) {
+    LogicMessageSimpleInfo notice;
+    notice.SimpleInfoType = SimpleInfoType::CustomTID;
+    notice.TID = "k";
+    notice.IsError = true;
+    const std::string plain = "02000000 00 016b 01";
+    ExpectPayload(notice, plain);
+    EXPECT_EQ(Decode<LogicMessageSimpleInfo>(Bytes(plain)).RefusedRequest, 0);
+
+    notice.RefusedRequest = LogicMessageUpgradeTurret::kType;
+    EXPECT_EQ(ToHex(Encode(notice)), ToHex(Bytes(plain + "82270000")));
+    EXPECT_EQ(Decode<LogicMessageSimpleInfo>(Bytes(plain + "82270000")).RefusedRequest, 10114);
+}
+
 TEST(Payloads, LoginRequestReadsOlderFormats) {
     LogicMessageRequestLogin login;
     login.Id = 0x0102;

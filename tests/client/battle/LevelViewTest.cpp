@@ -414,9 +414,14 @@ TEST(LevelCamera, FliesInAndThenObeysFingersScriptsAndClips) {
     EXPECT_FLOAT_EQ(camera.GetCamera().OrthographicSize, camera.MinOrthoSize);
     ExpectNear(camera.GetCamera().ScreenToWorld(fingers), underFingers);
 
+    // Beyond the map's bounds the camera is drawn back, smoothly.
+    const float bound = camera.LookAtBounds(camera.GetZoomFactor()).Max().x;
+    EXPECT_LT(bound, 50);
     camera.SetLookAtPoint({60, 0}, false);
     stage.Step();
-    EXPECT_THAT(camera.GetCameraPosition().x, testing::AllOf(testing::Gt(51), testing::Lt(60)));
+    EXPECT_THAT(camera.GetCameraPosition().x, testing::AllOf(testing::Gt(bound + 1), testing::Lt(60)));
+    stage.Run(1);
+    EXPECT_NEAR(camera.GetCameraPosition().x, bound, kTolerance);
 
     camera.QueueCameraInterpolation(LogicTime::TicksPerSecond / 2, {1000, 2000}, 0.5f);
     camera.QueueCameraInterpolation(LogicTime::TicksPerSecond, {INT32_MAX, INT32_MAX}, 0.5f);

@@ -9,6 +9,7 @@
 #include "client/home/HomeUI.h"
 #include "client/home/HomeUINavFooter.h"
 #include "client/home/corporation/AllianceInfoDialog.h"
+#include "client/home/corporation/AllianceItem.h"
 #include "client/home/corporation/AllianceMemberItem.h"
 #include "client/home/corporation/PageCorporations.h"
 #include "client/home/corporation/SearchAlliances.h"
@@ -33,6 +34,7 @@
 #include "client_lib/ClientApplication.h"
 #include "engine/Prelude.h"
 #include "support/client/TestClient.h"
+#include "support/network/Requests.h"
 
 namespace {
 
@@ -77,6 +79,10 @@ protected:
     /// Starts at home, with another player who leads "Void Runners".
     void StartBesideCorporation(AllianceJoinType joinType) {
         Client.StartAtHome();
+        FoundVoidRunners(joinType);
+    }
+
+    void FoundVoidRunners(AllianceJoinType joinType) {
         Other = Client.AddOtherPlayer("Korrin");
         LogicAllianceHeader header;
         header.m_allianceName = "Void Runners";
@@ -303,6 +309,142 @@ TEST_F(Corporation, ASearchNeedsATermOrARegionAndAMemberOfAnotherOneSeesNoJoin) 
     }
 }
 
+// The suggestions include corporations founded after the login, and their details say what joining takes.
+TEST_F(Corporation, SuggestionsFollowNewCorporationsAndSayWhatJoiningTakes) {
+    Client.StartAtHome();
+    OpenPage();
+    EXPECT_EQ(Client.CountOf<AllianceItem>(), 0u);
+    LeavePage();
+    FoundVoidRunners(AllianceJoinType::OpenToAll);
+    const auto founder = Client.AddOtherPlayer("Senna");
+    LogicAllianceHeader header;
+    header.m_allianceName = "Dust Eaters";
+    founder->Request(
+        LogicMessageCreateAlliance(header, "", AllianceJoinType::ApplyToJoin, 0, 0, InactivityToleranceType::Any));
+    const auto joinLabel = []() -> std::string {
+        return AllianceInfoDialog::Instance ? AllianceInfoDialog::Instance->JoinButton->Get<GameButton>()->Text->Value
+                                            : "no dialog";
+    };
+
+    for (const glm::ivec2 size : {TestClient::kPortrait, TestClient::kLandscape}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Client.Resize(size);
+        OpenPage();
+        for (const auto& [name, key] :
+             {std::pair{"Void Runners", "TID_CORP_JOIN"}, std::pair{"Dust Eaters", "TID_CORP_ASK_TO_JOIN"}}) {
+            TapText(name);
+            ASSERT_EQ(joinLabel(), Loc(key)) << name;
+            Client.CheckScreen(std::string("corp_details_") + key);
+            Client.TapAndSettle(AllianceInfoDialog::Instance->Frame->CloseButtonRoot);
+        }
+        LeavePage();
+    }
+
+    // The applicant hears the no, and is told to wait when he asks again.
+    OpenPage();
+    TapText("Dust Eaters");
+    Client.TapAndSettle("join");
+    founder->Sync();
+    LogicMessageRespondToAllianceJoinRequest answer;
+    while (const auto entries = founder->Take<LogicMessageAllianceChatEntries>()) {
+        answer.RequestID = entries->m_lstChatEntries.empty() ? 0 : entries->m_lstChatEntries.back().ID;
+    }
+    founder->Request(answer);
+    Client.Settle();
+    EXPECT_TRUE(Client.Shows(Loc("TID_SERVER_JOIN_DECLINED", "Dust Eaters")));
+    TapText("Dust Eaters");
+    Client.TapAndSettle("join");
+    EXPECT_TRUE(Client.Shows(Loc("TID_SERVER_JOIN_DECLINED_WAIT", 24)));
+
+    // One who is invited joins at once, and the button says so.
+    founder->Request(RequestOf<LogicMessageSendAllianceInvite>(LocalPlayer().Id()));
+    TapText("Dust Eaters");
+    EXPECT_EQ(joinLabel(), Loc("TID_CORP_JOIN"));
+}
+
+// A member who may not answer a request to join sees who asks, with no empty band where an officer has the buttons,
+// and has them once he is promoted.
+TEST_F(Corporation, AMemberWhoMayNotAnswerARequestSeesNoEmptyBand) {
+    StartBesideCorporation(AllianceJoinType::ApplyToJoin);
+    Other->Request(RequestOf<LogicMessageSendAllianceInvite>(LocalPlayer().Id()));
+    Join();
+    const auto applicant = Client.AddOtherPlayer("Senna");
+    applicant->Request(RequestOf<LogicMessageJoinAlliance>(LocalPlayer().AllianceId));
+    OpenPage();
+    const auto& request = Client.Find<StreamEntryRequestJoin>();
+    const auto cardHeight = [&] { return request.PopupRoot->WorldRect().height; };
+    const auto lineHeight = [&] { return request.SenderName->GetNode().WorldRect().height; };
+
+    std::vector<float> openHeights;
+    for (const glm::ivec2 size : {TestClient::kPortrait, TestClient::kLandscape}) {
+        Client.Resize(size);
+        Client.Settle();
+        EXPECT_FALSE(request.AcceptRejectButtonsArea->IsActive());
+        Client.CheckScreen("corp_join_request_member");
+        openHeights.push_back(cardHeight());
+    }
+    // Promoted, he may answer it himself.
+    Other->Request(RequestOf<LogicMessagePromoteOrDemoteAllianceMember>(LocalPlayer().Id(), true));
+    Client.Settle();
+    EXPECT_TRUE(request.AcceptRejectButtonsArea->IsActive());
+    Client.TapAndSettle("reject");
+    EXPECT_TRUE(Client.Shows(Loc("TID_CHAT_REQUEST_REJECT", TestClient::kPlayerName)));
+    for (const glm::ivec2 size : {TestClient::kLandscape, TestClient::kPortrait}) {
+        Client.Resize(size);
+        Client.Settle();
+        // The status takes a band of its own, and the open request took none.
+        EXPECT_GT(cardHeight(), openHeights.back() + lineHeight()) << size.x;
+        openHeights.pop_back();
+    }
+}
+
+// The details of the player's own corporation follow whoever comes, goes or changes role while they are open, the
+// player himself included.
+TEST_F(Corporation, OpenDetailsFollowTheMembersAndTheirRoles) {
+    StartAsMember();
+    const auto newcomer = Client.AddOtherPlayer("Senna");
+    const auto roleShown = [](const std::string& name) -> std::optional<const engine::Picture*> {
+        for (const auto& item :
+             AllianceInfoDialog::Instance->MembersListAreaContainer->GetAllInChildren<AllianceMemberItem>()) {
+            if (item->Name->Value == name) {
+                return item->RoleImage->Picture;
+            }
+        }
+        return std::nullopt;
+    };
+    const auto changeRole = [&](bool promote) {
+        Other->Request(RequestOf<LogicMessagePromoteOrDemoteAllianceMember>(LocalPlayer().Id(), promote));
+        Client.Settle();
+    };
+    using enum AllianceMemberRole;
+    OpenPage();
+    for (const glm::ivec2 size : {TestClient::kPortrait, TestClient::kLandscape}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Client.Resize(size);
+        Client.TapAndSettle("details");
+        const auto& dialog = *AllianceInfoDialog::Instance;
+        EXPECT_EQ(roleShown(TestClient::kPlayerName), AllianceMemberItem::GetAllianceRoleImage(Member));
+        changeRole(true);
+        EXPECT_EQ(roleShown(TestClient::kPlayerName), AllianceMemberItem::GetAllianceRoleImage(Elder));
+        EXPECT_FALSE(dialog.EditButton->IsActive());
+        changeRole(true);
+        EXPECT_EQ(roleShown(TestClient::kPlayerName), AllianceMemberItem::GetAllianceRoleImage(CoLeader));
+        EXPECT_TRUE(dialog.EditButton->IsActive()) << "A co-leader may edit";
+        EXPECT_EQ(dialog.FadeGroup->Alpha, 1) << "The body fades in once";
+
+        newcomer->Request(RequestOf<LogicMessageJoinAlliance>(LocalPlayer().AllianceId));
+        Client.Settle();
+        EXPECT_EQ(roleShown("Senna"), AllianceMemberItem::GetAllianceRoleImage(Member));
+        newcomer->Request(LogicMessageLeaveAlliance());
+        changeRole(false);
+        changeRole(false);
+        EXPECT_EQ(roleShown("Senna"), std::nullopt);
+        EXPECT_EQ(roleShown(TestClient::kPlayerName), AllianceMemberItem::GetAllianceRoleImage(Member));
+        EXPECT_FALSE(dialog.EditButton->IsActive());
+        Client.TapAndSettle(dialog.Frame->CloseButtonRoot);
+    }
+}
+
 TEST_F(Corporation, ABusyStreamKeepsItsLinesItsReadMarkAndTheTeammateRequest) {
     StartAsMember();
     Client.Request(LogicMessageAskForAllianceTeammate());
@@ -430,13 +572,15 @@ TEST_F(Corporation, MarkingTheStreamReadMovesNoLineUnderTheFinger) {
     Client.Run(CorporationChat::UpdateInterval + 1);
     EXPECT_FALSE(CorporationChat::Instance->HasUnreadMessages());
     EXPECT_NEAR(Client.PointOf(join).y, aimedAt.y, 1);
+
+    // Out of sight, the separator's room goes too.
+    LeavePage();
+    Client.Settle();
+    OpenPage();
+    EXPECT_NEAR(Client.PointOf(join).y, aimedAt.y, 1);
     for (const auto& item : list->Container->Children()) {
         EXPECT_TRUE(item->Get<StreamEntryBase>()) << "A line, and no empty room";
     }
-
-    LeavePage();
-    OpenPage();
-    EXPECT_NEAR(Client.PointOf(join).y, aimedAt.y, 1);
 
     Client.TapAt(aimedAt);
     Client.Settle();
@@ -444,7 +588,8 @@ TEST_F(Corporation, MarkingTheStreamReadMovesNoLineUnderTheFinger) {
 }
 
 // What came while the player was on another page is in view when he comes back, below the last line he read, and
-// once it counts as read the separator takes no room. A replay he shared himself meanwhile is nothing new to him.
+// once it counts as read and is out of sight the separator takes no room. A replay he shared himself meanwhile is
+// nothing new to him.
 TEST_F(Corporation, WhatCameMeanwhileIsInViewOnComingBack) {
     const auto list = OpenChatOf(20);
     const auto inView = [&list](const engine::Node& node) {
@@ -493,15 +638,17 @@ TEST_F(Corporation, WhatCameMeanwhileIsInViewOnComingBack) {
         EXPECT_TRUE(inView(readLine)) << "The last line read is out of sight";
         EXPECT_GT(readLine.WorldRect().y, separator->GetNode().WorldRect().y);
 
-        // Read at the bottom: nothing moves, and no band is left where the separator was.
+        // Read at the bottom: nothing moves, and no band is left where the separator was once it is out of sight.
         list->ScrollToBottom(0);
         Client.Step(3);
         const auto join = Client.Find<StreamEntryRequestTeammate>().JoinButton;
         const engine::Vec2 aimedAt = Client.PointOf(join);
         Client.Run(CorporationChat::UpdateInterval + 1);
         EXPECT_FALSE(CorporationChat::Instance->HasUnreadMessages());
-        EXPECT_EQ(emptyRoom(), 0);
         EXPECT_NEAR(Client.PointOf(join).y, aimedAt.y, 1);
+        list->ScrollTo(0, 0);
+        Client.Step(2);
+        EXPECT_EQ(emptyRoom(), 0);
         Other->Request(LogicMessageCancelAskForAllianceTeammate());
     }
 

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Logic/data/LogicDataTables.h"
+#include "Logic/messages/EquipmentMessages.h"
 #include "Logic/player/LogicHumanPlayer.h"
 #include "Logic/save/SaveRecordObjects_generated.h"
 #include "client/battle/ships/BattleshipModel.h"
@@ -17,6 +19,7 @@
 #include "client/home/profile/ChangeNameAndPortraitDialog.h"
 #include "client/home/resources/SpendingDialogs.h"
 #include "client/home/ships/BattleshipInfoDialog.h"
+#include "client/home/turrets/OwnedTurrets.h"
 #include "client/home/turrets/details/FusionSlot.h"
 #include "client/home/turrets/details/TurretInfoDialog.h"
 #include "client/home/turrets/storage/TurretInventoryDialog.h"
@@ -26,10 +29,12 @@
 #include "client/shell/Main.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/NotificationItem.h"
+#include "client/ui/dialogs/DialogFrame.h"
 #include "client/ui/widgets/GameButton.h"
 #include "client/ui/widgets/GameInputField.h"
 #include "client_lib/ClientApplication.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Graphic.h"
 #include "support/client/TestClient.h"
 #include "support/network/FrameSocket.h"
 #include "support/network/Relay.h"
@@ -94,6 +99,36 @@ protected:
         client.Step();
     }
 
+    /// Its refusal and everything after it wait in the relay.
+    void SendARequestToBeRefused() {
+        relay->HoldRepliesAfter(0);
+        client.Request(LogicMessageUpgradeModule(-1));
+    }
+    void DeliverTheOtherRefusal() {
+        relay->HoldRepliesAfter(1);
+        client.Settle();
+        EXPECT_TRUE(client.Shows(Loc("TID_SERVER_REFUSED")));
+    }
+    /// The first stored turret, whose next fusion uses up one turret of any quality.
+    static void OneSlotForTheFirstTurret(Record& player) {
+        player.TurretManager->OwnedTurrets.front()->NextFusionUpgradeReq = {1};
+    }
+    TurretInfoDialog& OpenTheFirstTurret() {
+        Press("researchTab");
+        Press("turretsTab");
+        const auto first = CardOf(*TurretInventoryTab::Instance, 0);
+        if (!first->GetNode().Find("selection")->IsActive()) {
+            Press(*first);
+        }
+        Press(*first->GetNode().Find("info"));
+        return *TurretInfoDialog::Instance;
+    }
+    void FillTheSlotWith(int inventoryIdx) {
+        Press(*AllShown<FusionSlot>().front());
+        Press(CardOf(*TurretInventoryDialog::Instance, inventoryIdx));
+        EXPECT_EQ(AllShown<FusionSlot>().front()->IndexOnPlayerInventory, inventoryIdx);
+    }
+
     TestClient client;
     Relay* relay;
 
@@ -102,25 +137,16 @@ private:
 };
 
 TEST_P(ARefusal, GivesTheFusionButtonBack) {
-    StartAtHome(Progress::Veteran, [](Record& player) {
-        auto& top = *player.TurretManager->OwnedTurrets.front();
-        top.FusionLevel = 9;
-        top.NextFusionUpgradeReq = {1};
+    StartAtHome(Progress::Veteran, OneSlotForTheFirstTurret);
+    EditOnTheServerOnly([](Record& player) {
+        player.StoredCredits = 0;
+        player.PremiumCurrency = 0;
     });
-    Press("researchTab");
-    Press("turretsTab");
-    const auto topmost = CardOf(*TurretInventoryTab::Instance, 0);
-    Press(*topmost);
-    Press(*topmost->GetNode().Find("info"));
-    TurretInfoDialog& details = *TurretInfoDialog::Instance;
-    EXPECT_EQ(details.FusionLevelText->Value, "10 / 10");
-
-    // The second stored turret has the quality that the slot asks for.
-    Press(*AllShown<FusionSlot>().front());
-    Press(CardOf(*TurretInventoryDialog::Instance, 1));
-    EXPECT_EQ(AllShown<FusionSlot>().front()->IndexOnPlayerInventory, 1);
+    TurretInfoDialog& details = OpenTheFirstTurret();
+    EXPECT_EQ(details.FusionLevelText->Value, "0 / 10");
+    FillTheSlotWith(1);
     Press(details.UpgradeButton);
-    PressToBeRefused("ConfirmCreditsSpendDialog/confirm", Loc("TID_SERVER_TURRET_AT_MAX"));
+    PressToBeRefused("ConfirmCreditsSpendDialog/confirm", Loc("TID_SERVER_NOT_ENOUGH_CREDITS"));
     EXPECT_FALSE(AllShown<FusionSlot>().front()->IsEmpty()) << "Nothing was used up";
     Press(details.UpgradeButton);
     EXPECT_TRUE(ConfirmCreditsSpendDialog::Instance) << "The button asks for the price again";
@@ -129,9 +155,76 @@ TEST_P(ARefusal, GivesTheFusionButtonBack) {
     DeliverTheUpdate();
     EXPECT_FALSE(ConfirmCreditsSpendDialog::Instance);
     EXPECT_TRUE(AllShown<FusionSlot>().front()->IsEmpty());
-    EXPECT_EQ(details.FusionLevelText->Value, "10 / 10");
+    EXPECT_EQ(details.FusionLevelText->Value, "0 / 10");
     Press(details.UpgradeButton);
     EXPECT_TRUE(client.Shows(Loc("TID_TURRET_UPGRADE_NOT_ENOUGH_MATERIALS")));
+}
+
+// A fusion names the turrets that it uses up by their places in storage, which its own answer changes. Sent again
+// before that answer, it would fuse whatever stands there then.
+TEST_P(ARefusal, OfAnotherRequestLeavesTheFusionWaiting) {
+    StartAtHome(Progress::Veteran, OneSlotForTheFirstTurret);
+    const size_t stored = StoredTurrets().size();
+    const int32_t credits = LocalPlayer().StoredCredits();
+    const int32_t price = StoredTurret(0)->NextFusionUpgradePrice;
+    EditOnTheServerOnly([](Record& player) { player.CurrentZone = 0; });
+
+    // The server answers both requests before the client hears of either.
+    Press(CombatPage().GameModeButton);
+    relay->HoldRepliesAfter(0);
+    Press(client.TryFindText(Loc(Tables().GetLevelByName("MP_Boss")->TextHeader)));
+    TurretInfoDialog& details = OpenTheFirstTurret();
+    FillTheSlotWith(1);
+    Press(details.UpgradeButton);
+    Press("ConfirmCreditsSpendDialog/confirm");
+
+    // The refusal of the mode comes first, and then the update that follows it.
+    for (const char* answer : {"the refusal of the mode", "the update after it"}) {
+        relay->HoldRepliesAfter(1);
+        client.Settle();
+        Press(details.UpgradeButton);
+        EXPECT_FALSE(ConfirmCreditsSpendDialog::Instance) << "The fusion is offered again after " << answer;
+        if (ConfirmCreditsSpendDialog::Instance) {
+            Press("ConfirmCreditsSpendDialog/confirm");
+        }
+    }
+    EXPECT_TRUE(client.Shows(Loc("TID_SERVER_REFUSED")));
+    // Nor in the dialog opened again.
+    Press(AllShown<DialogFrame>().back()->CloseButtonRoot);
+    OpenTheFirstTurret();
+    FillTheSlotWith(1);
+    Press(TurretInfoDialog::Instance->UpgradeButton);
+    EXPECT_FALSE(ConfirmCreditsSpendDialog::Instance) << "The fusion is offered again in a new dialog";
+    if (ConfirmCreditsSpendDialog::Instance) {
+        Press("ConfirmCreditsSpendDialog/confirm");
+    }
+    EXPECT_EQ(StoredTurrets().size(), stored) << "The fusion's own answer is still held back";
+
+    relay->Resume();
+    client.Settle();
+    EXPECT_EQ(StoredTurrets().size(), stored - 1);
+    EXPECT_EQ(LocalPlayer().StoredCredits(), credits - price);
+    EXPECT_EQ(TurretInfoDialog::Instance->FusionLevelText->Value, "1 / 10");
+}
+
+// The server would refuse it.
+TEST_P(ARefusal, IsNotAskedForAtTheTopLevel) {
+    StartAtHome(Progress::Veteran, [](Record& player) {
+        auto& top = *player.TurretManager->OwnedTurrets.front();
+        top.FusionLevel = 9;
+        top.NextFusionUpgradeReq = {1};
+    });
+    TurretInfoDialog& details = OpenTheFirstTurret();
+    EXPECT_EQ(details.FusionLevelText->Value, "10 / 10");
+    EXPECT_EQ(details.UpgradeButtonText->Value, Loc("TID_TURRET_MAX_LEVEL"));
+    EXPECT_THAT(AllShown<FusionSlot>(), testing::IsEmpty()) << "No turret to use up";
+    EXPECT_FALSE(client.Shows(Loc("TID_TURRET_FUSION_HINT")));
+    for (const auto& graphic : details.UpgradeButton->GetAllInChildren<engine::Graphic>()) {
+        EXPECT_TRUE(graphic->Greyscale);
+    }
+    Press(details.UpgradeButton);
+    EXPECT_FALSE(ConfirmCreditsSpendDialog::Instance);
+    EXPECT_THAT(AllShown<NotificationItem>(), testing::IsEmpty());
 }
 
 TEST_P(ARefusal, ShowsTheModeAndTheShipThatThePlayerStillHas) {
@@ -188,6 +281,37 @@ TEST_P(ARefusal, LeavesNoCampaignLevelLoading) {
     PressToBeRefused(client.TryFindText(Loc("TID_OK")), Loc("TID_SERVER_REFUSED"));
     EXPECT_FALSE(second->Button->LoadingAnimation->IsActive());
     EXPECT_EQ(Game::CurrentLevel(), nullptr);
+}
+
+// A refused request that no screen waits for comes between the request that one waits for and its answer.
+TEST_P(ARefusal, OfAnotherRequestLeavesTheNameAndTheLevelWaiting) {
+    StartAtHome(Progress::Graduate, [](Record& player) { player.NameSet = false; });
+    client.WaitUntil([] { return ChangeNameAndPortraitDialog::Instance != nullptr; });
+    client.Settle();
+    SendARequestToBeRefused();
+    const auto field = ChangeNameAndPortraitDialog::Instance->InputField;
+    field->SetText("");
+    client.Tap(field);
+    client.Type("Ada");
+    Press(client.TryFindText(Loc("TID_OK")));
+    DeliverTheOtherRefusal();
+    EXPECT_FALSE(ChangeNameAndPortraitDialog::Instance) << "The name is asked for again while it is on its way";
+    relay->Resume();
+    client.Settle();
+    EXPECT_EQ(LocalPlayer().Name, "Ada");
+    EXPECT_FALSE(ChangeNameAndPortraitDialog::Instance);
+
+    Press("zoneProgress");
+    client.Run(2);
+    const auto nodes = AllShown<CombatCampaignNode>();
+    const auto second = *std::ranges::find(nodes, 1, [](const auto& node) { return node->NodeIdx; });
+    Press(*second);
+    SendARequestToBeRefused();
+    Press(client.TryFindText(Loc("TID_OK")));
+    DeliverTheOtherRefusal();
+    EXPECT_TRUE(second->Button->LoadingAnimation->IsActive()) << "The level is still on its way";
+    relay->Resume();
+    client.WaitUntil([] { return Game::CurrentLevel() != nullptr; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ARefusal, testing::Values(TestClient::kPortrait, TestClient::kLandscape),

@@ -359,6 +359,7 @@ TEST_F(Armoury, FusesAndRenamesAnInstalledTurret) {
     Pay();
     TapThroughResults();
     EXPECT_EQ(Details().UpgradeButtonText->Value, Loc("TID_TURRET_MAX_LEVEL"));
+    EXPECT_THAT(AllShown<FusionSlot>(), IsEmpty()) << "Nothing is asked for at the top";
     Press(Details().TurretTypePopupRoot);
     client.CheckScreen("turret_at_top");
     Press(Details().TurretTypePopupRoot);

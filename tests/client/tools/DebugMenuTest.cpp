@@ -154,3 +154,23 @@ TEST(DebugMenu, LabelsMeasuresAndFindsInALevel) {
     client.TapCorner();
     EXPECT_FALSE(client.Shows("DEBUG"));
 }
+
+TEST(DebugMenu, TheTouchInTheCornerReachesNothingBeneath) {
+    for (const glm::ivec2 size : {ToolsClient::kPortrait, ToolsClient::kLandscape}) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        ToolsClient client;
+        client.Resize(size);
+        client.OpenShipped("BattleshipVsFighters");
+        // Until the bar is up, a tap on the map asks for nothing anyway.
+        client.WaitUntil([] {
+            const LevelUI* hud = LevelUI::Instance;
+            return hud && hud->OwnShipArea->Y() == hud->OwnShipAreaVisibleY;
+        });
+        client.TapCorner();
+        client.Run(1);
+        EXPECT_TRUE(DebugMenu::Instance->DebugAreaRoot->IsActive());
+        EXPECT_FALSE(client.Shows(Loc("TID_NO_ACTION_SELECTED"))) << "The map took the touch too";
+        client.TapCorner();
+        EXPECT_FALSE(DebugMenu::Instance->DebugAreaRoot->IsActive());
+    }
+}

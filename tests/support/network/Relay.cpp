@@ -86,7 +86,7 @@ void Relay::Pump() {
     if (const int client = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC); client >= 0) {
         m_link = std::make_unique<Link>(client, m_serverPort);
     }
-    if (!m_link || IsStalled()) {
+    if (!m_link || (IsStalled() && !m_passesRequests)) {
         return;
     }
     const bool hasClient = m_link->Client.Receive();

@@ -18,7 +18,16 @@ public:
     void Pump();
 
     /// Lets the handshake and that many more of the server's messages through, and then holds everything back.
-    void StallAfter(int messages) { m_messagesLeft = messages; }
+    void StallAfter(int messages) {
+        m_messagesLeft = messages;
+        m_passesRequests = false;
+    }
+    /// The same for the server's messages alone: the client's still reach the server, which answers them in the dark.
+    /// Called again, it lets that many more of the held messages through.
+    void HoldRepliesAfter(int messages) {
+        m_messagesLeft = messages;
+        m_passesRequests = true;
+    }
     bool IsStalled() const;
     /// Also delivers what was held back.
     void Resume() { m_messagesLeft.reset(); }
@@ -38,4 +47,5 @@ private:
     /// Only the newest connection is kept.
     std::unique_ptr<Link> m_link;
     std::optional<int> m_messagesLeft;
+    bool m_passesRequests = false;
 };

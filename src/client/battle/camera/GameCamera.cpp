@@ -29,7 +29,7 @@ ENGINE_COMPONENT(GameCamera, m_camera, CustomAnimation, InitialZoomFactor, MinZo
 
 namespace {
 
-/// How far from the middle of the map the camera may look, along either axis.
+/// How far from the middle of the map the camera may look, along either axis, where it has no map to keep to.
 constexpr float kLookAtBound = 50;
 constexpr float kReturnToBoundsSpeed = 20;
 constexpr float kZoomSnapDistance = 0.001f;
@@ -39,8 +39,12 @@ constexpr float kGotoSeconds = 0.25f;
 constexpr float kIntoViewSeconds = 0.4f;
 /// A shift smaller than this, in world units, is not worth a move.
 constexpr float kLeastShiftIntoView = 0.01f;
-/// The most of a lying window's height that the widest view leaves to the HUD, so that it stays a view of the map.
-constexpr float kMostHudShare = 0.8f;
+/// Kept clear around the map at its widest view, as a share of the window's height.
+constexpr float kMapFrameMargin = 0.015f;
+/// How much of the frame's width or height the view may leave empty beyond the map, at most, from either side.
+constexpr float kMostBeyondShareOfFrame = 0.4f;
+/// A move of the view by less than this share of the window's height would hardly be seen.
+constexpr float kLeastVisibleShift = 0.05f;
 
 void Converge(float& value, float desired, float speed) {
     value = engine::Lerp(value, desired, speed);
@@ -169,33 +173,94 @@ float GameCamera::OrthoSizeAt(float zoom) const {
     return MinOrthoSize + (MaxOrthoSize - MinOrthoSize) * std::max(Normalized(zoom), 0.0f);
 }
 
-// Upright, the HUD's top strip and its bar take a small share of the window's height. Lying, the same bars take a far
-// larger share, and at `MaxOrthoSize` a tall map runs under both of them. There the view widens until the square that
-// it shows at `MaxOrthoSize` fits between them. The bar, the taller of the two, is counted at both ends, so that the
-// square fits with the camera over its middle.
+// Upright, the view at `MaxOrthoSize` is as the game has always had it. Lying, the HUD's strips take a far larger share
+// of the height, and the widest view is the one that shows the whole map between them.
 float GameCamera::WidestOrthoSize() const {
-    if (!engine::Screen::IsLandscape() || !LevelUI::Instance) {
+    if (!engine::Screen::IsLandscape() || m_mapFrame.IsEmpty()) {
         return MaxOrthoSize;
     }
-    const float height = engine::Screen::Size().y;
-    const float hudShare = std::clamp(2 * LevelUI::Instance->BarTopWhenShown() / height, 0.0f, kMostHudShare);
-    return MaxOrthoSize / (1 - hudShare);
+    return std::max(engine::Screen::Size().y / (2 * m_mapFrame.PixelsPerUnit()), MinOrthoSize);
 }
 
 float GameCamera::WidestZoomFactor() const {
-    const float beyondOne = (WidestOrthoSize() - MaxOrthoSize) / (MaxOrthoSize - MinOrthoSize) * (1 - MinZoomFactor);
-    return beyondOne > 0 ? 1 + beyondOne : MaxZoomFactor;
+    if (!engine::Screen::IsLandscape() || m_mapFrame.IsEmpty()) {
+        return MaxZoomFactor;
+    }
+    return MinZoomFactor + (WidestOrthoSize() - MinOrthoSize) / (MaxOrthoSize - MinOrthoSize) * (1 - MinZoomFactor);
 }
 
-// Beyond factor 1 the whole square is in view, and the bounds close in as the view widens, so that at the widest the
-// camera stands over the middle of the map and the square between the bars.
-float GameCamera::LookAtBound() const {
-    const float widest = WidestOrthoSize();
-    const float size = OrthoSizeAt(m_zoomFactor);
-    if (size <= MaxOrthoSize || widest <= MaxOrthoSize) {
-        return kLookAtBound;
+void GameCamera::RefreshMapFrame() {
+    if (!LevelUI::Instance || HomeUI::Instance) {
+        m_mapFrame = {};
+        return;
     }
-    return kLookAtBound * std::max(widest - size, 0.0f) / (widest - MaxOrthoSize);
+    const float margin = kMapFrameMargin * engine::Screen::Size().y;
+    const LogicHexGridMap& map = LevelUI::Instance->GetLogicLevel().HexGrid;
+    m_mapFrame = MapFrame::Fit(SectorBounds(map), engine::Screen::SafeArea(), LevelUI::Instance->MapCovers(), margin);
+    m_mapFrame.Beyond = ToWorld(LogicVector2(map.EdgeSize, 0)).x;
+}
+
+// Along each axis, the map either covers the frame or lies within it, whichever its size at that zoom allows; at the
+// widest view of a lying window the two meet, and the camera stands fixed. Closer in, the view may go beyond the map by
+// up to `Beyond`, but by no more than half of the map's overhang over the frame, so that the slack grows from nothing
+// as the view closes in, and never so far that the middle of the frame shows no map. Where the map is no longer than
+// the room between the HUD's strips, it also stays within that room, so that it is never pushed partly out of sight
+// with room to spare. And the camera always looks at the map.
+engine::Rect GameCamera::LookAtBounds(float zoom) const {
+    if (m_mapFrame.IsEmpty()) {
+        return engine::Rect::FromCorners(engine::Vec2(-kLookAtBound), engine::Vec2(kLookAtBound));
+    }
+    const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
+    const float pixelsPerUnit = engine::Screen::Size().y / (2 * OrthoSizeAt(std::min(zoom, WidestZoomFactor())));
+    const engine::Rect& map = m_mapFrame.Map;
+    const engine::Rect& frame = m_mapFrame.Screen;
+    const engine::Rect& room = m_mapFrame.Room;
+    // Where the look-at point stands while the given end of the map stands on the given place of the screen.
+    const auto lookingAt = [&](int axis, float mapEnd, float onScreen) {
+        return mapEnd + (middle[axis] - onScreen) / pixelsPerUnit;
+    };
+    engine::Vec2 low;
+    engine::Vec2 high;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float overhang = map.Size()[axis] - frame.Size()[axis] / pixelsPerUnit;
+        const float beyond =
+            std::clamp(std::min(overhang / 2, kMostBeyondShareOfFrame * frame.Size()[axis] / pixelsPerUnit), 0.0f,
+                       m_mapFrame.Beyond);
+        const float lowerOnFrame = lookingAt(axis, map.Min()[axis] - beyond, frame.Min()[axis]);
+        const float upperOnFrame = lookingAt(axis, map.Max()[axis] + beyond, frame.Max()[axis]);
+        float lowest = std::min(lowerOnFrame, upperOnFrame);
+        float highest = std::max(lowerOnFrame, upperOnFrame);
+        if (map.Size()[axis] * pixelsPerUnit <= room.Size()[axis]) {
+            lowest = std::max(lowest, lookingAt(axis, map.Max()[axis], room.Max()[axis]));
+            highest = std::min(highest, lookingAt(axis, map.Min()[axis], room.Min()[axis]));
+        }
+        lowest = std::max(lowest, map.Min()[axis]);
+        highest = std::min(highest, map.Max()[axis]);
+        if (lowest > highest) {
+            lowest = highest = (lowest + highest) / 2;
+        }
+        low[axis] = lowest;
+        high[axis] = highest;
+    }
+    return engine::Rect::FromCorners(low, high);
+}
+
+engine::Vec2 GameCamera::ClampIntoBounds(engine::Vec2 point, float zoom) const {
+    const engine::Rect bounds = LookAtBounds(zoom);
+    return glm::clamp(point, bounds.Min(), bounds.Max());
+}
+
+void GameCamera::FocusOn(engine::Vec2 point, float seconds) {
+    float zoom = m_zoomInterpolating ? m_targetZoomInterpolationFactor : m_zoomFactor;
+    engine::Vec2 target = ClampIntoBounds(point, zoom);
+    const float pixelsPerUnit = engine::Screen::Size().y / (2 * OrthoSizeAt(zoom));
+    const float shift = glm::distance(target, m_lookAtPoint) * pixelsPerUnit;
+    if (shift < kLeastVisibleShift * engine::Screen::Size().y && zoom > DoubleTapMaxZoom) {
+        zoom = DoubleTapMaxZoom;
+        ZoomInterpolateTo(zoom, seconds, true);
+        target = ClampIntoBounds(point, zoom);
+    }
+    InterpolateTo(target, seconds);
 }
 
 void GameCamera::BringOwnShipIntoView() {
@@ -241,6 +306,7 @@ void GameCamera::SetBackground(engine::Node* object, CameraBackground* scaler) {
 }
 
 void GameCamera::Update() {
+    RefreshMapFrame();
     if (m_animation) {
         return;
     }
@@ -350,10 +416,11 @@ void GameCamera::ConvergeIntoBounds() {
     // A window turned upright takes back what only a lying one may show.
     m_zoomFactor = std::min(m_zoomFactor, WidestZoomFactor());
     const float speed = engine::Time::UnscaledDelta() * kReturnToBoundsSpeed;
-    const float bound = LookAtBound();
-    for (float* coordinate : {&m_lookAtPoint.x, &m_lookAtPoint.y}) {
-        Converge(*coordinate, std::clamp(*coordinate, -bound, bound), speed);
-    }
+    // While the zoom changes, the bounds are those of where it goes, so that a move that goes there too is let be.
+    const float zoom = m_zoomInterpolating ? m_targetZoomInterpolationFactor : m_zoomFactor;
+    const engine::Vec2 bounded = ClampIntoBounds(m_lookAtPoint, zoom);
+    Converge(m_lookAtPoint.x, bounded.x, speed);
+    Converge(m_lookAtPoint.y, bounded.y, speed);
 }
 
 void GameCamera::RefreshCameraPosition() {

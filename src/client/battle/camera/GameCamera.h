@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Logic/math/LogicVector2.h"
+#include "client/battle/camera/MapFrame.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -62,6 +63,9 @@ public:
     void RefreshPosition();
 
     void InterpolateTo(engine::Vec2 target, float seconds);
+    /// A timed move that brings the point as near the middle as the bounds let it. Where that would hardly move the
+    /// view, as when the whole map is in view and the camera stands fixed over it, the camera zooms in as well.
+    void FocusOn(engine::Vec2 point, float seconds);
     /// Unless linear, `seconds` is a smoothing time.
     void ZoomInterpolateTo(float targetZoom, float seconds, bool linear);
     void CancelInterpolation() { m_interpolateTimeRemaining = 0; }
@@ -87,8 +91,15 @@ public:
     void StopAllMoves();
     /// How much of the map a zoom factor shows: half the height of the view, in world units.
     float OrthoSizeAt(float zoom) const;
-    /// The farthest that the zoom goes: `MaxZoomFactor`, or farther in a window wider than high.
+    /// The farthest that the zoom goes: `MaxZoomFactor` in a window higher than wide; in a wider one, the zoom at
+    /// which the whole map fits clear of the HUD.
     float WidestZoomFactor() const;
+    /// Where the look-at point may stand at that zoom. While a level is shown, the map is kept over the frame in which
+    /// the widest view of a lying window shows it, or within it where the map is smaller; and it does not leave the
+    /// window along a side on which it fits. Otherwise, a square of 100 units about the middle.
+    engine::Rect LookAtBounds(float zoom) const;
+    /// Where the map stands when all of it is in view. Empty outside a level.
+    const MapFrame& GetMapFrame() const { return m_mapFrame; }
 
     void SetBackground(engine::Node* object, CameraBackground* scaler);
     void ClearBackground() { SetBackground(nullptr, nullptr); }
@@ -110,7 +121,8 @@ private:
     /// From 0, nearest, to 1 at a zoom factor of 1; above 1 only in a window wider than high.
     float Normalized(float zoom) const;
     float WidestOrthoSize() const;
-    float LookAtBound() const;
+    void RefreshMapFrame();
+    engine::Vec2 ClampIntoBounds(engine::Vec2 point, float zoom) const;
     void UpdateCustomAnimation();
     void InitGameCameraParamsFromCameraComponent();
     void UpdateZoomInterpolation();
@@ -123,6 +135,7 @@ private:
 
     engine::Vec2 m_lookAtPoint{0};
     float m_zoomFactor = 0;
+    MapFrame m_mapFrame;
 
     float m_interpolateTimeRemaining = 0;
     float m_originalInterpolationInterval = 0;

@@ -324,6 +324,38 @@ float LevelUI::BarTopWhenShown() const {
     return OwnShipArea->WorldRect().Max().y + (OwnShipAreaVisibleY - OwnShipArea->Y()) * OwnShipArea->WorldScale().y;
 }
 
+std::vector<engine::Rect> LevelUI::MapCovers() const {
+    std::vector<engine::Rect> covers;
+    const auto addImages = [&covers](const engine::Node& root, const std::vector<const engine::Node*>& leftOut,
+                                     float raise) {
+        for (const auto& image : root.GetAllInChildren<engine::Image>()) {
+            const engine::Node& node = image->GetNode();
+            if (std::ranges::none_of(leftOut, [&](const engine::Node* part) { return part && node.IsWithin(*part); })) {
+                engine::Rect rect = node.WorldRect();
+                rect.y += raise;
+                covers.push_back(rect);
+            }
+        }
+    };
+    addImages(*TopArea,
+              {TutorialPrompt ? &TutorialPrompt->GetNode() : nullptr,
+               ParticipantsHUD->ParticipantInfoDetailsWindow ? &ParticipantsHUD->ParticipantInfoDetailsWindow->GetNode()
+                                                             : nullptr,
+               PingTeammate->PingOptionsPanel.Get(), PingTeammate->WaitingForConfirmationPanel.Get()},
+              0);
+    if (m_isReplay) {
+        addImages(ReplayUI->GetNode(), {}, 0);
+    } else {
+        addImages(*OwnShipArea, {}, BarTopWhenShown() - OwnShipArea->WorldRect().Max().y);
+    }
+    // Newer messages push older ones up over the top strip, so the newest one's place is the lowest.
+    const engine::Node& messages = *GameUI::Instance->TopmostUIRoot;
+    const engine::Rect layer = messages.WorldRect();
+    const float depth = -GameUI::GetMessageTargetYPos() * messages.WorldScale().y;
+    covers.push_back(engine::Rect::FromCorners({layer.Min().x, layer.Max().y - depth}, layer.Max()));
+    return covers;
+}
+
 void LevelUI::FocusCameraOnLocalPlayerShip() {
     if (const ClientBattleship* view = OwnShipView()) {
         MapPointer::FocusOn(view->GetNode().WorldPosition());

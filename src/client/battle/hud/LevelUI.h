@@ -40,6 +40,7 @@ class MovePlacementGhost;
 class PingTeammate;
 class ReplayControls;
 class SiegeUI;
+class SimpleDialog;
 class TutorialFingerIndicator;
 struct TeamScores;
 
@@ -143,6 +144,10 @@ public:
     engine::Vec2 KeepOwnShipInView(engine::Vec2 lookAt, float orthoSize) const;
     /// How high the top of the own ship's bar stands on the screen when the bar is shown, in pixels from the bottom.
     float BarTopWhenShown() const;
+    /// What the HUD keeps for itself over the map for as long as the match runs, in pixels: the top strip's panels and
+    /// buttons, the place where passing messages come to rest, and the bar as it stands when shown, or in a replay the
+    /// replay's controls. What shows only now and then, a prompt or an unfolded list, does not count.
+    std::vector<engine::Rect> MapCovers() const;
     ModuleButtonInGame* GetButtonAtSlot(int32_t slot) const;
     ModuleButtonInGame* GetButtonForModule(int32_t dataIndex) const;
 
@@ -293,6 +298,8 @@ private:
     bool m_forceShowMatchResults = false;
     float m_showRewardsTimerAfterMatchEnded = 3;
     engine::Handle<engine::Node> m_matchEndedUI;
+    /// "Give up this mission?", while it is open.
+    engine::Handle<SimpleDialog> m_quitQuestion;
 
     /// The prompt's place under the goal, for the way back from landscape.
     engine::Handle<engine::Node> m_tutorialPromptPortraitArea;

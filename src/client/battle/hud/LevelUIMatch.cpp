@@ -21,6 +21,8 @@
 #include "client/ui/Fader.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/UIAssets.h"
+#include "client/ui/dialogs/DialogFrame.h"
+#include "client/ui/dialogs/SimpleDialog.h"
 #include "client_lib/ClientApplication.h"
 #include "client_lib/ClientUtils.h"
 #include "engine/Prelude.h"
@@ -155,7 +157,13 @@ void LevelUI::UpdateMatchEnd() {
         ExitGameEarlyUI->SetActive(m_myResult != nullptr);
         return;
     }
-    CustomGoalDone->SetActive(true);
+    // A lost level has not met its goal.
+    CustomGoalDone->SetActive(m_logicLevel->client_SPSuccess);
+    // There is no mission left to give up.
+    QuitLevelButton->SetActive(false);
+    if (m_quitQuestion) {
+        m_quitQuestion->Frame->OnCancelled();
+    }
     m_showRewardsTimerAfterMatchEnded -= engine::Time::UnscaledDelta();
     if (m_showRewardsTimerAfterMatchEnded <= 0 || m_forceShowMatchResults) {
         ShowEndScreen();
@@ -181,7 +189,10 @@ void LevelUI::ShowEndScreen() {
 }
 
 void LevelUI::OnQuitGameClicked() {
-    GameUI::Instance->ShowConfirmDialog(
+    if (m_logicLevel->MatchEnded()) {
+        return;
+    }
+    m_quitQuestion = GameUI::Instance->ShowConfirmDialog(
         Loc("TID_QUIT_MATCH_CONFIRM"), Bind([] {
             ClientApplication::Instance->SendClientCommand(std::make_shared<LogicCommandQuitSinglePlayerCampaign>());
         }));

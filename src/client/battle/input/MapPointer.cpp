@@ -23,7 +23,7 @@ engine::Vec2 ToScreen(LogicVector2 position) {
 
 void FocusOn(engine::Vec2 world) {
     constexpr float kSeconds = 0.25f;
-    GameCamera::Instance->InterpolateTo(world, kSeconds);
+    GameCamera::Instance->FocusOn(world, kSeconds);
 }
 
 bool IsFarOffAnyMap(LogicVector2 position) {

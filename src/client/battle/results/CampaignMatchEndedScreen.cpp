@@ -13,8 +13,9 @@
 #include "client/ui/widgets/GameButton.h"
 #include "engine/Prelude.h"
 
-ENGINE_COMPONENT(CampaignMatchEndedScreen, SPVictoryLabel, SPDefeatLabel, LevelTitle, SPRewardContainer, SPRetryButton,
-                 RetryButton, ExitButton, RewardsBar, OnRetrySinglePlayerLevelButtonClicked);
+ENGINE_COMPONENT(CampaignMatchEndedScreen, SPVictoryLabel, SPDefeatLabel, DefeatAdvice, LevelTitle, SPRewardContainer,
+                 SPRetryButton, RetryButton, ExitButton, RewardsBar, OnRetrySinglePlayerLevelButtonClicked,
+                 OnGoHomeClicked);
 
 void CampaignMatchEndedScreen::OnCreated() {
     // The points that the level has earned show the bar as they start flying to it.
@@ -39,6 +40,7 @@ void CampaignMatchEndedScreen::Populate(ClientLevel& clientLevel, Fader& levelFa
     LevelTitle->SetKey(row.TitleTID);
     SPVictoryLabel->SetActive(isWon);
     SPDefeatLabel->SetActive(!isWon);
+    DefeatAdvice->SetKey(level.CollapseBehavior ? "TID_RESULT_DEFEAT_ADVICE_RING" : "TID_RESULT_DEFEAT_ADVICE");
     SPRetryButton->SetActive(!isWon);
     ExitButton->SetActive(isWon || wasBeatenBefore || !row.ForceRetryOnLoss);
     PlayFanfare(isWon);
@@ -52,4 +54,18 @@ void CampaignMatchEndedScreen::OnRetrySinglePlayerLevelButtonClicked() {
     LogicMessageStartCampaignMap request;
     request.CampaignNodeID = m_level->GetLogicLevel()->SinglePlayerCampaignMapIndex();
     SendToServer(request);
+}
+
+void CampaignMatchEndedScreen::OnGoHomeClicked() {
+    // Once home, only a dot on the research tab would tell of the reward.
+    if (WouldLeaveRewardUnseen()) {
+        RewardsBar->SetActive(true);
+        RewardsBar->StopCounting();
+        return;
+    }
+    MatchEndedScreen::OnGoHomeClicked();
+}
+
+bool CampaignMatchEndedScreen::WouldLeaveRewardUnseen() const {
+    return LocalPlayer().TechManager->CanCollectReward() && (!RewardsBar->IsActive() || !RewardsBar->CanCollect());
 }

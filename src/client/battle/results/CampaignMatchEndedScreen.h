@@ -16,6 +16,8 @@ public:
 
     engine::Handle<engine::Node> SPVictoryLabel;
     engine::Handle<engine::Node> SPDefeatLabel;
+    /// Speaks of the ring only in a level that has one.
+    engine::Handle<engine::Text> DefeatAdvice;
     engine::Handle<engine::Text> LevelTitle;
     engine::Handle<engine::Node> SPRewardContainer;
     engine::Handle<engine::Node> SPRetryButton;
@@ -25,11 +27,15 @@ public:
 
     void Populate(ClientLevel& clientLevel, Fader& levelFader);
     void OnRetrySinglePlayerLevelButtonClicked();
+    /// Leaves, unless a research reward is still counting up: then it is shown at once, ready to be collected.
+    void OnGoHomeClicked();
 
 protected:
     void OnCreated() override;
     void Update() override;
 
 private:
+    bool WouldLeaveRewardUnseen() const;
+
     bool m_retryButtonClicked = false;
 };

@@ -5,6 +5,8 @@
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/messages/MatchMessages.h"
 #include "Logic/player/LogicHumanPlayer.h"
+#include "client/home/ClientTutorialManager.h"
+#include "client/home/influence/ZoneProgressionScreen.h"
 #include "client/shell/Shortcuts.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/widgets/GameButton.h"
@@ -30,8 +32,11 @@ void CombatCampaignNode::OnNodeButtonPressed() {
     } else if (NodeIdx < campaign.UnlockedLevel()) {
         GameUI::Instance->ShowConfirmDialog(Loc("TID_CONFIRM_OLD_CAMPAIGN"),
                                             Bind(&CombatCampaignNode::StartCampaignLevelNow));
-    } else {
+    } else if (ClientTutorialManager::HasRoomForResearchPoints()) {
         StartCampaignLevelNow();
+    } else {
+        // What is to be done first is on the research page, under the track.
+        DialogContent::CancelIfOpen(ZoneProgressionScreen::Instance);
     }
 }
 

@@ -95,12 +95,16 @@ void PageCombat::OnLocalPlayerRefreshed(PlayerSaveFields dirtyFields) {
     RefreshCampaignProgress();
 }
 
-void PageCombat::OnRequestRefused() {
-    if (!m_initialized) {
-        return;
+void PageCombat::OnGameModeRefused() {
+    if (m_initialized) {
+        RefreshGameMode();
     }
-    RefreshHangar(PlayerSaveFields::None);
-    RefreshGameMode();
+}
+
+void PageCombat::OnBattleshipRefused() {
+    if (m_initialized) {
+        RefreshHangar(PlayerSaveFields::None);
+    }
 }
 
 void PageCombat::RefreshHangar(PlayerSaveFields dirtyFields) {
@@ -224,6 +228,10 @@ void PageCombat::PlaceShipButtons() {
 void PageCombat::OnBattlePressed() {
     if (ClientTutorialManager::IsCombatUnlocked()) {
         return SendToServer(LogicMessageStartMPCombat());
+    }
+    // A full bar takes no more points, so a win would bring none.
+    if (!ClientTutorialManager::HasRoomForResearchPoints()) {
+        return;
     }
     LogicMessageStartCampaignMap request;
     request.CampaignNodeID = LocalPlayer().Campaign->UnlockedLevel();

@@ -77,8 +77,9 @@ public:
 
     /// Ignored during the page's first frame, after which it refreshes everything by itself.
     void OnLocalPlayerRefreshed(PlayerSaveFields dirtyFields);
-    /// Shows the ship and the game mode that the player still has.
-    void OnRequestRefused();
+    /// These show the game mode or the ship that the player still has.
+    void OnGameModeRefused();
+    void OnBattleshipRefused();
     /// Falls back to the first ship if the player does not own this one.
     void SetSelectedBattleship(const LogicBattleshipData& bsData, bool updateModules, bool updateTurrets);
     /// Hides the old ship until the update with the new one arrives, or a refusal.

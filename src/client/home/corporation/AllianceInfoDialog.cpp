@@ -15,6 +15,7 @@
 #include "client/ui/GameUI.h"
 #include "client/ui/UIAssets.h"
 #include "client/ui/dialogs/DialogFrame.h"
+#include "client/ui/widgets/GameButton.h"
 #include "engine/Prelude.h"
 
 ENGINE_COMPONENT(AllianceInfoDialog, AllianceName, AllianceDescription, AllianceRegion, AllianceJoinType,
@@ -39,6 +40,9 @@ void AllianceInfoDialog::OnCreated() {
 }
 
 void AllianceInfoDialog::Update() {
+    if (std::exchange(m_mustAskAgain, false)) {
+        SendToServer(LogicMessageAskForAllianceInfo(m_allianceId));
+    }
     if (m_alliance) {
         FadeGroup->Alpha = std::min(FadeGroup->Alpha + engine::Time::UnscaledDelta() * FadeInSpeed, 1.0f);
     }
@@ -51,7 +55,41 @@ bool AllianceInfoDialog::IsOwn() const {
 void AllianceInfoDialog::ShowAllianceInfo(int64_t allianceId) {
     m_allianceId = allianceId;
     SendToServer(LogicMessageAskForAllianceInfo(allianceId));
+    ShowButtons();
+}
 
+void AllianceInfoDialog::OnLocalPlayerRefreshed() {
+    ShowButtons();
+}
+
+/// Members come, go and change their roles, and the leaders change the settings, while the dialog is open. The stream
+/// tells of each, and the record is asked for again, once for all that comes in one frame.
+void AllianceInfoDialog::OnStreamEntryReceived(const LogicStreamEntry& entry) {
+    using enum StreamEntryType;
+    constexpr StreamEntryType kChanges[] = {AllianceJoin,          AllianceLeft,         AllianceMemberPromoted,
+                                            AllianceMemberDemoted, AllianceMemberKicked, AllianceSettingsChanged};
+    m_mustAskAgain = m_mustAskAgain || (IsOwn() && std::ranges::count(kChanges, entry.EntryType) > 0);
+}
+
+void AllianceInfoDialog::OnAllianceDataReceived(const LogicAlliance& alliance) {
+    // The answer to a dialog that was closed meanwhile.
+    if (!alliance.m_header || alliance.m_header->m_allianceId != m_allianceId) {
+        return;
+    }
+    // Only the first answer fades in; a later one replaces what is shown.
+    if (!m_alliance) {
+        FadeGroup->Alpha = 0;
+    }
+    m_alliance = alliance;
+    ShowSettings();
+    ShowMembers();
+    ShowButtons();
+    LoadingIndicator->SetActive(false);
+}
+
+/// What the local player may do here follows his corporation and his role in it. Asking to join is named so, unless he
+/// is invited and so joins at once.
+void AllianceInfoDialog::ShowButtons() {
     const AllianceMemberRole role = LocalPlayer().AllianceRole;
     const bool canJoin = LocalPlayer().AllianceId == 0;
     LeaveAllianceButton->SetActive(IsOwn());
@@ -60,18 +98,10 @@ void AllianceInfoDialog::ShowAllianceInfo(int64_t allianceId) {
     SendMessageButton->SetActive(IsOwn() && LogicAllianceMember::CanSendAllianceMessages(role));
     ActionButtonsArea->SetActive(IsOwn() || canJoin);
     SeparatorBeforeActionButtons->SetActive(IsOwn() || canJoin);
-}
 
-void AllianceInfoDialog::OnAllianceDataReceived(const LogicAlliance& alliance) {
-    // The answer to a dialog that was closed meanwhile.
-    if (!alliance.m_header || alliance.m_header->m_allianceId != m_allianceId) {
-        return;
-    }
-    m_alliance = alliance;
-    ShowSettings();
-    ShowMembers();
-    LoadingIndicator->SetActive(false);
-    FadeGroup->Alpha = 0;
+    const bool isOnRequest = m_alliance && m_alliance->JoinType == AllianceJoinType::ApplyToJoin &&
+                             std::ranges::count(m_alliance->Server_PendingInvites, LocalPlayer().Id()) == 0;
+    JoinButton->Get<GameButton>()->SetLabel(Loc(isOnRequest ? "TID_CORP_ASK_TO_JOIN" : "TID_CORP_JOIN"));
 }
 
 void AllianceInfoDialog::ShowSettings() {

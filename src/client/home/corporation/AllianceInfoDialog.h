@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Logic/player/alliance/LogicAlliance.h"
+#include "Logic/player/alliance/LogicStreamEntry.h"
 #include "client/ui/dialogs/DialogContent.h"
 #include "engine/scene/Template.h"
 
@@ -40,6 +41,8 @@ public:
     float FadeInSpeed = 2;
 
     void ShowAllianceInfo(int64_t allianceId);
+    void OnLocalPlayerRefreshed();
+    void OnStreamEntryReceived(const LogicStreamEntry& entry);
     void OnAllianceDataReceived(const LogicAlliance& alliance);
 
     void OnJoinButtonPressed();
@@ -56,10 +59,12 @@ private:
     bool IsOwn() const;
     void ShowSettings();
     void ShowMembers();
+    void ShowButtons();
     void DoLeaveCorpNow();
 
     int64_t m_allianceId = 0;
     std::optional<LogicAlliance> m_alliance;
+    bool m_mustAskAgain = false;
     engine::Handle<CorporationBadge> m_badge;
     std::vector<engine::Handle<engine::Node>> MemberItems;
 };

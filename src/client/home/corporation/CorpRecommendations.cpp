@@ -19,6 +19,10 @@ ENGINE_COMPONENT(RecommendedAlliancesPage, ResultsArea, AllianceItemPrefab, Regi
 void CorpRecommendations::OnPageActivated() {
     CorporationsContainer->DestroyChildren();
     LoadingIndicator->SetActive(true);
+    Refresh();
+}
+
+void CorpRecommendations::Refresh() {
     SendToServer(LogicMessageAskForRecommendedAlliances());
 }
 

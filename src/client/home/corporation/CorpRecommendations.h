@@ -21,6 +21,8 @@ public:
     engine::Handle<engine::Node> LoadingIndicator;
 
     void OnPageActivated();
+    /// Asks again, and keeps what it shows until the answer comes.
+    void Refresh();
     void OnRecommendedCorporationsReceived(const std::vector<LogicAllianceHeader>& corporations);
 
 protected:

@@ -51,6 +51,13 @@ void PageCorporations::OnLocalPlayerRefreshed() {
     }
 }
 
+/// Corporations are founded and fill up while the player is logged in, and the suggestions follow them.
+void PageCorporations::OnPageSelected() {
+    if (m_activePage == NotInCorporationArea && CorpRecommendations::Instance) {
+        CorpRecommendations::Instance->Refresh();
+    }
+}
+
 void PageCorporations::GoToDefaultPageForCurrentPlayerCorporation() {
     if (LocalPlayer().AllianceId != 0) {
         SetActivePage(*InCorporationArea);

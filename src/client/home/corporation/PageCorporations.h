@@ -24,6 +24,8 @@ public:
     engine::Handle<engine::Text> PageLockedText;
 
     void OnLocalPlayerRefreshed();
+    /// Each time the player turns to this page.
+    void OnPageSelected();
 
 protected:
     void OnCreated() override;

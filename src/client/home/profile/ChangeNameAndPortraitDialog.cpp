@@ -5,6 +5,7 @@
 #include "Logic/data/LogicDataTables.h"
 #include "Logic/messages/PlayerMessages.h"
 #include "Logic/player/LogicHumanPlayer.h"
+#include "client/home/ClientTutorialManager.h"
 #include "client/home/profile/PlayerBadge.h"
 #include "client/home/profile/PlayerInfoDialog.h"
 #include "client/home/profile/PortraitItem.h"
@@ -161,5 +162,8 @@ void ChangeNameAndPortraitDialog::SendChoice() {
                              m_bgDetailIdx == player.PortraitDetailColorIdx;
     if (m_isForced || !isUnchanged) {
         SendToServer(std::move(request));
+        if (!player.NameSet) {
+            ClientTutorialManager::OnPlayerNameSent();
+        }
     }
 }

@@ -57,7 +57,12 @@ void RPBar::RefreshDisplayedRP(float display) {
 
 void RPBar::Update() {
     const LogicTechManager& research = *LocalPlayer().TechManager;
-    CountToward(research.RP - static_cast<int>(m_totalIncoming));
+    if (m_isCounting) {
+        CountToward(research.RP - static_cast<int>(m_totalIncoming));
+    } else if (static_cast<float>(research.RP) != m_lastDisplayedRP) {
+        m_lastDisplayedRP = static_cast<float>(research.RP);
+        RefreshDisplayedRP(m_lastDisplayedRP);
+    }
 
     m_canCollect = research.CanCollectReward() && static_cast<int>(m_lastDisplayedRP) >= Tables().Globals.RPCapacity;
     NextRewardDisplay->SetCanCollect(m_canCollect);

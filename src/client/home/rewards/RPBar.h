@@ -41,6 +41,10 @@ public:
 
     void HoldOffForIncomingRP(float totalIncomingAmount) { m_totalIncoming += totalIncomingAmount; }
     void ApplyPartialIncomingAmount(float amount) { m_totalIncoming -= amount; }
+    /// From now on shows the true amount at once, points still on their way included, for a player who will not wait.
+    void StopCounting() { m_isCounting = false; }
+    /// The reward can be collected, and the bar shows so.
+    bool CanCollect() const { return m_canCollect; }
 
 protected:
     void OnCreated() override { Instance = this; }
@@ -60,5 +64,6 @@ private:
     float m_interpolateT = 0;
     float m_totalIncoming = 0;
     bool m_canCollect = false;
+    bool m_isCounting = true;
     InfoPopupToggle m_popup;
 };

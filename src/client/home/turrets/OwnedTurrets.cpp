@@ -65,6 +65,10 @@ std::string FusionLevelDisplay(const LogicOwnedTurretInfo& turret) {
     return fmt::format("{} / {}", turret.FusionLevel + 1, ShellUtils::MaxFusionLevel);
 }
 
+bool IsFullyFused(const LogicOwnedTurretInfo& turret) {
+    return turret.FusionLevel + 1 >= ShellUtils::MaxFusionLevel;
+}
+
 std::string FireTypeKey(const LogicOwnedTurretInfo& turret) {
     switch (turret.m_stats.FireType) {
         case LogicTurretValues::TurretFireType::Projectile: return "TID_TURRET_TYPE_PROJECTILE";

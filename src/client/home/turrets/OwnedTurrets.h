@@ -27,6 +27,8 @@ std::optional<int> FindStoredAgain(const LogicOwnedTurretInfo& turret, int forme
 std::string TurretIconPath(const LogicOwnedTurretInfo& turret);
 /// Such as "3 / 10".
 std::string FusionLevelDisplay(const LogicOwnedTurretInfo& turret);
+/// At the top level, where no fusion can take it further.
+bool IsFullyFused(const LogicOwnedTurretInfo& turret);
 /// The text key of its fire type, to which "_POPUP" or "_DESCR" may be added. Empty for an unknown type.
 std::string FireTypeKey(const LogicOwnedTurretInfo& turret);
 

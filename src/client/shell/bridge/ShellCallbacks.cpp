@@ -7,9 +7,11 @@
 #include "Logic/LogicVersion.h"
 #include "Logic/Text.h"
 #include "Logic/io/Files.h"
+#include "Logic/messages/ChatMessages.h"
 #include "Logic/player/PlayerEnums.h"
 #include "client/home/HomeUI.h"
 #include "client/home/corporation/AllianceInfoDialog.h"
+#include "client/home/corporation/chat/CorporationChat.h"
 #include "client/home/rewards/RPBar.h"
 #include "client/shell/ConnectionLoss.h"
 #include "client/shell/Game.h"
@@ -113,8 +115,14 @@ void ShellCallbacks::OnSimpleInfoReceived(int32_t simpleInfoType, const std::str
     if (const std::string text = Loc(SimpleInfoKey(type, tid), param); !text.empty()) {
         GameUI::Instance->AddHUDMessage(text, error);
     }
-    if (error && HomeUI::Instance) {
-        HomeUI::Instance->OnRequestRefused();
+}
+
+void ShellCallbacks::OnRequestRefused(int32_t requestType) {
+    if (requestType == LogicMessageSendAllianceChatLine::kType && CorporationChat::Instance) {
+        CorporationChat::Instance->OnLineRefused();
+    }
+    if (HomeUI::Instance) {
+        HomeUI::Instance->OnRequestRefused(requestType);
     }
 }
 

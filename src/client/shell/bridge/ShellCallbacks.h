@@ -14,6 +14,7 @@ public:
     void OnStartup() override;
     void OnSimpleInfoReceived(int32_t simpleInfoType, const std::string& param, bool error,
                               const std::string& tid) override;
+    void OnRequestRefused(int32_t requestType) override;
     void OnLocalPlayerRefreshed(bool oldPlayerExisted, int32_t dirtyFlags) override;
     void OnCommandFailed(const std::string& tid, const std::string& stringParam1) override;
     void HandlePlayerInfoResponse(const LogicMessagePlayerInfoResponse& msgResponse) override;

@@ -23,6 +23,9 @@ void ShellCallbacks::OnAllianceSearchResultsRetrieved(const std::vector<LogicAll
 
 void ShellCallbacks::OnAllianceChatReceived(const LogicStreamEntry& entry) {
     ChatCache::AddChatLine(entry);
+    if (AllianceInfoDialog::Instance) {
+        AllianceInfoDialog::Instance->OnStreamEntryReceived(entry);
+    }
 }
 
 void ShellCallbacks::OnAllianceChatDeleted(int64_t streamEntryID) {

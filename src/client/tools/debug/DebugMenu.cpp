@@ -27,7 +27,7 @@
 #include "engine/platform/System.h"
 #include "engine/render/Camera.h"
 
-ENGINE_COMPONENT(DebugMenu, DebugAreaRoot, DebugCommandsButton, m_debugButtonsScrollArea, DebugButtonPrefab,
+ENGINE_COMPONENT(DebugMenu, DebugAreaRoot, CornerArea, DebugCommandsButton, m_debugButtonsScrollArea, DebugButtonPrefab,
                  DebugCategoryButtonPrefab, VersionIndicator, FPSDisplay, LogLinePrefab, LogsArea, DebugInfoArea,
                  DebugInfoPanel, ObjectIDField, UseKeyboardShortcutsButton, VizPanel, BattleshipVizStatus,
                  FighterVizStatus, ProjectilesVizStatus, NavpointsVizStatus, SectorVizStatus, AIMoveVizStatus,
@@ -184,6 +184,8 @@ void DebugMenu::UpdateFrameRate() {
 }
 
 void DebugMenu::UpdateCornerTouch() {
+    // The corner is measured in pixels, whatever the scale of the interface.
+    CornerArea->SetSize(engine::Vec2(kCornerPixels) / CornerArea->Parent()->WorldScale());
     const std::vector<const engine::Pointer*> fingers = Fingers();
     if (m_debugTouchRegistered) {
         m_debugTouchRegistered = !fingers.empty();

@@ -42,6 +42,8 @@ public:
     static inline std::deque<std::string> logLines;
 
     engine::Handle<engine::Node> DebugAreaRoot;
+    /// The lower right corner whose touch shows and hides the menu.
+    engine::Handle<engine::Node> CornerArea;
     engine::Handle<engine::Node> DebugCommandsButton;
     engine::Handle<GameScrollArea> m_debugButtonsScrollArea;
     engine::Template DebugButtonPrefab;

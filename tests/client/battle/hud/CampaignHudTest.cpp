@@ -217,6 +217,9 @@ TEST(CampaignHud, ANewcomerWinsTheFirstLevelByFollowingItsPrompts) {
     client.FollowLesson("TID_T1_BULWARK_PROMPT", 1);
     client.FollowLesson("TID_T1_DEPLOY_FIGHTERS", 5);
     client.PlayByHand();
+    client.WaitUntil([&] { return client.Level().MatchEnded(); });
+    client.Step();
+    EXPECT_TRUE(client.Hud().CustomGoalDone->IsActiveInHierarchy()) << "The goal was met";
 
     client.WaitForKey("TID_RESULT_VICTORY");
     client.Run(1);

@@ -87,10 +87,7 @@ void CorporationChat::AddChatLine(const LogicStreamEntry& entry) {
         return;
     }
     if (std::cmp_greater_equal(ChatArea->ItemCount(), ChatCache::MAX_ITEMS)) {
-        if (m_separator == &ChatArea->Container->Child(0)) {
-            m_separator = nullptr;
-        }
-        ChatArea->DeleteFirstItem();
+        DeleteOldestItem();
     }
     const auto view = engine::Instantiate<StreamEntryBase>(TemplateFor(entry), ChatArea->Container);
     if (!view) {
@@ -98,15 +95,50 @@ void CorporationChat::AddChatLine(const LogicStreamEntry& entry) {
         return;
     }
     view->SetEntry(entry);
+    TakeBackLine(entry);
     FollowOrMarkUnread(entry, view->GetNode());
     view->GetNode().SetAsLastSibling();
 }
 
+void CorporationChat::DeleteOldestItem() {
+    // A separator that still marks new entries stays, before the first of them that is left, or at the top when all
+    // that is left is new.
+    const bool keepsSeparator = HasUnreadMessages() && m_separator->SiblingIndex() == 0;
+    engine::Node& oldest = ChatArea->Container->Child(keepsSeparator ? 1 : 0);
+    if (m_separator == &oldest) {
+        m_separator = nullptr;
+    }
+    RemoveItem(oldest);
+}
+
+void CorporationChat::RemoveItem(engine::Node& item) {
+    // Out of sight above the view, its room is scrolled back, so that the lines that someone is reading stay put.
+    const bool isAboveView = LaidOutRect(item).Min().y >= ChatArea->GetNode().WorldRect().Max().y;
+    const float room = DestroyItem(item);
+    if (isAboveView && !IsUnderFinger()) {
+        ScrollBack(room);
+    }
+}
+
+void CorporationChat::ScrollBack(float room) {
+    ChatArea->AdjustScrollPos(-room, 0);
+    const int64_t frame = engine::Time::FrameCount();
+    m_roomScrolledBack = std::exchange(m_roomScrolledBackFrame, frame) == frame ? m_roomScrolledBack + room : room;
+}
+
+float CorporationChat::DestroyItem(engine::Node& item) {
+    const engine::Layout& layout = *ChatArea->Container->Get<engine::Layout>();
+    const float before = layout.Measure(1);
+    // At once, or it would count against the limit for the rest of the frame.
+    item.SetParent(nullptr);
+    item.Destroy();
+    return before - layout.Measure(1);
+}
+
 void CorporationChat::RemoveEntry(int64_t id) {
+    // The server takes the oldest entries away as new ones come, and those are mostly out of sight above.
     if (const auto view = FindView(id)) {
-        // Or it would count against the limit for the rest of the frame.
-        view->GetNode().SetParent(nullptr);
-        view->DestroyNode();
+        RemoveItem(view->GetNode());
     }
 }
 
@@ -139,11 +171,16 @@ const engine::Template& CorporationChat::TemplateFor(const LogicStreamEntry& ent
 
 void CorporationChat::FollowOrMarkUnread(const LogicStreamEntry& entry, engine::Node& view) {
     const bool isYours = ChatCache::IsFromLocalPlayer(entry);
-    const bool isUnderFinger = ScrollRect->IsDragging || ScrollRect->IsPendingDrag;
+    const bool isUnderFinger = IsUnderFinger();
     const bool isWatching = IsPageShown() && IsActiveAndEnabled() && !isUnderFinger;
     if (m_lastReadMessageId >= entry.ID) {
         ScrollToItem(view);
-    } else if (isWatching && (isYours || IsNearBottom())) {
+        return;
+    }
+    if (isUnderFinger) {
+        m_cameWhileHeld = view;
+    }
+    if (isWatching && (isYours || IsNearBottom())) {
         ScrollToItem(view);
         m_lastReadMessageId = entry.ID;
         SetSeparatorActive(false);
@@ -178,7 +215,21 @@ bool CorporationChat::IsNearBottom() const {
 }
 
 float CorporationChat::GetUnitsChatIsScrolledOffBottom() const {
-    return ChatArea->GetMaxY() - ChatArea->GetScrollPosY();
+    return ChatArea->GetMaxY() - RoomScrolledBackThisFrame() - ChatArea->GetScrollPosY();
+}
+
+// The list follows the room taken away only when it is laid out, at the end of the frame. Until then its height is
+// too large by that room and its items stand too low by it, while the list itself has already been scrolled back.
+float CorporationChat::RoomScrolledBackThisFrame() const {
+    return m_roomScrolledBackFrame == engine::Time::FrameCount() ? m_roomScrolledBack : 0;
+}
+
+engine::Rect CorporationChat::LaidOutRect(const engine::Node& item) const {
+    const engine::Node& area = ChatArea->GetNode();
+    const float pixelsPerUnit = area.WorldRect().height / area.Height();
+    engine::Rect rect = item.WorldRect();
+    rect.y += RoomScrolledBackThisFrame() * pixelsPerUnit;
+    return rect;
 }
 
 void CorporationChat::ScrollToItem(engine::Node& item) {
@@ -239,37 +290,50 @@ void CorporationChat::CollapseFadedSeparators() {
     if (m_separator && !HasUnreadMessages()) {
         m_fadedSeparators.push_back(std::exchange(m_separator, nullptr));
     }
-    if (m_fadedSeparators.empty()) {
+    std::erase_if(m_fadedSeparators, [](const auto& separator) { return !separator; });
+    // The room taken away above the view is scrolled back. Under a finger that would move the list away from it, so
+    // that waits until the finger has gone.
+    if (m_fadedSeparators.empty() || IsUnderFinger()) {
         return;
     }
-    // The lines at the bottom of the view, the last that were read, stay where they were: the room taken away above
-    // them is scrolled back. Under a finger that would move the list away from it, so that waits until the finger
-    // has gone.
-    if (ScrollRect->IsDragging || ScrollRect->IsPendingDrag) {
-        return;
-    }
-    const engine::Layout& layout = *ChatArea->Container->Get<engine::Layout>();
-    const float viewBottom = ChatArea->GetNode().WorldRect().Min().y;
+    // Room in sight stays empty until it is out of sight, since the lines on one side or the other would move.
+    const engine::Rect view = ChatArea->GetNode().WorldRect();
+    const bool isListOnScreen = view.Overlaps(engine::Rect::FromCorners({0, 0}, engine::Screen::Size()));
     float roomAbove = 0;
-    for (const auto& separator : std::exchange(m_fadedSeparators, {})) {
-        if (!separator) {
-            continue;
+    std::erase_if(m_fadedSeparators, [&](const engine::Handle<engine::Node>& separator) {
+        const engine::Rect rect = LaidOutRect(*separator);
+        if (isListOnScreen && rect.Min().y < view.Max().y && rect.Max().y > view.Min().y) {
+            return false;
         }
-        const bool isAbove = separator->WorldRect().Min().y >= viewBottom;
-        const float before = layout.Measure(1);
-        separator->SetParent(nullptr);
-        separator->Destroy();
-        if (isAbove) {
-            roomAbove += before - layout.Measure(1);
+        const float room = DestroyItem(*separator);
+        if (rect.Min().y >= view.Min().y) {
+            roomAbove += room;
         }
-    }
+        return true;
+    });
     if (roomAbove > 0) {
-        ChatArea->AdjustScrollPos(-roomAbove, 0);
+        ScrollBack(roomAbove);
     }
+}
+
+void CorporationChat::ShowWhatCameWhileHeld() {
+    // What came under the finger near the bottom is followed as it would have been without it. Further up, the
+    // separator marks it.
+    if (m_cameWhileHeld && !IsUnderFinger()) {
+        if (IsNearBottom()) {
+            ScrollToItem(*m_cameWhileHeld);
+        }
+        m_cameWhileHeld = nullptr;
+    }
+}
+
+bool CorporationChat::IsUnderFinger() const {
+    return ScrollRect->IsDragging || ScrollRect->IsPendingDrag;
 }
 
 void CorporationChat::Update() {
     KeepBottomInViewAcrossResize();
+    ShowWhatCameWhileHeld();
     CollapseFadedSeparators();
     const bool isPageShown = IsPageShown();
     // Coming back to the chat, the player sees first what came while he was away.
@@ -277,7 +341,8 @@ void CorporationChat::Update() {
         ShowFirstUnread();
     }
     m_wasPageShown = isPageShown;
-    if (!isPageShown || !IsNearBottom() || ChatCache::AllChats.empty()) {
+    // A list under a finger may hide the newest lines under the input.
+    if (!isPageShown || IsUnderFinger() || !IsNearBottom() || ChatCache::AllChats.empty()) {
         m_updateCounter = 0;
         return;
     }
@@ -308,9 +373,30 @@ void CorporationChat::SendTypedLine() {
     LogicMessageSendAllianceChatLine line;
     line.m_chatLine = TrimWhiteSpace(ChatInput->GetText());
     if (!line.m_chatLine.empty()) {
+        m_linesInFlight.push_back(line.m_chatLine);
         SendToServer(std::move(line));
     }
     ChatInput->SetText("");
+}
+
+void CorporationChat::OnLineRefused() {
+    // The server answers in order, so the oldest line still on its way is the one it turned away.
+    if (m_linesInFlight.empty()) {
+        return;
+    }
+    const std::string refused = m_linesInFlight.front();
+    m_linesInFlight.pop_front();
+    const std::string typed = ChatInput->GetText();
+    ChatInput->SetText(typed.empty() ? refused : refused + " " + typed);
+}
+
+void CorporationChat::TakeBackLine(const LogicStreamEntry& entry) {
+    if (entry.EntryType != StreamEntryType::ChatLine || !ChatCache::IsFromLocalPlayer(entry)) {
+        return;
+    }
+    if (const auto sent = std::ranges::find(m_linesInFlight, entry.entryLine); sent != m_linesInFlight.end()) {
+        m_linesInFlight.erase(sent);
+    }
 }
 
 // With a keyboard at hand, the next line follows at once. A press anywhere else still takes the keyboard away.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -55,6 +57,8 @@ public:
     void RemoveEntry(int64_t id);
     void ClearAllMessages();
     bool HasUnreadMessages() const;
+    /// The server turned a line away: it goes back into the input, to be sent again.
+    void OnLineRefused();
 
     void OnSendButtonClicked();
     void OnRequestTeammateClicked();
@@ -69,7 +73,15 @@ protected:
 private:
     void SendTypedLine();
     void KeepTyping();
+    /// Forgets a line of the player's once the server has taken it.
+    void TakeBackLine(const LogicStreamEntry& entry);
     void RefreshNumMembersOnline();
+    void DeleteOldestItem();
+    void RemoveItem(engine::Node& item);
+    /// Moves the list by the room taken away above the view, so that what is in view stays put.
+    void ScrollBack(float room);
+    /// Returns the room that it took in the list.
+    float DestroyItem(engine::Node& item);
     engine::Handle<StreamEntryBase> FindView(int64_t id) const;
     const engine::Template& TemplateFor(const LogicStreamEntry& entry) const;
     void FollowOrMarkUnread(const LogicStreamEntry& entry, engine::Node& view);
@@ -78,11 +90,16 @@ private:
     bool IsPageShown() const;
     bool IsNearBottom() const;
     float GetUnitsChatIsScrolledOffBottom() const;
+    float RoomScrolledBackThisFrame() const;
+    /// Where an item will stand on the screen once the list is laid out.
+    engine::Rect LaidOutRect(const engine::Node& item) const;
     void ScrollToItem(engine::Node& item);
     engine::Routine ScrollOnceLaidOut();
     engine::Node& GetSeparator();
     void SetSeparatorActive(bool active);
     void CollapseFadedSeparators();
+    void ShowWhatCameWhileHeld();
+    bool IsUnderFinger() const;
     void KeepBottomInViewAcrossResize();
 
     static inline int32_t NumMembersOnline = 0;
@@ -95,10 +112,16 @@ private:
     std::vector<engine::Handle<engine::Node>> m_fadedSeparators;
     engine::Handle<PopupWithButton> m_leaderboardsPopup;
     engine::Handle<engine::Node> m_itemToScrollTo;
+    /// The newest line that came while a finger held the list.
+    engine::Handle<engine::Node> m_cameWhileHeld;
     engine::RoutineHandle m_scrollRoutine;
+    /// Sent and neither shown nor refused yet, oldest first.
+    std::deque<std::string> m_linesInFlight;
     int64_t m_lastReadMessageId = 0;
     int64_t m_lastSentReadMessage = 0;
     float m_updateCounter = 0;
+    float m_roomScrolledBack = 0;
+    int64_t m_roomScrolledBackFrame = -1;
     float m_areaHeight = 0;
     bool m_wasAtBottom = false;
     bool m_wasPageShown = false;

@@ -49,16 +49,30 @@ void StreamEntryRequestJoin::SetEntry(const LogicStreamEntry& entry) {
     StreamEntryBase::SetEntry(entry);
     const auto show = [this](const std::string& status, bool canRespond = false) {
         JoinRequestStatus->SetText(status);
+        // An empty status would leave a blank band where an officer has the buttons.
+        JoinRequestStatus->SetActive(!status.empty());
         AcceptRejectButtonsArea->SetActive(canRespond);
+        m_showsButtons = canRespond;
     };
     using enum JoinRequestState;
     switch (static_cast<JoinRequestState>(entry.IntParam)) {
-        case Open: return show("", LogicAllianceMember::CanRespondToJoinRequests(LocalPlayer().AllianceRole));
+        case Open: return show("", CanRespond());
         case Accepted: return show(Loc("TID_CHAT_REQUEST_ACCEPT", entry.StringParam));
         case Rejected: return show(Loc("TID_CHAT_REQUEST_REJECT", entry.StringParam));
         case AllianceFull: return show(Loc("TID_CHAT_REQUEST_CORP_FULL"));
         case JoinedAnother: return show(Loc("TID_CHAT_REQUEST_FAIL_PLAYER_JOINED_ANOTHER"));
     }
+}
+
+void StreamEntryRequestJoin::Update() {
+    StreamEntryBase::Update();
+    if (Entry().IntParam == static_cast<int32_t>(JoinRequestState::Open) && m_showsButtons != CanRespond()) {
+        SetEntry(Entry());
+    }
+}
+
+bool StreamEntryRequestJoin::CanRespond() const {
+    return LogicAllianceMember::CanRespondToJoinRequests(LocalPlayer().AllianceRole);
 }
 
 void StreamEntryRequestJoin::OnJoinResponsePressed(bool isYes) {

@@ -37,6 +37,13 @@ public:
 
 protected:
     void OnEntryRefreshed() override { SetEntry(Entry()); }
+    /// A member who is promoted or demoted gains or loses the buttons of a request that is still open.
+    void Update() override;
+
+private:
+    bool CanRespond() const;
+
+    bool m_showsButtons = false;
 };
 
 /// A member who waits for a teammate.

@@ -20,8 +20,8 @@ ENGINE_COMPONENT(TurretInfoDialog, TurretName, Icon, QualityIndicator, TypeText,
                  VsUnstealthedDPSArea, DPSText_VsStealthed, DPSText_VsUnStealthed, TurretDamageVisualIndicator,
                  PrimaryStatContainer, SecondaryStatContainer, OtherStatContainer, PrimaryItemPrefab,
                  SecondaryItemprefab, RegularItemPrefab, FusionSlotPrefab, FusionSlotContainer, UpgradeButton,
-                 UpgradeButtonText, UpgradePrice, UpgradePriceArea, UpgradePage, ShowFusionLevelText, ShowQualityText,
-                 ShowFireTypeText, OnRenameTurretClicked, OnFusionClicked);
+                 UpgradeButtonText, UpgradePrice, UpgradePriceArea, FusionHint, UpgradePage, ShowFusionLevelText,
+                 ShowQualityText, ShowFireTypeText, OnRenameTurretClicked, OnFusionClicked);
 
 void GameUI::ShowTurretInfo(int turretIdxInInventory, int shipDataIdx, int shipSlotIdx) {
     const auto dialog = engine::Instantiate<TurretInfoDialog>(UIAssets::TurretInfoContent);
@@ -75,9 +75,10 @@ void TurretInfoDialog::ShowDPS(const LogicOwnedTurretInfo& turret) {
 }
 
 void TurretInfoDialog::ShowUpgradeButton(const LogicOwnedTurretInfo& turret) {
-    const bool isAtTop = turret.FusionLevel + 1 >= ShellUtils::MaxFusionLevel;
+    const bool isAtTop = IsFullyFused(turret);
     UpgradeButton->SetActive(true);
     UpgradePriceArea->SetActive(!isAtTop);
+    FusionHint->SetActive(!isAtTop);
     if (isAtTop) {
         UpgradeButtonText->SetKey("TID_TURRET_MAX_LEVEL");
     } else {

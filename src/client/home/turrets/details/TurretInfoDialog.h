@@ -66,6 +66,8 @@ public:
     engine::Handle<engine::Text> UpgradePrice;
     /// The price together with its currency's icon.
     engine::Handle<engine::Node> UpgradePriceArea;
+    /// Asks for turrets to fill the slots, where there are any to fill.
+    engine::Handle<engine::Node> FusionHint;
     engine::Handle<TurretUpgradeInfoPage> UpgradePage;
 
     void InitializeContent() override;
@@ -82,7 +84,9 @@ public:
 
     void OnLocalPlayerUpdated();
     /// Nothing was used up, so the places in storage hold, and the player may try again.
-    void OnRequestRefused() { m_awaitsUpdate = false; }
+    static void OnFusionRefused() { s_awaitsFusion = false; }
+    /// What a fusion used up is gone from the places that the player chooses from next, in this dialog or another.
+    static void OnTurretsUpdated() { s_awaitsFusion = false; }
     bool AlreadyContainsTurretAtAnyFusionSlot(int idx) const;
     void OnFusionSlotsChanged();
     void OnFusionClicked();
@@ -112,8 +116,9 @@ private:
     /// The turret and the storage that the slots were made for. An update of either replaces the objects.
     TurretRef m_turret;
     std::vector<TurretRef> m_storage;
-    /// What the last request used up.
-    std::vector<int32_t> m_sentMaterials;
-    /// Until the next update or a refusal, the server's places in storage may differ from ours.
-    bool m_awaitsUpdate = false;
+    /// What the last request used up, so that a dialog opened while it was on its way finds the fused turret too.
+    static inline std::vector<int32_t> s_sentMaterials;
+    /// Until the update of the turrets or the refusal of the fusion, the server's places in storage may differ from
+    /// ours. So a dialog opened again in the meantime does not fuse either.
+    static inline bool s_awaitsFusion = false;
 };

@@ -29,7 +29,9 @@ bool IsSameMake(const LogicOwnedTurretInfo& a, const LogicOwnedTurretInfo& b) {
 void TurretInfoDialog::CreateFusionSlots() {
     m_turret = GetTurret();
     m_storage = StoredTurrets();
-    if (!m_turret) {
+    // The server still names slots and a price for a turret at the top, but refuses to fuse it.
+    if (!m_turret || IsFullyFused(*m_turret)) {
+        OnFusionSlotsChanged();
         return;
     }
     for (const int32_t quality : m_turret->NextFusionUpgradeQualityReq) {
@@ -46,12 +48,13 @@ bool TurretInfoDialog::AlreadyContainsTurretAtAnyFusionSlot(int idx) const {
 }
 
 void TurretInfoDialog::OnFusionSlotsChanged() {
-    GameUI::SetGrayscaleUI(*UpgradeButton, AlreadyContainsTurretAtAnyFusionSlot(FusionSlot::kEmpty));
+    const bool canFuse = m_turret && !IsFullyFused(*m_turret);
+    GameUI::SetGrayscaleUI(*UpgradeButton, !canFuse || AlreadyContainsTurretAtAnyFusionSlot(FusionSlot::kEmpty));
 }
 
 void TurretInfoDialog::OnFusionClicked() {
     const TurretRef turret = GetTurret();
-    if (!turret || m_awaitsUpdate) {
+    if (!turret || IsFullyFused(*turret) || s_awaitsFusion) {
         return;
     }
     std::vector<int32_t> materials;
@@ -79,8 +82,8 @@ void TurretInfoDialog::SendFusion(const std::vector<int32_t>& materials) {
     request.FusionTurretsIndices = materials;
     SendToServer(request);
     LastTurretUpgrade = m_turret;
-    m_sentMaterials = materials;
-    m_awaitsUpdate = true;
+    s_sentMaterials = materials;
+    s_awaitsFusion = true;
 }
 
 void TurretInfoDialog::OnUpgradeInfoReceived(const LogicMessageTurretUpgradeInfo& m) {
@@ -95,7 +98,6 @@ void TurretInfoDialog::OnUpgradePageClosed() {
 }
 
 void TurretInfoDialog::OnLocalPlayerUpdated() {
-    m_awaitsUpdate = false;
     if (m_storage != StoredTurrets() || m_turret != GetTurret()) {
         DropPendingChoices();
         if (!FindTurretAgain()) {
@@ -137,11 +139,11 @@ bool TurretInfoDialog::FindTurretAgain() {
 }
 
 std::optional<int> TurretInfoDialog::FindFusedTurret() const {
-    if (StoredTurrets().size() + m_sentMaterials.size() != m_storage.size()) {
+    if (StoredTurrets().size() + s_sentMaterials.size() != m_storage.size()) {
         return std::nullopt;
     }
     const auto goneBefore =
-        std::ranges::count_if(m_sentMaterials, [this](int32_t gone) { return gone < TurretInvIdx; });
+        std::ranges::count_if(s_sentMaterials, [this](int32_t gone) { return gone < TurretInvIdx; });
     const int index = TurretInvIdx - static_cast<int>(goneBefore);
     const TurretRef turret = StoredTurret(index);
     const bool isFused = turret && IsSameMake(*turret, *m_turret) && turret->FusionLevel == m_turret->FusionLevel + 1;
