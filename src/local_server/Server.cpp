@@ -210,7 +210,9 @@ void Server::OnClosed(ConnectionId connection) {
     }
 }
 
+/// What the matches write in one step waits for the disk together, as a pass's requests do.
 void Server::Advance(std::chrono::milliseconds elapsed) {
+    BeginPass();
     for (const int64_t levelId : m_matches.LevelIds()) {
         Guard([&] { Transact([&] { m_matches.Advance(levelId, elapsed); }); }, [&] { m_matches.Abort(levelId); });
     }
@@ -220,6 +222,7 @@ void Server::Advance(std::chrono::milliseconds elapsed) {
     if (LogicTime::GetCurrentTimestamp() >= m_nextRenewal) {
         Guard([this] { RenewOnlinePlayers(); });
     }
+    EndPass();
 }
 
 void Server::RenewOnlinePlayers() {
