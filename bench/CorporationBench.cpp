@@ -7,22 +7,14 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include "Logic/io/BinaryWriter.h"
-#include "Logic/math/LogicTime.h"
+#include "CorporationStore.h"
 #include "Logic/messages/AllianceMessages.h"
 #include "Logic/messages/ChatMessages.h"
 #include "Logic/messages/ConnectionMessages.h"
 #include "Logic/messages/LeaderboardMessages.h"
 #include "Logic/messages/PlayerMessages.h"
-#include "Logic/save/SaveRecordObjects_generated.h"
 #include "ServerCost.h"
-#include "local_server/player/Player.h"
-#include "local_server/player/Players.h"
-#include "local_server/social/Corporation.h"
-#include "local_server/social/Stream.h"
-#include "local_server/store/Store.h"
 #include "support/TempFolder.h"
-#include "support/logic/ShippedTables.h"
 #include "support/network/ChildProcess.h"
 #include "support/network/FrameSocket.h"
 #include "support/network/Requests.h"
@@ -31,8 +23,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kMembers = 10;
-constexpr int kLines = 100;
 constexpr int kPipelinedLines = 300;
 constexpr int kFloods = 3;
 /// As many lines as a member may send at once.
@@ -42,107 +32,12 @@ constexpr double kEnoughCpuSeconds = 0.25;
 constexpr int kMostRepeats = 2000;
 constexpr std::chrono::seconds kLongestWait{20};
 
-/// As the server summarises it for its lists.
-void SaveCorporation(Store& store, const LogicAllianceSaveDataT& record) {
-    auto header = FromRecord<LogicAllianceHeader>(*record.Header);
-    header.m_numMembers = static_cast<uint8_t>(record.Members.size());
-    for (const auto& member : record.Members) {
-        header.m_leaderboardScore += member->ScoreContributed;
-    }
-    BinaryWriter bytes;
-    header.Package(bytes);
-    store.SaveAlliance(header.m_allianceId, PackToBytes(record),
-                       {.Season = header.m_leaderboardSeason,
-                        .Score = header.m_leaderboardScore,
-                        .Name = header.m_allianceName,
-                        .Members = header.m_numMembers,
-                        .Header = bytes.TakeBytes()});
-}
-
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-/// Corporations of ten members each, whose scores differ from one to the next, each with a full stream of chat
-/// lines, made straight in the store in one go, and a player in none. Gives the members of the one in the middle, and
-/// that player last.
-std::vector<AccountInfo> FillStore(const std::filesystem::path& folder, int corporations) {
-    EnsureTablesAreLoaded();
-    std::vector<AccountInfo> chosen;
-    Store store(folder);
-    store.Transact([&] {
-        Player model = Player::CreateNew(0, "", 0, 0);
-        model.Record.NameSet = true;
-        for (int corporation = 0; corporation < corporations; ++corporation) {
-            LogicAllianceSaveDataT record;
-            record.Header = std::make_unique<LogicAllianceHeaderSaveDataT>();
-            record.Header->AllianceId = store.AddAlliance();
-            record.Header->AllianceName = fmt::format("Corporation {}", record.Header->AllianceId);
-            record.Header->Badge = ToRecord<LogicBadgeSaveDataT>(LogicBadge::GetDefaultBadge());
-            record.Header->LeaderboardSeason = Corporation::CurrentSeason();
-            std::vector<Player> members;
-            for (int member = 0; member < kMembers; ++member) {
-                const int64_t id = store.AddPlayer();
-                const Guid password = store.IssuePassword(id).Password;
-                if (corporation == corporations / 2) {
-                    chosen.push_back({id, password});
-                }
-                model.Record.Name = fmt::format("Player {}", id);
-                model.Record.AllianceId = record.Header->AllianceId;
-                model.Record.AllianceName = record.Header->AllianceName;
-                model.Record.AllianceRole =
-                    static_cast<int32_t>(member == 0 ? AllianceMemberRole::Leader : AllianceMemberRole::Member);
-                Player player(id, PlayerRecord(model.Record));
-                store.SavePlayer(id, PackToBytes(player.Record), Players::StandingOf(player));
-                auto& entry = record.Members.emplace_back(std::make_unique<LogicAllianceMemberSaveDataT>());
-                entry->Player = std::make_unique<LogicPlayerInfoSaveDataT>();
-                entry->Player->Id = id;
-                entry->ScoreContributed = static_cast<int32_t>(id * 7919 % 5003);
-                members.push_back(std::move(player));
-            }
-            SaveCorporation(store, record);
-            for (int line = 0; line < kLines; ++line) {
-                LogicStreamEntry entry = Stream::NewEntry(StreamEntryType::ChatLine, members[line % kMembers]);
-                entry.entryLine = fmt::format("Line {} of corporation {}", line, record.Header->AllianceId);
-                entry.ID = store.AddStreamEntry(record.Header->AllianceId, static_cast<int32_t>(entry.EntryType),
-                                                entry.sender->PlayerID);
-                BinaryWriter writer;
-                entry.package(writer);
-                store.SaveStreamEntry(entry.ID, writer.Bytes());
-            }
-        }
-        const int64_t outsider = store.AddPlayer();
-        chosen.push_back({outsider, store.IssuePassword(outsider).Password});
-        model.Record.Name = fmt::format("Player {}", outsider);
-        model.Record.AllianceId = 0;
-        model.Record.AllianceName.clear();
-        model.Record.AllianceRole = static_cast<int32_t>(AllianceMemberRole::Member);
-        store.SavePlayer(outsider, PackToBytes(model.Record), Players::StandingOf(model));
-    });
-    return chosen;
-}
-
 double CostMs(const ChildProcess& server, const std::function<void()>& exchange, int mostRepeats = kMostRepeats) {
     return ServerCostMs(server, exchange, mostRepeats);
-}
-
-template <class Answer>
-std::shared_ptr<Answer> AwaitAnswer(FrameSocket& socket) {
-    for (auto message = socket.Receive(); message; message = socket.Receive()) {
-        if (message->MessageType() == Answer::kType) {
-            return std::static_pointer_cast<Answer>(message);
-        }
-    }
-    throw std::runtime_error("The server closed the connection");
-}
-
-/// A member's login ends with the news of who is online.
-template <class Last = LogicMessageAllianceMembersOnline>
-std::unique_ptr<FrameSocket> LogIn(const NetworkSettings& settings, const AccountInfo& player) {
-    auto socket = FrameSocket::Connect(settings);
-    socket->Send(LoginRequest(player));
-    AwaitAnswer<Last>(*socket);
-    return socket;
 }
 
 /// The server's processor time for the login alone, on average: from the request, on a connection that has shaken
@@ -192,9 +87,9 @@ void Corporations(benchmark::State& state) {
     const auto corporations = static_cast<int>(state.range(0));
     for (auto _ : state) {
         const TempFolder data;
-        std::vector<AccountInfo> members = FillStore(data.Path(), corporations);
-        const AccountInfo outsider = members.back();
-        members.pop_back();
+        const CorporationStore store(data.Path(), corporations);
+        const std::vector<AccountInfo>& members = store.Members[corporations / 2];
+        const AccountInfo& outsider = store.Outsider;
         const auto start = Clock::now();
         ChildProcess server("tessaryn-server", {"--data-dir", data.Path(), "--port", "0"});
         const std::string greeting = server.ReadLine();

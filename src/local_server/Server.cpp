@@ -29,18 +29,26 @@ Server::Server(Network& network, const std::filesystem::path& dataFolder, int32_
 }
 
 void Server::Transact(const std::function<void()>& work) {
+    Store& store = m_services.store;
+    // A pass's batch begins with its first request, or again after a failure has undone it.
+    if (m_isInPass && !store.IsInBatch()) {
+        store.BeginBatch();
+    }
+    const size_t mark = m_services.sessions.Mark();
     try {
-        m_services.store.Transact([&] {
+        store.Transact([&] {
             work();
             m_services.players.PublishAll();
         });
     } catch (...) {
         m_services.players.Forget();
-        m_services.sessions.Discard();
+        m_services.sessions.DiscardSince(mark);
         throw;
     }
     m_services.players.Forget();
-    m_services.sessions.Flush();
+    if (!m_isInPass) {
+        m_services.sessions.Flush();
+    }
 }
 
 void Server::Guard(const std::function<void()>& work, const std::function<void()>& recover) {
@@ -48,13 +56,25 @@ void Server::Guard(const std::function<void()>& work, const std::function<void()
         work();
     } catch (const std::exception& error) {
         LogicCallbacks::Instance->LogError(error.what());
+        const bool isStoreFailure = dynamic_cast<const Database::Failure*>(&error) != nullptr;
+        if (isStoreFailure) {
+            // Nothing of the pass is stored, so nothing of it may be told.
+            m_services.sessions.Discard();
+            try {
+                m_services.store.AbandonBatch();
+            } catch (const std::exception& rollback) {
+                LogicCallbacks::Instance->LogError(rollback.what());
+            }
+        }
         if (recover) {
             recover();
         }
-        if (dynamic_cast<const Database::Failure*>(&error)) {
+        if (isStoreFailure) {
             CallEverythingOff();
         }
-        m_services.sessions.Flush();
+        if (!m_isInPass) {
+            m_services.sessions.Flush();
+        }
     }
 }
 
@@ -72,7 +92,18 @@ void Server::DisconnectAll(DisconnectReason reason) {
     }
 }
 
-void Server::OnRequest(ConnectionId connection, const LogicMessage& request) {
+void Server::BeginPass() {
+    m_isInPass = true;
+}
+
+void Server::EndPass() {
+    m_isInPass = false;
+    Guard([this] { m_services.store.CommitBatch(); });
+    m_services.sessions.Flush();
+}
+
+void Server::OnRequest(ConnectionId connection, const LogicMessage& request, LogicTime::DateTime arrival) {
+    m_services.requestArrival = arrival;
     const auto handle = [&] {
         if (const std::optional<int64_t> playerId = m_services.sessions.PlayerOn(connection)) {
             HandlePlayer(*playerId, request);
@@ -187,7 +218,9 @@ bool Server::IsInMatch(ConnectionId connection) {
     return match && !match->IsCampaign() && match->IsPlaying(*playerId);
 }
 
+/// What the matches write in one step waits for the disk together, as a pass's requests do.
 void Server::Advance(std::chrono::milliseconds elapsed) {
+    BeginPass();
     for (const int64_t levelId : m_matches.LevelIds()) {
         Guard([&] { Transact([&] { m_matches.Advance(levelId, elapsed); }); }, [&] { m_matches.Abort(levelId); });
     }
@@ -197,6 +230,7 @@ void Server::Advance(std::chrono::milliseconds elapsed) {
     if (LogicTime::GetCurrentTimestamp() >= m_nextRenewal) {
         Guard([this] { RenewOnlinePlayers(); });
     }
+    EndPass();
 }
 
 void Server::RenewOnlinePlayers() {

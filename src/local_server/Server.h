@@ -16,13 +16,16 @@
 #include "local_server/social/Membership.h"
 
 /// The peer that lets the client run on one machine. It hands each request to whoever deals with it, on behalf of the
-/// player who is logged in on that connection, as one transaction whose answers leave only once it is committed.
+/// player who is logged in on that connection, as one transaction. Those of a pass of the loop are committed together,
+/// and their answers leave only then.
 class Server : public Network::Host {
 public:
     /// The tables must be loaded. The seed decides the luck of new players and matches.
     Server(Network& network, const std::filesystem::path& dataFolder, int32_t seed);
 
-    void OnRequest(ConnectionId connection, const LogicMessage& request) override;
+    void BeginPass() override;
+    void OnRequest(ConnectionId connection, const LogicMessage& request, LogicTime::DateTime arrival) override;
+    void EndPass() override;
     void OnClosed(ConnectionId connection) override;
     /// A campaign level waits for its player, so it counts for nothing here.
     bool IsInMatch(ConnectionId connection) override;
@@ -45,8 +48,10 @@ private:
     template <class Owner, class Sender, class Request>
     void Add(PlayerSaveFields answer, Owner& owner, void (Owner::*handle)(Sender, const Request&));
 
+    /// Inside a pass, the work is undone alone if it throws, and its answers wait for the end of the pass.
     void Transact(const std::function<void()>& work);
-    /// Reports a failure, and gives `recover` the chance to tell those concerned.
+    /// Reports a failure, and gives `recover` the chance to tell those concerned. A failure of the store undoes the
+    /// whole pass.
     void Guard(const std::function<void()>& work, const std::function<void()>& recover = {});
     void CallEverythingOff();
     void DisconnectAll(DisconnectReason reason);
@@ -68,4 +73,5 @@ private:
     Directory m_directory{m_services};
     std::map<int32_t, Route> m_routes;
     int32_t m_nextRenewal = 0;
+    bool m_isInPass = false;
 };

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Logic/math/LogicRandom.h"
+#include "Logic/math/LogicTime.h"
 #include "local_server/net/Sessions.h"
 #include "local_server/player/Players.h"
 #include "local_server/store/Store.h"
@@ -20,4 +21,6 @@ struct Services {
     Sessions sessions;
     Players players{store, sessions};
     LogicRandom rng;
+    /// When the request in hand came in: a pass of the loop may serve it a while later.
+    LogicTime::DateTime requestArrival{};
 };

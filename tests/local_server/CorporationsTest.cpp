@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Logic/LogicLevelListener.h"
 #include "Logic/data/Compression.h"
 #include "Logic/level/LogicLevel.h"
@@ -8,6 +10,7 @@
 #include "Logic/player/alliance/LogicAlliance.h"
 #include "Logic/save/FlatBufferHelper.h"
 #include "local_server/ServerFixture.h"
+#include "local_server/store/Database.h"
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -321,6 +324,111 @@ TEST_F(ServerCorporations, AMemberWhoPostsTooMuchAtOnceIsToldToWait) {
         EXPECT_EQ(Ask(Ada, line), kDone) << "The allowance comes back whole, and no more than whole";
     }
     EXPECT_EQ(Ask(Ada, line), kTooFast);
+}
+
+TEST_F(ServerCorporations, AMemberIsTimedToTheFractionOfASecond) {
+    TryToJoin(Bo, Found(Ada, "Nova", AllianceJoinType::OpenToAll));
+    const auto line = RequestOf<LogicMessageSendAllianceChatLine>(std::string("Hi"));
+    Server.Advance(600ms);
+    for (int32_t i = 0; i < kPostsAtOnce; ++i) {
+        EXPECT_EQ(Ask(Ada, line), kDone);
+    }
+    Server.Advance(500ms);
+    EXPECT_EQ(Ask(Ada, line), kTooFast) << "Half a second is not a second, though the clock has turned one";
+    Server.Advance(500ms);
+    EXPECT_EQ(Ask(Ada, line), kDone);
+    Server.Advance(1s);
+    EXPECT_EQ(Ask(Ada, line), kDone);
+    EXPECT_EQ(Ask(Ada, line), kTooFast);
+}
+
+/// All of them in one go, so that they are served together.
+std::vector<uint8_t> Pipeline(const ProtocolPlayer& player, const std::vector<const LogicMessage*>& requests) {
+    std::vector<uint8_t> bytes;
+    for (const LogicMessage* request : requests) {
+        const std::vector<uint8_t> frame = player.Frame(*request);
+        bytes.insert(bytes.end(), frame.begin(), frame.end());
+    }
+    return bytes;
+}
+
+std::vector<std::string> Lines(const std::vector<LogicStreamEntry>& entries) {
+    std::vector<std::string> lines;
+    for (const LogicStreamEntry& entry : entries) {
+        if (entry.EntryType == StreamEntryType::ChatLine) {
+            lines.push_back(entry.entryLine);
+        }
+    }
+    return lines;
+}
+
+/// Of a player whose connection has closed.
+std::vector<std::string> LinesHeard(const ProtocolPlayer& player) {
+    std::vector<LogicStreamEntry> entries;
+    for (const auto& message : player.Inbox) {
+        if (const auto* news = dynamic_cast<const LogicMessageAllianceChatEntries*>(message.get())) {
+            entries.insert(entries.end(), news->m_lstChatEntries.begin(), news->m_lstChatEntries.end());
+        }
+    }
+    return Lines(entries);
+}
+
+TEST_F(ServerCorporations, PipelinedRequestsAreRefusedAloneAndWhatIsAnsweredOutlivesACrash) {
+    TryToJoin(Bo, Found(Ada, "Nova", AllianceJoinType::OpenToAll));
+    Entries(Bo);
+    Ada.Sync();
+    Ada.Inbox.clear();
+    const auto one = RequestOf<LogicMessageSendAllianceChatLine>(std::string("One"));
+    const auto tooLong =
+        RequestOf<LogicMessageSendAllianceChatLine>(std::string(Tables().Globals.MaxChatLineLength + 1, 'x'));
+    const auto gone = RequestOf<LogicMessageSetChatReaction>(int64_t{1'000'000}, uint8_t{1});
+    const auto two = RequestOf<LogicMessageSendAllianceChatLine>(std::string("Two"));
+    Ada.SendBytes(Pipeline(Ada, {&one, &tooLong, &gone, &two}));
+    Ada.Sync();
+    EXPECT_THAT(Lines(Entries(Bo)), ElementsAre("One", "Two"));
+    std::vector<std::string> refusals;
+    while (const auto info = Ada.Take<LogicMessageSimpleInfo>()) {
+        if (info->IsError) {
+            refusals.push_back(info->TID);
+        }
+    }
+    EXPECT_THAT(refusals, ElementsAre("TID_SERVER_BAD_TEXT", "TID_SERVER_ENTRY_GONE"));
+
+    Server.Kill();
+    Server.Start();
+    ProtocolPlayer later(Server, BoAccount);
+    const std::vector<std::string> kept = Lines(Entries(later));
+    ASSERT_GE(kept.size(), 2u);
+    EXPECT_THAT(std::vector(kept.end() - 2, kept.end()), ElementsAre("One", "Two"));
+}
+
+TEST_F(ServerCorporations, WhenTheStoreFailsNobodyIsToldOfALineThatItDidNotKeep) {
+    TryToJoin(Bo, Found(Ada, "Nova", AllianceJoinType::OpenToAll));
+    const int64_t last = LastEntry(Bo).ID;
+    Bo.Inbox.clear();
+    {
+        Database store(Server.DataFolder() / "server.sqlite");
+        store.RunScript(
+            fmt::format("CREATE TRIGGER no_room BEFORE INSERT ON stream WHEN (SELECT max(id) FROM stream) > "
+                        "{} BEGIN SELECT RAISE(ABORT, 'full'); END",
+                        last)
+                .c_str());
+    }
+    const auto one = RequestOf<LogicMessageSendAllianceChatLine>(std::string("One"));
+    const auto two = RequestOf<LogicMessageSendAllianceChatLine>(std::string("Two"));
+    Ada.SendBytes(Pipeline(Ada, {&one, &two}));
+    Ada.AwaitClose();
+    Bo.AwaitClose();
+    const std::vector<std::string> told = LinesHeard(Bo);
+    EXPECT_EQ(LinesHeard(Ada), told);
+    EXPECT_THAT(told, testing::Not(testing::Contains("Two")));
+    Ada.Expect<LogicMessageDisconnectForReason>();
+
+    Database(Server.DataFolder() / "server.sqlite").RunScript("DROP TRIGGER no_room");
+    ProtocolPlayer later(Server, BoAccount);
+    std::vector<std::string> kept = Lines(Entries(later));
+    std::erase_if(kept, [](const std::string& line) { return line != "One" && line != "Two"; });
+    EXPECT_EQ(kept, told);
 }
 
 TEST_F(ServerCorporations, TeammatesEndUpInOneTeam) {

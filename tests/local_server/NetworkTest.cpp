@@ -24,7 +24,9 @@ public:
     SlowHost(std::chrono::steady_clock::time_point& now, const NetworkSettings& settings, uint16_t port)
         : m_now(now), m_settings(settings), m_port(port) {}
 
-    void OnRequest(ConnectionId, const LogicMessage&) override {}
+    void BeginPass() override {}
+    void OnRequest(ConnectionId, const LogicMessage&, LogicTime::DateTime) override {}
+    void EndPass() override {}
     void OnClosed(ConnectionId) override {}
     bool IsInMatch(ConnectionId) override { return false; }
     void OnStopping() override { HasStopped = true; }

@@ -4,6 +4,7 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <deque>
 #include <limits>
 #include <map>
 #include <optional>
@@ -37,6 +38,14 @@ using Tcp = asio::ip::tcp;
 constexpr std::chrono::milliseconds kLoopInterval{10};
 /// After the machine has slept, the matches go on from where they were.
 constexpr std::chrono::milliseconds kLongestStep{1000};
+/// A pass starts no further request once it has worked this long, so that a stranger who comes meanwhile waits for
+/// little more than that, and what the pass writes is committed at least that often.
+constexpr std::chrono::milliseconds kLongestPass{8};
+/// A connection is read no further while this much of what it sent waits to be served. Much more than a client sends
+/// at once, so that what arrives is timed when it comes.
+constexpr size_t kMostWaitingRequestBytes = size_t{8} << 10;
+/// Taking each frame out of the buffer moves what follows it, so the buffer is filled a little at a time.
+constexpr size_t kMostReadAtOnce = size_t{8} << 10;
 /// A peer that lets this much of our output wait, in flight or not, has stopped reading. A client reads all the time,
 /// and the most that it asks for at once is all the tables, 29 KB, or a replay: a few kilobytes and the commands of a
 /// match. The sockets of the system hold that much for it before anything waits here at all.
@@ -91,8 +100,10 @@ std::vector<uint8_t> NoticeOfAbsence(const std::optional<LogicEncryption>& ciphe
 } // namespace
 
 struct Network::Loop {
-    explicit Loop(const NetworkSettings& settings)
-        : Cipher(std::in_place, settings.Key, settings.IV), Handshake(settings.Handshake) {}
+    Loop(const NetworkSettings& settings, Clock clock)
+        : Cipher(std::in_place, settings.Key, settings.IV),
+          Handshake(settings.Handshake),
+          WorkClock(std::move(clock)) {}
 
     void Start(Host& host);
     void Accept();
@@ -100,6 +111,11 @@ struct Network::Loop {
     /// way to the one that comes, with the notice that it was away. Only those that were there before it knocked: of
     /// players who come at once, none makes the other give way.
     void MakeRoomForSession(ConnectionId newcomer);
+    bool HasWork() const { return !Waiting.empty() || !Closed.empty(); }
+    /// Tells the host of the connections closed, and serves those that have requests waiting, in turn, for one pass.
+    void Serve();
+    /// Reads, accepts and writes whatever is ready, and then serves, until nothing waits.
+    void ServeAll();
     /// Lets the loop's own time pass: closes the connections whose time is up, and accepts again after a pause.
     void Pass(std::chrono::milliseconds elapsed);
 
@@ -108,6 +124,7 @@ struct Network::Loop {
     asio::signal_set Signals{Io, SIGTERM, SIGINT};
     const std::optional<LogicEncryption> Cipher;
     const uint8_t Handshake;
+    const Clock WorkClock;
     Host* Owner = nullptr;
     /// Every socket that is still open, including those that we have closed our direction of.
     std::map<ConnectionId, std::shared_ptr<Connection>> Connections;
@@ -115,6 +132,11 @@ struct Network::Loop {
     std::set<ConnectionId> Strangers;
     /// Those on which a player has made his account and said nothing since, oldest first.
     std::set<ConnectionId> NewAccounts;
+    /// Those that have requests waiting, in the order in which they are served.
+    std::deque<std::shared_ptr<Connection>> Waiting;
+    /// Those closed since, whose host has yet to hear of it. A pass tells it first, so that many leaving at once
+    /// wait for the disk together.
+    std::deque<ConnectionId> Closed;
     int64_t ConnectionsAccepted = 0;
     const int64_t MostConnections = ConnectionsThatFilesAllow();
     /// The rest is kept for logins, so that however many strangers come, a player still gets in.
@@ -137,6 +159,9 @@ public:
         : m_loop(loop), m_id(id), m_socket(std::move(socket)), m_deadline(loop.Now + kTimeToLogIn) {}
 
     bool IsClosed() const { return m_isClosed; }
+    bool HasRequests() const { return !m_requests.empty() || m_badBytes; }
+    /// Leaves the loop's queue of those that have requests waiting.
+    void Unqueue() { m_isQueued = false; }
     bool IsOverdue() const { return m_deadline && *m_deadline <= m_loop.Now; }
     bool IsSession() const { return m_isAdmitted && !m_isClosed; }
     bool WasAdmittedBefore(ConnectionId accepted) const { return m_acceptedBeforeAdmission < accepted; }
@@ -162,7 +187,7 @@ public:
     }
 
     void Read() {
-        const auto space = m_incoming.FreeSpace();
+        const auto space = m_incoming.FreeSpace().first(std::min(m_incoming.FreeSpace().size(), kMostReadAtOnce));
         m_socket.async_read_some(asio::buffer(space.data(), space.size()),
                                  [self = shared_from_this()](std::error_code error, size_t count) {
                                      if (error || count == 0) {
@@ -199,7 +224,7 @@ public:
         if (std::exchange(m_isClosed, true)) {
             return;
         }
-        asio::post(m_loop.Io, [&loop = m_loop, id = m_id] { loop.Owner->OnClosed(id); });
+        m_loop.Closed.push_back(m_id);
         if (!isAtOnce) {
             m_deadline = m_loop.Now + kTimeToHangUp;
         }
@@ -219,42 +244,110 @@ public:
         m_loop.Connections.erase(m_id);
     }
 
-private:
-    void OnBytesRead(size_t count) {
-        if (!m_isClosed) {
-            m_incoming.OnBytesRead(count);
+    /// The oldest request, in a pass. Bad bytes close the connection once everything before them has been served.
+    void ServeOne() {
+        if (m_isClosed) {
+            // What it sends from now on is read only to see it hang up.
+            m_requests.clear();
+            m_requestBytes = 0;
+            ReadAgain();
+            return;
         }
-        while (const std::unique_ptr<LogicMessage> request = NextRequest()) {
-            // A new player who says anything at all is on his way through the first level.
-            if (m_loop.NewAccounts.erase(m_id) > 0) {
-                m_longestSilence.reset();
-                m_deadline.reset();
-            }
-            if (m_longestSilence) {
-                m_deadline = m_loop.Now + *m_longestSilence;
-            }
-            if (m_isAdmitted) {
-                ++m_wordsSinceAdmitted;
-                m_lastHeard = m_loop.Now;
-            }
-            if (std::exchange(m_hasShakenHands, true)) {
-                m_loop.Owner->OnRequest(m_id, *request);
-            } else {
-                Send({m_loop.Handshake});
-            }
+        if (m_requests.empty()) {
+            CloseForBadBytes(std::runtime_error(*m_badBytes));
+            return;
         }
-        Read();
+        const Request request = std::move(m_requests.front());
+        m_requests.pop_front();
+        m_requestBytes -= request.Body.size();
+        std::unique_ptr<LogicMessage> message;
+        try {
+            message = Decode(m_loop.Cipher->Decrypt(request.Body));
+        } catch (const std::exception& error) {
+            CloseForBadBytes(error);
+            return;
+        }
+        OnHeard();
+        m_loop.Owner->OnRequest(m_id, *message, request.Arrival);
+        if (m_requestBytes < kMostWaitingRequestBytes && !m_badBytes) {
+            ReadAgain();
+        }
     }
 
-    std::unique_ptr<LogicMessage> NextRequest() {
-        try {
-            const auto body = m_isClosed ? std::nullopt : m_incoming.CheckForCompleteMessage();
-            return body ? Decode(m_loop.Cipher->Decrypt(*body)) : nullptr;
-        } catch (const std::exception& error) {
-            LogicCallbacks::Instance->LogErrorFormat("Closing a connection that sent bad bytes: {}", error.what());
-            Abort();
-            return nullptr;
+private:
+    struct Request {
+        std::vector<uint8_t> Body;
+        LogicTime::DateTime Arrival;
+    };
+
+    /// Only the handshake is answered at once: everything else waits for a pass, in its turn.
+    void OnBytesRead(size_t count) {
+        if (m_isClosed) {
+            Read();
+            return;
         }
+        m_incoming.OnBytesRead(count);
+        const LogicTime::DateTime arrival = LogicTime::GetTimeNow();
+        try {
+            for (auto body = m_incoming.CheckForCompleteMessage(); body; body = m_incoming.CheckForCompleteMessage()) {
+                if (m_hasShakenHands) {
+                    m_requestBytes += body->size();
+                    m_requests.push_back({std::move(*body), arrival});
+                    // Its turn may come later, but the peer has not been silent.
+                    if (m_longestSilence) {
+                        m_deadline = m_loop.Now + *m_longestSilence;
+                    }
+                } else {
+                    Decode(m_loop.Cipher->Decrypt(*body));
+                    m_hasShakenHands = true;
+                    OnHeard();
+                    Send({m_loop.Handshake});
+                }
+            }
+        } catch (const std::exception& error) {
+            if (m_requests.empty()) {
+                CloseForBadBytes(error);
+                return;
+            }
+            m_badBytes = error.what();
+        }
+        if (HasRequests() && !std::exchange(m_isQueued, true)) {
+            m_loop.Waiting.push_back(shared_from_this());
+        }
+        if (m_requestBytes < kMostWaitingRequestBytes && !m_badBytes) {
+            Read();
+        } else {
+            m_isReadPaused = true;
+        }
+    }
+
+    void ReadAgain() {
+        if (std::exchange(m_isReadPaused, false)) {
+            Read();
+        }
+    }
+
+    void OnHeard() {
+        // A new player who says anything at all is on his way through the first level.
+        if (m_loop.NewAccounts.erase(m_id) > 0) {
+            m_longestSilence.reset();
+            m_deadline.reset();
+        }
+        if (m_longestSilence) {
+            m_deadline = m_loop.Now + *m_longestSilence;
+        }
+        if (m_isAdmitted) {
+            ++m_wordsSinceAdmitted;
+            m_lastHeard = m_loop.Now;
+        }
+    }
+
+    /// Abandons what waits, which is not worth serving.
+    void CloseForBadBytes(const std::exception& error) {
+        LogicCallbacks::Instance->LogErrorFormat("Closing a connection that sent bad bytes: {}", error.what());
+        m_requests.clear();
+        m_badBytes.reset();
+        Abort();
     }
 
     std::unique_ptr<LogicMessage> Decode(const std::vector<uint8_t>& plain) const {
@@ -300,6 +393,12 @@ private:
     const ConnectionId m_id;
     Tcp::socket m_socket;
     FrameBuffer m_incoming;
+    std::deque<Request> m_requests;
+    size_t m_requestBytes = 0;
+    /// What was wrong with what came after the requests that wait.
+    std::optional<std::string> m_badBytes;
+    bool m_isReadPaused = false;
+    bool m_isQueued = false;
     std::vector<std::vector<uint8_t>> m_inFlight;
     std::vector<std::vector<uint8_t>> m_unsent;
     /// Of both, with the cost of each frame.
@@ -372,6 +471,31 @@ void Network::Loop::MakeRoomForSession(ConnectionId newcomer) {
     }
 }
 
+void Network::Loop::Serve() {
+    const auto end = WorkClock() + kLongestPass;
+    Owner->BeginPass();
+    for (; !Closed.empty() && WorkClock() < end; Closed.pop_front()) {
+        Owner->OnClosed(Closed.front());
+    }
+    while (Closed.empty() && !Waiting.empty() && WorkClock() < end) {
+        const std::shared_ptr<Connection> connection = std::move(Waiting.front());
+        Waiting.pop_front();
+        connection->ServeOne();
+        if (connection->HasRequests() && !connection->IsClosed()) {
+            Waiting.push_back(connection);
+        } else {
+            connection->Unqueue();
+        }
+    }
+    Owner->EndPass();
+}
+
+void Network::Loop::ServeAll() {
+    for (Io.poll(); HasWork() && !Io.stopped(); Io.poll()) {
+        Serve();
+    }
+}
+
 void Network::Loop::Pass(std::chrono::milliseconds elapsed) {
     Now += elapsed;
     std::vector<std::shared_ptr<Connection>> overdue;
@@ -404,7 +528,7 @@ std::optional<int64_t> Network::RaiseFileLimit() {
 }
 
 Network::Network(const NetworkSettings& settings, uint16_t port, Clock clock)
-    : m_loop(std::make_unique<Loop>(settings)), m_clock(std::move(clock)) {
+    : m_loop(std::make_unique<Loop>(settings, clock)), m_clock(std::move(clock)) {
     try {
         m_loop->Acceptor = Tcp::acceptor(m_loop->Io, {asio::ip::address_v4::loopback(), port});
     } catch (const std::system_error& error) {
@@ -468,16 +592,33 @@ void Network::Run(Host& host) {
     asio::io_context& io = m_loop->Io;
     auto last = m_clock();
     while (true) {
-        // After a pass longer than the interval, waiting until its end would serve nothing at all.
+        // Whatever the sockets have ready comes before a pass of requests, so that a pass is all that anyone waits
+        // for, however many there are. After a pass longer than the interval, waiting until its end would serve
+        // nothing at all.
         io.poll();
-        io.run_for(std::max(last + kLoopInterval - m_clock(), std::chrono::steady_clock::duration::zero()));
+        if (io.stopped()) {
+            return;
+        }
+        bool isIdle = false;
+        if (m_loop->HasWork()) {
+            m_loop->Serve();
+        } else {
+            const auto wait = [&] {
+                return std::max(last + kLoopInterval - m_clock(), std::chrono::steady_clock::duration::zero());
+            };
+            while (!m_loop->HasWork() && io.run_one_for(wait()) > 0) {
+            }
+            isIdle = !m_loop->HasWork();
+        }
         if (io.stopped()) {
             return;
         }
         const auto elapsed = std::chrono::floor<std::chrono::milliseconds>(m_clock() - last);
-        last += elapsed;
-        m_loop->Pass(elapsed);
-        host.Advance(std::min(elapsed, kLongestStep));
+        if (isIdle || elapsed >= kLoopInterval) {
+            last += elapsed;
+            m_loop->Pass(elapsed);
+            host.Advance(std::min(elapsed, kLongestStep));
+        }
     }
 }
 
@@ -490,7 +631,7 @@ void Network::RunStepped(Host& host, const std::function<void(std::chrono::milli
         std::optional<size_t> lineLength;
         asio::async_read_until(input, asio::dynamic_buffer(text), '\n',
                                [&](std::error_code error, size_t length) { lineLength = error ? 0 : length; });
-        while (!lineLength && io.run_one()) {
+        for (m_loop->ServeAll(); !lineLength && io.run_one(); m_loop->ServeAll()) {
         }
         if (lineLength.value_or(0) == 0) {
             return;
@@ -498,11 +639,11 @@ void Network::RunStepped(Host& host, const std::function<void(std::chrono::milli
         const std::chrono::milliseconds step{std::max(std::stoll(text), 0LL)};
         text.erase(0, *lineLength);
 
-        io.poll();
+        m_loop->ServeAll();
         advanceClock(step);
         m_loop->Pass(step);
         host.Advance(step);
-        io.poll();
+        m_loop->ServeAll();
         // Whoever steps the clock reads this; without them, the end of the input stops the server.
         std::fputs(fmt::format("{}\n", step.count()).c_str(), stdout);
         std::fflush(stdout);

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Logic/math/LogicTime.h"
+
 class LogicMessage;
 struct NetworkSettings;
 
@@ -16,6 +18,11 @@ enum class ConnectionId : int64_t {};
 /// The server's sockets and its main loop. It listens on the loopback address only, shakes hands, and turns frames into
 /// requests. A connection that sends anything else, or before a login more than a login needs, is closed. Everything
 /// happens on the thread that runs the loop.
+///
+/// Requests wait at their connection until a pass of the loop serves them: each connection in turn, one request at a
+/// time, until the pass has worked for a few milliseconds. So a peer's backlog costs anyone else no more than one of
+/// its requests in each turn. Between passes the loop reads, accepts and writes whatever is ready, and answers a
+/// handshake as soon as it is read, so a stranger waits for one pass at most.
 ///
 /// It holds no more connections than the limit of open files allows, and a stranger only for a few seconds. Strangers
 /// hold at most half of those connections, accounts that have said nothing since they were made at most a quarter, and
@@ -31,11 +38,16 @@ public:
     public:
         virtual ~Host() = default;
 
-        virtual void OnRequest(ConnectionId connection, const LogicMessage& request) = 0;
+        /// A pass tells of the connections closed since the last, and then brings requests, in the order of each
+        /// connection, between these two.
+        virtual void BeginPass() = 0;
         virtual void OnClosed(ConnectionId connection) = 0;
         /// Whether the player on it has a part in a match that others play too. Only asked, even from inside the
         /// other calls.
         virtual bool IsInMatch(ConnectionId connection) = 0;
+        /// When the request came in, which may be a while before the pass that serves it.
+        virtual void OnRequest(ConnectionId connection, const LogicMessage& request, LogicTime::DateTime arrival) = 0;
+        virtual void EndPass() = 0;
         virtual void Advance(std::chrono::milliseconds elapsed) = 0;
         /// The last chance to send something short.
         virtual void OnStopping() = 0;

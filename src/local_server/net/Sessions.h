@@ -54,6 +54,11 @@ public:
 
     void Flush();
     void Discard() { m_outbox.clear(); }
+    /// How much waits, so that what is sent after it can be discarded alone.
+    size_t Mark() const { return m_outbox.size(); }
+    void DiscardSince(size_t mark) {
+        m_outbox.erase(m_outbox.begin() + static_cast<std::ptrdiff_t>(mark), m_outbox.end());
+    }
 
 private:
     struct Letter {

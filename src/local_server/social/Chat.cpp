@@ -15,10 +15,13 @@
 
 namespace {
 
-/// A member may post this many entries at once, and one more each time this many seconds pass, so that a flood from
-/// one of them does not keep the server from everybody else.
+/// A member may post this many entries at once, and one more each time this much time passes, so that a flood from
+/// one of them does not keep the server from everybody else. It is timed by when each post came in, not by when the
+/// server reached it.
 constexpr int32_t kPostsAtOnce = 8;
-constexpr int32_t kSecondsPerPost = 1;
+constexpr std::chrono::seconds kTimePerPost{1};
+/// A post may come in this much early, as when the one before it was held up on its way, or read late by a busy loop.
+constexpr std::chrono::milliseconds kGrace{250};
 /// Members whose allowance is whole again are forgotten once there are this many.
 constexpr size_t kPostersRemembered = 1024;
 
@@ -40,18 +43,19 @@ const LogicLevelData& LevelForPair(const Player& player) {
 
 void Chat::Allow(int64_t playerId) const {
     const auto found = m_busyUntil.find(playerId);
-    const int32_t now = LogicTime::GetCurrentTimestamp();
-    RefuseUnless(found == m_busyUntil.end() || found->second + kSecondsPerPost - now <= kPostsAtOnce * kSecondsPerPost,
-                 "TID_SERVER_CHAT_TOO_FAST");
+    const LogicTime::DateTime now = m_services.requestArrival;
+    RefuseUnless(
+        found == m_busyUntil.end() || found->second + kTimePerPost - now <= kPostsAtOnce * kTimePerPost + kGrace,
+        "TID_SERVER_CHAT_TOO_FAST");
 }
 
 void Chat::Spend(int64_t playerId) {
-    const int32_t now = LogicTime::GetCurrentTimestamp();
+    const LogicTime::DateTime now = m_services.requestArrival;
     if (m_busyUntil.size() >= kPostersRemembered) {
         std::erase_if(m_busyUntil, [now](const auto& poster) { return poster.second <= now; });
     }
-    int32_t& busyUntil = m_busyUntil[playerId];
-    busyUntil = std::max(busyUntil, now) + kSecondsPerPost;
+    LogicTime::DateTime& busyUntil = m_busyUntil[playerId];
+    busyUntil = std::max(busyUntil, now) + kTimePerPost;
 }
 
 void Chat::Say(int64_t playerId, const LogicMessageSendAllianceChatLine& request) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "Logic/math/LogicTime.h"
 #include "Logic/messages/ChatMessages.h"
 #include "Logic/messages/MatchMessages.h"
 
@@ -34,6 +35,6 @@ private:
 
     Services& m_services;
     Matchmaker& m_matchmaker;
-    /// For each member who has posted lately, when their allowance is whole again.
-    std::unordered_map<int64_t, int32_t> m_busyUntil;
+    /// For each member who has posted lately, when their allowance is whole again, by the times their posts came in.
+    std::unordered_map<int64_t, LogicTime::DateTime> m_busyUntil;
 };

@@ -108,6 +108,21 @@ void Store::Upgrade() {
 }
 
 void Store::Transact(const std::function<void()>& work) {
+    if (m_database.IsInTransaction()) {
+        m_database.Run("SAVEPOINT work");
+        try {
+            work();
+            m_database.Run("RELEASE work");
+        } catch (...) {
+            // A failure of the file itself may have rolled back the whole batch.
+            if (m_database.IsInTransaction()) {
+                m_database.Run("ROLLBACK TO work");
+                m_database.Run("RELEASE work");
+            }
+            throw;
+        }
+        return;
+    }
     m_database.Run("BEGIN IMMEDIATE");
     try {
         work();
@@ -118,6 +133,22 @@ void Store::Transact(const std::function<void()>& work) {
             m_database.Run("ROLLBACK");
         }
         throw;
+    }
+}
+
+void Store::BeginBatch() {
+    m_database.Run("BEGIN IMMEDIATE");
+}
+
+void Store::CommitBatch() {
+    if (m_database.IsInTransaction()) {
+        m_database.Run("COMMIT");
+    }
+}
+
+void Store::AbandonBatch() {
+    if (m_database.IsInTransaction()) {
+        m_database.Run("ROLLBACK");
     }
 }
 

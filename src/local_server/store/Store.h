@@ -76,8 +76,14 @@ public:
     /// Creates the folder and the file if they are missing.
     explicit Store(const std::filesystem::path& folder);
 
-    /// All that the work writes is kept, or none of it if it throws.
+    /// All that the work writes is kept, or none of it if it throws. Inside a batch, it is kept once the batch is.
     void Transact(const std::function<void()>& work);
+    /// A batch of transactions, committed together, so that they wait for the disk once between them.
+    void BeginBatch();
+    bool IsInBatch() const { return m_database.IsInTransaction(); }
+    /// Each of these does nothing outside a batch. A failed commit leaves the batch open, for `AbandonBatch`.
+    void CommitBatch();
+    void AbandonBatch();
 
     int64_t AddPlayer();
     void SavePlayer(int64_t playerId, Record record, const Standing& standing);

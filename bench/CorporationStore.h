@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "Logic/messages/AllianceMessages.h"
+#include "client_lib/account/AccountInfoProvider.h"
+#include "support/network/FrameSocket.h"
+#include "support/network/Requests.h"
+
+/// A store made straight, in one go: corporations of ten members each, whose scores differ from one to the next, each
+/// with a full stream of chat lines, and a player in none. New players begin the first level when they log in, and
+/// those who are past it do not.
+struct CorporationStore {
+    static constexpr int kMembers = 10;
+    static constexpr int kLines = 100;
+
+    CorporationStore(const std::filesystem::path& folder, int corporations, bool isPastFirstLevel = false);
+
+    /// Each corporation's members, the leader first.
+    std::vector<std::vector<AccountInfo>> Members;
+    AccountInfo Outsider;
+};
+
+template <class Answer>
+std::shared_ptr<Answer> AwaitAnswer(FrameSocket& socket) {
+    for (auto message = socket.Receive(); message; message = socket.Receive()) {
+        if (message->MessageType() == Answer::kType) {
+            return std::static_pointer_cast<Answer>(message);
+        }
+    }
+    throw std::runtime_error("The server closed the connection");
+}
+
+/// A member's login ends with the news of who is online.
+template <class Last = LogicMessageAllianceMembersOnline>
+std::unique_ptr<FrameSocket> LogIn(const NetworkSettings& settings, const AccountInfo& player) {
+    auto socket = FrameSocket::Connect(settings);
+    socket->Send(LoginRequest(player));
+    AwaitAnswer<Last>(*socket);
+    return socket;
+}
