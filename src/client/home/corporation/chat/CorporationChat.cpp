@@ -102,12 +102,25 @@ void CorporationChat::AddChatLine(const LogicStreamEntry& entry) {
     view->GetNode().SetAsLastSibling();
 }
 
+/// A player's earlier coming or going leaves when he comes or goes again, most often from above the lines being read,
+/// which stay where they are, as when a separator goes. Under a finger the list moves with the finger alone.
 void CorporationChat::RemoveEntry(int64_t id) {
     if (const auto view = FindView(id)) {
-        // Or it would count against the limit for the rest of the frame.
-        view->GetNode().SetParent(nullptr);
-        view->DestroyNode();
+        const float roomAbove = TakeOut(view->GetNode());
+        if (roomAbove > 0 && !ScrollRect->IsDragging && !ScrollRect->IsPendingDrag) {
+            ChatArea->AdjustScrollPos(-roomAbove, 0);
+        }
     }
+}
+
+float CorporationChat::TakeOut(engine::Node& item) {
+    const engine::Layout& layout = *ChatArea->Container->Get<engine::Layout>();
+    const bool isAbove = item.WorldRect().Min().y >= ChatArea->GetNode().WorldRect().Min().y;
+    const float before = layout.Measure(1);
+    // Or it would count against the limit for the rest of the frame.
+    item.SetParent(nullptr);
+    item.Destroy();
+    return isAbove ? before - layout.Measure(1) : 0;
 }
 
 void CorporationChat::ClearAllMessages() {
@@ -248,19 +261,10 @@ void CorporationChat::CollapseFadedSeparators() {
     if (ScrollRect->IsDragging || ScrollRect->IsPendingDrag) {
         return;
     }
-    const engine::Layout& layout = *ChatArea->Container->Get<engine::Layout>();
-    const float viewBottom = ChatArea->GetNode().WorldRect().Min().y;
     float roomAbove = 0;
     for (const auto& separator : std::exchange(m_fadedSeparators, {})) {
-        if (!separator) {
-            continue;
-        }
-        const bool isAbove = separator->WorldRect().Min().y >= viewBottom;
-        const float before = layout.Measure(1);
-        separator->SetParent(nullptr);
-        separator->Destroy();
-        if (isAbove) {
-            roomAbove += before - layout.Measure(1);
+        if (separator) {
+            roomAbove += TakeOut(*separator);
         }
     }
     if (roomAbove > 0) {

@@ -83,6 +83,8 @@ private:
     engine::Node& GetSeparator();
     void SetSeparatorActive(bool active);
     void CollapseFadedSeparators();
+    /// Destroys an item of the list, and returns the room that it took above the bottom of the view.
+    float TakeOut(engine::Node& item);
     void KeepBottomInViewAcrossResize();
 
     static inline int32_t NumMembersOnline = 0;
