@@ -456,8 +456,6 @@ TEST_F(ServerCorporations, TeammatesEndUpInOneTeam) {
     EXPECT_EQ(level->GetParticipant(Ada.Id()).TeamID, level->GetParticipant(Bo.Id()).TeamID);
 }
 
-} // namespace
-
 // Whether the one who joined his call cancels or drops while the match gathers, the caller is told who has gone.
 TEST_F(ServerCorporations, ACallerIsToldWhenHisTeammateGoesBeforeTheBattle) {
     const int64_t nova = Found(Ada, "Nova", AllianceJoinType::OpenToAll);
@@ -491,3 +489,5 @@ TEST_F(ServerCorporations, ACallerIsToldWhenHisTeammateGoesBeforeTheBattle) {
     EXPECT_EQ(told(), "Dee");
     EXPECT_FALSE(Bo.Take<LogicMessageSimpleInfo>()) << "Only the one who was left behind is told";
 }
+
+} // namespace

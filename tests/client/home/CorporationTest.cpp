@@ -666,6 +666,47 @@ TEST_F(Corporation, WhatCameMeanwhileIsInViewOnComingBack) {
     EXPECT_TRUE(Client.CanTap("watch"));
 }
 
+// A visitor's earlier coming or going leaves the stream when he comes or goes again; the lines that the player reads
+// further down stay where they are.
+TEST_F(Corporation, AVisitorsEarlierEntryGoesWithoutMovingTheLinesInView) {
+    StartAsMember();
+    const auto visitor = Client.AddOtherPlayer("Senna");
+    OpenPage();
+    const auto list = CorporationChat::Instance->ChatArea;
+    for (const glm::ivec2 size : {TestClient::kPortrait, TestClient::kLandscape}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Client.Resize(size);
+        visitor->Request(RequestOf<LogicMessageJoinAlliance>(Other->Player().AllianceId));
+        const std::string round = std::to_string(size.x);
+        for (int i = 0; i < 40; ++i) {
+            OtherSays(round + " line " + std::to_string(i));
+        }
+        Client.Settle();
+        // Up the list, where what comes at the bottom does not pull it down, and the visitor's coming is further up.
+        const auto read = Client.TryFindText(round + " line 14");
+        ASSERT_TRUE(read);
+        const engine::Node* item = &read->GetNode();
+        while (item->Parent() != &*list->Container) {
+            item = item->Parent();
+        }
+        list->ScrollToItem(*item, 0, 0);
+        Client.Run(1);
+        ASSERT_TRUE(list->GetNode().WorldRect().Contains(read->GetNode().WorldRect().Center()));
+        const auto coming = Client.TryFindText(Loc("TID_CHAT_ENTRY_JOIN", "Senna"));
+        ASSERT_TRUE(coming);
+        ASSERT_GT(coming->GetNode().WorldRect().Min().y, list->GetNode().WorldRect().Max().y) << "Not above the view";
+        const engine::Vec2 before = Client.PointOf(*read);
+
+        // As a line that comes at the bottom moves nothing up here, neither does his going.
+        OtherSays(round + " after");
+        Client.Settle();
+        EXPECT_NEAR(Client.PointOf(*read).y, before.y, 1) << "A new line moved the view";
+        visitor->Request(LogicMessageLeaveAlliance());
+        Client.Settle();
+        EXPECT_NEAR(Client.PointOf(*read).y, before.y, 1) << "The lines in view moved";
+    }
+}
+
 // The line the player sent comes back while his finger holds the list further up: it is nothing new to him, and the
 // list stays under the finger.
 TEST_F(Corporation, TheLineThePlayerSentMovesNoLineUnderTheFinger) {

@@ -13,6 +13,13 @@
 #include "client/ui/widgets/GameButton.h"
 #include "engine/Prelude.h"
 
+namespace {
+
+/// Longer than the gap within a double tap.
+constexpr float kCollectInViewSeconds = 0.4f;
+
+} // namespace
+
 ENGINE_COMPONENT(CampaignMatchEndedScreen, SPVictoryLabel, SPDefeatLabel, DefeatAdvice, LevelTitle, SPRewardContainer,
                  SPRetryButton, RetryButton, ExitButton, RewardsBar, OnRetrySinglePlayerLevelButtonClicked,
                  OnGoHomeClicked);
@@ -36,6 +43,7 @@ void CampaignMatchEndedScreen::Populate(ClientLevel& clientLevel, Fader& levelFa
     const int32_t node = level.SinglePlayerCampaignMapIndex();
     const LogicCampaignData& row = Tables().m_lstCampaigns[node];
     const bool isWon = level.client_SPSuccess;
+    m_isWon = isWon;
     const bool wasBeatenBefore = node < LocalPlayer().Campaign->UnlockedLevel();
     LevelTitle->SetKey(row.TitleTID);
     SPVictoryLabel->SetActive(isWon);
@@ -61,11 +69,16 @@ void CampaignMatchEndedScreen::OnGoHomeClicked() {
     if (WouldLeaveRewardUnseen()) {
         RewardsBar->SetActive(true);
         RewardsBar->StopCounting();
+        // The second tap of a double tap would leave before the Collect could be seen.
+        ExitButton->Get<GameButton>()->StartRepeatClickDelay(kCollectInViewSeconds);
         return;
     }
     MatchEndedScreen::OnGoHomeClicked();
 }
 
+/// Only a win pays research points. A defeat has no room for the bar under its advice, and offers no reward to wait
+/// for.
 bool CampaignMatchEndedScreen::WouldLeaveRewardUnseen() const {
-    return LocalPlayer().TechManager->CanCollectReward() && (!RewardsBar->IsActive() || !RewardsBar->CanCollect());
+    return m_isWon && LocalPlayer().TechManager->CanCollectReward() &&
+           (!RewardsBar->IsActive() || !RewardsBar->CanCollect());
 }

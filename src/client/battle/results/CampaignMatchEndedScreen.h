@@ -38,4 +38,5 @@ private:
     bool WouldLeaveRewardUnseen() const;
 
     bool m_retryButtonClicked = false;
+    bool m_isWon = false;
 };

@@ -38,10 +38,11 @@ void ExpectTheDefeatInTheClear(BattleClient& client, const std::string& moment) 
     EXPECT_TRUE(client.CanTap(screen.SPRetryButton)) << moment;
 }
 
-/// Whether the defeat's texts speak of a ring.
+/// Whether the defeat's texts speak of a ring, in any language.
 bool TheAdviceSpeaksOfARing() {
+    const std::string ring = Loc("TID_RESULT_DEFEAT_ADVICE_RING");
     for (const auto& text : CampaignMatchEndedScreen::Instance->SPDefeatLabel->GetAllInChildren<engine::Text>()) {
-        if (text->Value.find(" ring") != std::string::npos) {
+        if (text->Value == ring) {
             return true;
         }
     }

@@ -16,6 +16,7 @@
 #include "client/home/rewards/RPBar.h"
 #include "client/home/rewards/UIAnimatedElement.h"
 #include "client/shell/Game.h"
+#include "client/ui/dialogs/DialogFrame.h"
 #include "client/ui/widgets/GameButton.h"
 #include "engine/ui/Text.h"
 #include "support/client/BattleClient.h"
@@ -24,6 +25,8 @@ namespace {
 
 /// The campaign's fourth and fifth levels, each of which pays a full bar of research points on its first win.
 constexpr int32_t kFourth = 3;
+/// The third, which has a quit button.
+constexpr int32_t kRingLevel = 2;
 constexpr int32_t kFifth = 4;
 
 const std::string& CollectFirst() {
@@ -117,6 +120,36 @@ TEST_P(ACampaignReward, ContinueDuringTheCountUpShowsTheCollectFirst) {
         client.WaitForHome();
         EXPECT_TRUE(HomeUI::Instance->Footer->ResearchNotification->IsActive());
     }
+}
+
+// A second tap that follows the first as closely as a player's double tap still finds the Collect.
+TEST_P(ACampaignReward, ADoubleTapOnContinueStillShowsTheCollect) {
+    BattleClient client(GetParam());
+    client.StartAtHome(Progress::Graduate, BeforeLevel(kFourth, false));
+    ASSERT_NO_FATAL_FAILURE(WinTheNextLevel(client));
+    client.WaitUntil(IconsFly, 15);
+    client.Tap(EndScreen().ExitButton);
+    client.Run(0.15);
+    client.Tap(EndScreen().ExitButton);
+    client.Run(1.5);
+    EXPECT_TRUE(OffersCollect()) << "The second tap went home";
+    EXPECT_FALSE(HomeUI::Instance);
+}
+
+// Only a win pays research points: a defeat, whatever the bar holds, offers no reward and Continue leaves at once.
+TEST_P(ACampaignReward, ALostLevelLeavesAtOnceOnAFullBar) {
+    BattleClient client(GetParam());
+    client.StartAtHome(Progress::Graduate, BeforeLevel(kRingLevel, true));
+    client.EnterCampaignLevel(kRingLevel);
+    client.Tap(client.Hud().QuitLevelButton);
+    client.WaitForKey("TID_QUIT_MATCH_CONFIRM");
+    client.Settle();
+    client.Tap(client.Find<DialogFrame>().OKButton);
+    client.WaitForKey("TID_RESULT_DEFEAT");
+    client.Settle();
+    client.Tap(EndScreen().ExitButton);
+    EXPECT_FALSE(EndScreen().RewardsBar->IsActive()) << "A bar over the advice of a defeat";
+    client.WaitForHome();
 }
 
 // The next level is not started on a full bar, by either of the buttons that start it; once the reward is collected,

@@ -136,7 +136,8 @@ float CorporationChat::DestroyItem(engine::Node& item) {
 }
 
 void CorporationChat::RemoveEntry(int64_t id) {
-    // The server takes the oldest entries away as new ones come, and those are mostly out of sight above.
+    // The server takes entries away as new ones come, the oldest and a visitor's earlier coming or going, and those
+    // are mostly out of sight above.
     if (const auto view = FindView(id)) {
         RemoveItem(view->GetNode());
     }
