@@ -13,6 +13,7 @@
 #include "client_lib/connection/ServerConnectionManager.h"
 #include "engine/Prelude.h"
 #include "support/client/TestClient.h"
+#include "support/network/Relay.h"
 
 using namespace std::chrono_literals;
 
@@ -191,6 +192,57 @@ TEST_F(CorporationChatTest, ALineTheServerRefusesIsStillThereToSend) {
         EXPECT_NO_THROW(Client.WaitUntil([&] { return ChatCache::AllChats.back().entryLine == text; }));
         Client.Settle();
         EXPECT_EQ(input->GetText(), "");
+    }
+}
+
+namespace {
+
+/// The same chat, reached through a relay that can hold the server's answers back.
+class CorporationChatBehindRelay : public CorporationChatTest {
+protected:
+    void SetUp() override {
+        Relay = &Client.StartServerBehindRelay();
+        CorporationChatTest::SetUp();
+    }
+
+    ::Relay* Relay = nullptr;
+};
+
+} // namespace
+
+// Two lines typed in a row are both turned away, and their refusals come together. They go back into the input in the
+// order they were written.
+TEST_F(CorporationChatBehindRelay, LinesRefusedTogetherGoBackInTheirOrder) {
+    OpenPage();
+    const auto input = CorporationChat::Instance->ChatInput;
+    for (const glm::ivec2 size : {TestClient::kPortrait, TestClient::kLandscape}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Client.Resize(size);
+        // Long enough for the server to let a whole burst through again.
+        Client.Run(12);
+        StartOfASecond();
+        const std::string quick = "Quick at " + std::to_string(size.x);
+        for (int i = 0; i < 8; ++i) {
+            LogicMessageSendAllianceChatLine line;
+            line.m_chatLine = quick;
+            SendToServer(line);
+        }
+        ASSERT_NO_THROW(Client.WaitUntil(
+            [&] { return std::ranges::count(ChatCache::AllChats, quick, &LogicStreamEntry::entryLine) == 8; }));
+
+        Relay->HoldRepliesAfter(0);
+        Client.Tap("chatInput");
+        for (const char* text : {"First", "Second"}) {
+            Client.Type(text);
+            Client.PressKey(engine::Key::Return);
+        }
+        Client.Run(0.2f);
+        EXPECT_EQ(input->GetText(), "");
+        Relay->Resume();
+        Client.Settle();
+        EXPECT_TRUE(Client.Shows(Loc("TID_SERVER_CHAT_TOO_FAST")));
+        EXPECT_EQ(input->GetText(), "First Second");
+        input->SetText("");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "client/home/corporation/chat/CorporationChat.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "Logic/Text.h"
@@ -377,6 +378,7 @@ void CorporationChat::SendTypedLine() {
         SendToServer(std::move(line));
     }
     ChatInput->SetText("");
+    m_putBack.clear();
 }
 
 void CorporationChat::OnLineRefused() {
@@ -386,8 +388,15 @@ void CorporationChat::OnLineRefused() {
     }
     const std::string refused = m_linesInFlight.front();
     m_linesInFlight.pop_front();
+    // It goes before what was typed since, and after the lines turned away before it, in the order they were written.
     const std::string typed = ChatInput->GetText();
-    ChatInput->SetText(typed.empty() ? refused : refused + " " + typed);
+    const size_t putBack = !m_putBack.empty() && typed.starts_with(m_putBack) ? m_putBack.size() : 0;
+    m_putBack = putBack > 0 ? m_putBack + " " + refused : refused;
+    std::string_view after = std::string_view(typed).substr(putBack);
+    if (putBack > 0 && after.starts_with(' ')) {
+        after.remove_prefix(1);
+    }
+    ChatInput->SetText(after.empty() ? m_putBack : m_putBack + " " + std::string(after));
 }
 
 void CorporationChat::TakeBackLine(const LogicStreamEntry& entry) {

@@ -117,6 +117,8 @@ private:
     engine::RoutineHandle m_scrollRoutine;
     /// Sent and neither shown nor refused yet, oldest first.
     std::deque<std::string> m_linesInFlight;
+    /// The refused lines put back at the start of the input since it was last sent.
+    std::string m_putBack;
     int64_t m_lastReadMessageId = 0;
     int64_t m_lastSentReadMessage = 0;
     float m_updateCounter = 0;
