@@ -246,8 +246,8 @@ TEST_F(CorporationChatBehindRelay, LinesRefusedTogetherGoBackInTheirOrder) {
     }
 }
 
-// A line comes while the player's finger holds the list near its bottom. Nothing moves under the finger, nothing counts
-// as read while it is there, and once it lets go the line is in view.
+// Lines come while the player's finger holds the list near its bottom, more of them than a line's height. Nothing moves
+// under the finger, nothing counts as read while it is there, and once it lets go the newest line is in view.
 TEST_F(CorporationChatTest, WhatCameWhileTheListWasHeldIsInViewOnRelease) {
     for (int i = 0; i < 20; ++i) {
         OtherSays("Line " + std::to_string(i));
@@ -266,6 +266,8 @@ TEST_F(CorporationChatTest, WhatCameWhileTheListWasHeldIsInViewOnRelease) {
         Client.Run(0.5);
         ASSERT_TRUE(CorporationChat::Instance->ScrollRect->IsDragging);
         const std::string text = "While held at " + std::to_string(size.x);
+        OtherSays("Before it at " + std::to_string(size.x));
+        OtherSays("And before it at " + std::to_string(size.x));
         OtherSays(text);
         Client.Run(CorporationChat::UpdateInterval + 1);
         EXPECT_EQ(LocalPlayer().LastAllianceStreamEntrySeen, lastRead) << "Read while held";

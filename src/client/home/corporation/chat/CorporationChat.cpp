@@ -179,6 +179,11 @@ void CorporationChat::FollowOrMarkUnread(const LogicStreamEntry& entry, engine::
         return;
     }
     if (isUnderFinger) {
+        if (!m_cameWhileHeld) {
+            // Before the list has been laid out again with it.
+            m_offBottomBeforeHeldLines = GetUnitsChatIsScrolledOffBottom();
+            m_scrollPosBeforeHeldLines = ChatArea->GetScrollPosY();
+        }
         m_cameWhileHeld = view;
     }
     if (isWatching && (isYours || IsNearBottom())) {
@@ -319,9 +324,11 @@ void CorporationChat::CollapseFadedSeparators() {
 
 void CorporationChat::ShowWhatCameWhileHeld() {
     // What came under the finger near the bottom is followed as it would have been without it. Further up, the
-    // separator marks it.
+    // separator marks it. Several lines may take more room than counts as near the bottom, so it is where the list
+    // stood before them that counts, moved by as much as the finger moved it since.
     if (m_cameWhileHeld && !IsUnderFinger()) {
-        if (IsNearBottom()) {
+        const float movedUp = m_scrollPosBeforeHeldLines - ChatArea->GetScrollPosY();
+        if (m_offBottomBeforeHeldLines + movedUp < kNearBottomUnits) {
             ScrollToItem(*m_cameWhileHeld);
         }
         m_cameWhileHeld = nullptr;

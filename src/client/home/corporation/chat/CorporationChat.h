@@ -114,6 +114,9 @@ private:
     engine::Handle<engine::Node> m_itemToScrollTo;
     /// The newest line that came while a finger held the list.
     engine::Handle<engine::Node> m_cameWhileHeld;
+    /// Where the list stood when the first of those came.
+    float m_offBottomBeforeHeldLines = 0;
+    float m_scrollPosBeforeHeldLines = 0;
     engine::RoutineHandle m_scrollRoutine;
     /// Sent and neither shown nor refused yet, oldest first.
     std::deque<std::string> m_linesInFlight;
