@@ -281,6 +281,35 @@ TEST_F(CorporationChatTest, WhatCameWhileTheListWasHeldIsInViewOnRelease) {
     }
 }
 
+// A finger that takes the list well away from the bottom while lines come leaves it there: they are marked as new, and
+// no jump on the release takes the reader away from what he went back to.
+TEST_F(CorporationChatTest, AListHeldAwayFromTheBottomStaysThere) {
+    for (int i = 0; i < 20; ++i) {
+        OtherSays("Line " + std::to_string(i));
+    }
+    OpenPage();
+    for (const glm::ivec2 size : {TestClient::kPortrait, TestClient::kLandscape}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Client.Resize(size);
+        ReadToTheEnd();
+
+        const engine::Vec2 middle = Client.PointOf(*List());
+        const float reach = 0.8f * List()->GetNode().WorldRect().height;
+        Client.Press(middle);
+        Client.MoveTo(middle - engine::Vec2(0, reach / 2));
+        Client.MoveTo(middle - engine::Vec2(0, reach));
+        Client.Run(0.5);
+        ASSERT_TRUE(CorporationChat::Instance->ScrollRect->IsDragging);
+        const std::string text = "Far below at " + std::to_string(size.x);
+        OtherSays(text);
+        Client.Run(0.5);
+        Client.Release();
+        Client.Run(1);
+        EXPECT_FALSE(IsWhollyInView(TextNode(text)));
+        EXPECT_TRUE(CorporationChat::Instance->HasUnreadMessages());
+    }
+}
+
 // Once the new lines count as read, the separator goes without moving a line, in a list longer than its area and in
 // one that it holds whole. Its room is taken away once it is out of sight.
 TEST_F(CorporationChatTest, NothingMovesWhenTheSeparatorGoes) {
