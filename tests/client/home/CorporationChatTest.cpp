@@ -13,6 +13,7 @@
 #include "client_lib/connection/ServerConnectionManager.h"
 #include "engine/Prelude.h"
 #include "support/client/TestClient.h"
+#include "support/network/Relay.h"
 
 using namespace std::chrono_literals;
 
@@ -194,8 +195,59 @@ TEST_F(CorporationChatTest, ALineTheServerRefusesIsStillThereToSend) {
     }
 }
 
-// A line comes while the player's finger holds the list near its bottom. Nothing moves under the finger, nothing counts
-// as read while it is there, and once it lets go the line is in view.
+namespace {
+
+/// The same chat, reached through a relay that can hold the server's answers back.
+class CorporationChatBehindRelay : public CorporationChatTest {
+protected:
+    void SetUp() override {
+        Relay = &Client.StartServerBehindRelay();
+        CorporationChatTest::SetUp();
+    }
+
+    ::Relay* Relay = nullptr;
+};
+
+} // namespace
+
+// Two lines typed in a row are both turned away, and their refusals come together. They go back into the input in the
+// order they were written.
+TEST_F(CorporationChatBehindRelay, LinesRefusedTogetherGoBackInTheirOrder) {
+    OpenPage();
+    const auto input = CorporationChat::Instance->ChatInput;
+    for (const glm::ivec2 size : {TestClient::kPortrait, TestClient::kLandscape}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Client.Resize(size);
+        // Long enough for the server to let a whole burst through again.
+        Client.Run(12);
+        StartOfASecond();
+        const std::string quick = "Quick at " + std::to_string(size.x);
+        for (int i = 0; i < 8; ++i) {
+            LogicMessageSendAllianceChatLine line;
+            line.m_chatLine = quick;
+            SendToServer(line);
+        }
+        ASSERT_NO_THROW(Client.WaitUntil(
+            [&] { return std::ranges::count(ChatCache::AllChats, quick, &LogicStreamEntry::entryLine) == 8; }));
+
+        Relay->HoldRepliesAfter(0);
+        Client.Tap("chatInput");
+        for (const char* text : {"First", "Second"}) {
+            Client.Type(text);
+            Client.PressKey(engine::Key::Return);
+        }
+        Client.Run(0.2f);
+        EXPECT_EQ(input->GetText(), "");
+        Relay->Resume();
+        Client.Settle();
+        EXPECT_TRUE(Client.Shows(Loc("TID_SERVER_CHAT_TOO_FAST")));
+        EXPECT_EQ(input->GetText(), "First Second");
+        input->SetText("");
+    }
+}
+
+// Lines come while the player's finger holds the list near its bottom, more of them than a line's height. Nothing moves
+// under the finger, nothing counts as read while it is there, and once it lets go the newest line is in view.
 TEST_F(CorporationChatTest, WhatCameWhileTheListWasHeldIsInViewOnRelease) {
     for (int i = 0; i < 20; ++i) {
         OtherSays("Line " + std::to_string(i));
@@ -214,6 +266,8 @@ TEST_F(CorporationChatTest, WhatCameWhileTheListWasHeldIsInViewOnRelease) {
         Client.Run(0.5);
         ASSERT_TRUE(CorporationChat::Instance->ScrollRect->IsDragging);
         const std::string text = "While held at " + std::to_string(size.x);
+        OtherSays("Before it at " + std::to_string(size.x));
+        OtherSays("And before it at " + std::to_string(size.x));
         OtherSays(text);
         Client.Run(CorporationChat::UpdateInterval + 1);
         EXPECT_EQ(LocalPlayer().LastAllianceStreamEntrySeen, lastRead) << "Read while held";
@@ -224,6 +278,35 @@ TEST_F(CorporationChatTest, WhatCameWhileTheListWasHeldIsInViewOnRelease) {
         EXPECT_TRUE(IsWhollyInView(TextNode(text)));
         Client.Run(CorporationChat::UpdateInterval + 1);
         EXPECT_EQ(LocalPlayer().LastAllianceStreamEntrySeen, NewestId());
+    }
+}
+
+// A finger that takes the list well away from the bottom while lines come leaves it there: they are marked as new, and
+// no jump on the release takes the reader away from what he went back to.
+TEST_F(CorporationChatTest, AListHeldAwayFromTheBottomStaysThere) {
+    for (int i = 0; i < 20; ++i) {
+        OtherSays("Line " + std::to_string(i));
+    }
+    OpenPage();
+    for (const glm::ivec2 size : {TestClient::kPortrait, TestClient::kLandscape}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Client.Resize(size);
+        ReadToTheEnd();
+
+        const engine::Vec2 middle = Client.PointOf(*List());
+        const float reach = 0.8f * List()->GetNode().WorldRect().height;
+        Client.Press(middle);
+        Client.MoveTo(middle - engine::Vec2(0, reach / 2));
+        Client.MoveTo(middle - engine::Vec2(0, reach));
+        Client.Run(0.5);
+        ASSERT_TRUE(CorporationChat::Instance->ScrollRect->IsDragging);
+        const std::string text = "Far below at " + std::to_string(size.x);
+        OtherSays(text);
+        Client.Run(0.5);
+        Client.Release();
+        Client.Run(1);
+        EXPECT_FALSE(IsWhollyInView(TextNode(text)));
+        EXPECT_TRUE(CorporationChat::Instance->HasUnreadMessages());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "client/home/corporation/chat/CorporationChat.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "Logic/Text.h"
@@ -179,6 +180,11 @@ void CorporationChat::FollowOrMarkUnread(const LogicStreamEntry& entry, engine::
         return;
     }
     if (isUnderFinger) {
+        if (!m_cameWhileHeld) {
+            // Before the list has been laid out again with it.
+            m_offBottomBeforeHeldLines = GetUnitsChatIsScrolledOffBottom();
+            m_scrollPosBeforeHeldLines = ChatArea->GetScrollPosY();
+        }
         m_cameWhileHeld = view;
     }
     if (isWatching && (isYours || IsNearBottom())) {
@@ -319,9 +325,11 @@ void CorporationChat::CollapseFadedSeparators() {
 
 void CorporationChat::ShowWhatCameWhileHeld() {
     // What came under the finger near the bottom is followed as it would have been without it. Further up, the
-    // separator marks it.
+    // separator marks it. Several lines may take more room than counts as near the bottom, so it is where the list
+    // stood before them that counts, moved by as much as the finger moved it since.
     if (m_cameWhileHeld && !IsUnderFinger()) {
-        if (IsNearBottom()) {
+        const float movedUp = m_scrollPosBeforeHeldLines - ChatArea->GetScrollPosY();
+        if (m_offBottomBeforeHeldLines + movedUp < kNearBottomUnits) {
             ScrollToItem(*m_cameWhileHeld);
         }
         m_cameWhileHeld = nullptr;
@@ -378,6 +386,7 @@ void CorporationChat::SendTypedLine() {
         SendToServer(std::move(line));
     }
     ChatInput->SetText("");
+    m_putBack.clear();
 }
 
 void CorporationChat::OnLineRefused() {
@@ -387,8 +396,15 @@ void CorporationChat::OnLineRefused() {
     }
     const std::string refused = m_linesInFlight.front();
     m_linesInFlight.pop_front();
+    // It goes before what was typed since, and after the lines turned away before it, in the order they were written.
     const std::string typed = ChatInput->GetText();
-    ChatInput->SetText(typed.empty() ? refused : refused + " " + typed);
+    const size_t putBack = !m_putBack.empty() && typed.starts_with(m_putBack) ? m_putBack.size() : 0;
+    m_putBack = putBack > 0 ? m_putBack + " " + refused : refused;
+    std::string_view after = std::string_view(typed).substr(putBack);
+    if (putBack > 0 && after.starts_with(' ')) {
+        after.remove_prefix(1);
+    }
+    ChatInput->SetText(after.empty() ? m_putBack : m_putBack + " " + std::string(after));
 }
 
 void CorporationChat::TakeBackLine(const LogicStreamEntry& entry) {

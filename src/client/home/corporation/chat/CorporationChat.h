@@ -114,9 +114,14 @@ private:
     engine::Handle<engine::Node> m_itemToScrollTo;
     /// The newest line that came while a finger held the list.
     engine::Handle<engine::Node> m_cameWhileHeld;
+    /// Where the list stood when the first of those came.
+    float m_offBottomBeforeHeldLines = 0;
+    float m_scrollPosBeforeHeldLines = 0;
     engine::RoutineHandle m_scrollRoutine;
     /// Sent and neither shown nor refused yet, oldest first.
     std::deque<std::string> m_linesInFlight;
+    /// The refused lines put back at the start of the input since it was last sent.
+    std::string m_putBack;
     int64_t m_lastReadMessageId = 0;
     int64_t m_lastSentReadMessage = 0;
     float m_updateCounter = 0;
