@@ -114,6 +114,7 @@ void Store::Transact(const std::function<void()>& work) {
             work();
             m_database.Run("RELEASE work");
         } catch (...) {
+            ForgetPlaces();
             // A failure of the file itself may have rolled back the whole batch.
             if (m_database.IsInTransaction()) {
                 m_database.Run("ROLLBACK TO work");
@@ -128,6 +129,7 @@ void Store::Transact(const std::function<void()>& work) {
         work();
         m_database.Run("COMMIT");
     } catch (...) {
+        ForgetPlaces();
         // Some failures, such as a full disk, have rolled back already.
         if (m_database.IsInTransaction()) {
             m_database.Run("ROLLBACK");
@@ -142,11 +144,17 @@ void Store::BeginBatch() {
 
 void Store::CommitBatch() {
     if (m_database.IsInTransaction()) {
-        m_database.Run("COMMIT");
+        try {
+            m_database.Run("COMMIT");
+        } catch (...) {
+            ForgetPlaces();
+            throw;
+        }
     }
 }
 
 void Store::AbandonBatch() {
+    ForgetPlaces();
     if (m_database.IsInTransaction()) {
         m_database.Run("ROLLBACK");
     }
@@ -344,6 +352,11 @@ std::vector<int64_t> Store::UnsummarisedAllianceIds() {
 void Store::SaveSummary(int64_t allianceId, const std::optional<Summary>& summary) {
     m_database.Run("DELETE FROM unsummarised WHERE alliance = ?", {allianceId});
     m_database.Run("DELETE FROM alliance_invites WHERE alliance = ?", {allianceId});
+    // Forgotten before the write, so that a failed write leaves nothing stale either.
+    const auto order = m_database.Run("SELECT season, score FROM alliance_board WHERE alliance = ?", {allianceId});
+    if (!summary || order.empty() || order[0][0].Number != summary->Season || order[0][1].Number != summary->Score) {
+        ForgetPlaces();
+    }
     if (!summary) {
         m_database.Run("DELETE FROM alliance_board WHERE alliance = ?", {allianceId});
         return;
@@ -381,6 +394,22 @@ std::vector<Store::BoardEntry> Store::LeadingAlliances(int32_t season, const Wan
 }
 
 std::optional<int64_t> Store::AlliancePlace(int64_t allianceId, int32_t season) {
+    if (season != m_placesSeason) {
+        ForgetPlaces();
+        m_placesSeason = season;
+    }
+    const auto known = m_places.find(allianceId);
+    if (known != m_places.end()) {
+        return known->second;
+    }
+    return m_places[allianceId] = CountPlace(allianceId, season);
+}
+
+void Store::ForgetPlaces() {
+    m_places.clear();
+}
+
+std::optional<int64_t> Store::CountPlace(int64_t allianceId, int32_t season) {
     const auto rows = m_database.Run("SELECT season = ? AND score > 0, score FROM alliance_board WHERE alliance = ?",
                                      {int64_t{season}, allianceId});
     if (rows.empty()) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -144,7 +145,9 @@ public:
     /// In the order of the board: those who have scored in this season first, highest first, and then all the others;
     /// among equals the older corporation comes first.
     std::vector<BoardEntry> LeadingAlliances(int32_t season, const Wanted& wanted, int64_t count);
-    /// How many stand before it on the board. None for one that is not on it.
+    /// How many stand before it on the board. None for one that is not on it. Counting them takes as long as there
+    /// are, so each place is kept until the board's order may have changed: a score or a season written, a corporation
+    /// put on the board or taken off, or anything rolled back.
     std::optional<int64_t> AlliancePlace(int64_t allianceId, int32_t season);
     /// With its stream.
     void DeleteAlliance(int64_t allianceId);
@@ -171,6 +174,8 @@ private:
     /// Brings a file of an earlier version up to this one, and reads its secrets, making them if it has none.
     void Upgrade();
     Bytes LinkCodeKey(std::string_view code) const;
+    void ForgetPlaces();
+    std::optional<int64_t> CountPlace(int64_t allianceId, int32_t season);
     /// The keyed hash by which a secret is found.
     static Bytes KeyOf(std::span<const uint8_t> storeSecret, std::span<const uint8_t> text);
     /// Opened when it is first needed, so that only the server ever does.
@@ -187,4 +192,7 @@ private:
     Bytes m_passwordSecret;
     std::filesystem::path m_setAsideFile;
     std::optional<Database> m_setAside;
+    /// The places counted since the board's order last changed, in the season they were counted for.
+    std::unordered_map<int64_t, std::optional<int64_t>> m_places;
+    int32_t m_placesSeason = 0;
 };
