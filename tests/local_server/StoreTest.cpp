@@ -395,17 +395,22 @@ TEST(ServerStore, ACorporationsPlaceFollowsEveryChangeOfTheBoardAndEveryRollback
     store.AbandonBatch();
     EXPECT_THAT(places(), testing::ElementsAre(2, 1, 0, kOff));
 
-    // A newcomer between them, a season in which none has scored, one taken off and one whose score is gone.
+    // A newcomer between them, one passing others and one drawing level, a season in which none has scored, one
+    // taken off, one whose score is gone and scores of an earlier season.
     save(4, 25);
     EXPECT_THAT(places(), testing::ElementsAre(3, 2, 0, 1));
+    save(1, 28);
+    EXPECT_THAT(places(), testing::ElementsAre(1, 3, 0, 2));
+    save(2, 28);
+    EXPECT_THAT(places(), testing::ElementsAre(1, 2, 0, 3));
     EXPECT_THAT(places(kSeason + 1), testing::ElementsAre(0, 1, 2, 3));
-    EXPECT_THAT(places(), testing::ElementsAre(3, 2, 0, 1));
+    EXPECT_THAT(places(), testing::ElementsAre(1, 2, 0, 3));
     store.DeleteAlliance(3);
-    EXPECT_THAT(places(), testing::ElementsAre(2, 1, kOff, 0));
+    EXPECT_THAT(places(), testing::ElementsAre(0, 1, kOff, 2));
     save(2, 0);
-    EXPECT_THAT(places(), testing::ElementsAre(1, 2, kOff, 0));
+    EXPECT_THAT(places(), testing::ElementsAre(0, 2, kOff, 1));
     save(2, 20, kSeason - 1);
-    EXPECT_THAT(places(), testing::ElementsAre(1, 2, kOff, 0));
+    EXPECT_THAT(places(), testing::ElementsAre(0, 2, kOff, 1));
     save(1, 10, kSeason - 1);
     EXPECT_THAT(places(), testing::ElementsAre(1, 2, kOff, 0));
 }

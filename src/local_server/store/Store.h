@@ -146,8 +146,8 @@ public:
     /// among equals the older corporation comes first.
     std::vector<BoardEntry> LeadingAlliances(int32_t season, const Wanted& wanted, int64_t count);
     /// How many stand before it on the board. None for one that is not on it. Counting them takes as long as there
-    /// are, so each place is kept until the board's order may have changed: a score or a season written, a corporation
-    /// put on the board or taken off, or anything rolled back.
+    /// are, so a place once counted is kept, and moved as others pass it, until the season changes or anything is
+    /// rolled back.
     std::optional<int64_t> AlliancePlace(int64_t allianceId, int32_t season);
     /// With its stream.
     void DeleteAlliance(int64_t allianceId);
@@ -174,8 +174,22 @@ private:
     /// Brings a file of an earlier version up to this one, and reads its secrets, making them if it has none.
     void Upgrade();
     Bytes LinkCodeKey(std::string_view code) const;
+    /// Where a corporation stands on the board of the season whose places are kept.
+    struct BoardKey {
+        bool Scored = false;
+        int64_t Score = 0;
+        int64_t Alliance = 0;
+        bool IsBefore(const BoardKey& other) const;
+    };
+    struct KeptPlace {
+        BoardKey Key;
+        int64_t Place = 0;
+    };
     void ForgetPlaces();
-    std::optional<int64_t> CountPlace(int64_t allianceId, int32_t season);
+    BoardKey BoardKeyOf(int64_t allianceId, int64_t season, int64_t score) const;
+    /// One corporation has moved on the board, come onto it or left it: those it passed move by one.
+    void MovePlaces(int64_t allianceId, const std::optional<BoardKey>& was, const std::optional<BoardKey>& is);
+    std::optional<KeptPlace> CountPlace(int64_t allianceId);
     /// The keyed hash by which a secret is found.
     static Bytes KeyOf(std::span<const uint8_t> storeSecret, std::span<const uint8_t> text);
     /// Opened when it is first needed, so that only the server ever does.
@@ -192,7 +206,8 @@ private:
     Bytes m_passwordSecret;
     std::filesystem::path m_setAsideFile;
     std::optional<Database> m_setAside;
-    /// The places counted since the board's order last changed, in the season they were counted for.
-    std::unordered_map<int64_t, std::optional<int64_t>> m_places;
+    /// The places counted on the board of this season, each moved as others pass it, and all forgotten when anything
+    /// is rolled back.
+    std::unordered_map<int64_t, KeptPlace> m_places;
     int32_t m_placesSeason = 0;
 };
