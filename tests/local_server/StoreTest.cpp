@@ -11,6 +11,7 @@
 #include "local_server/social/Stream.h"
 #include "local_server/store/Database.h"
 #include "local_server/store/Store.h"
+#include "support/TempFolder.h"
 #include "support/logic/ShippedTables.h"
 #include "support/network/ProtocolPlayer.h"
 #include "support/network/Requests.h"
@@ -340,6 +341,78 @@ TEST(ServerStore, AStoreWithPasswordLookupsButNoCorporationBoardOpensWithItsCorp
         EXPECT_THAT(IdsOf(board), testing::ElementsAre(4, 1, 2, 3));
         server.Stop();
     }
+}
+
+/// The board's order as the rules give it, asked before and after each change, so that a place kept from before the
+/// change would show.
+TEST(ServerStore, ACorporationsPlaceFollowsEveryChangeOfTheBoardAndEveryRollback) {
+    const TempFolder folder;
+    Store store(folder.Path());
+    const auto save = [&](int64_t id, int32_t score, int32_t season = kSeason) {
+        store.SaveSummary(
+            id, Store::Summary{.Season = season, .Score = score, .Name = "Corp", .Members = 1, .Header = {1}});
+    };
+    const auto places = [&](int32_t season = kSeason) {
+        std::vector<std::optional<int64_t>> found;
+        for (int64_t id = 1; id <= 4; ++id) {
+            found.push_back(store.AlliancePlace(id, season));
+        }
+        return found;
+    };
+    constexpr std::nullopt_t kOff = std::nullopt;
+    std::vector<int64_t> ids;
+    for (int i = 0; i < 4; ++i) {
+        ids.push_back(store.AddAlliance());
+    }
+    ASSERT_THAT(ids, testing::ElementsAre(1, 2, 3, 4));
+    save(1, 10);
+    save(2, 20);
+    save(3, 30);
+    EXPECT_THAT(places(), testing::ElementsAre(2, 1, 0, kOff));
+
+    // The same score with other members leaves the order as it is.
+    store.SaveSummary(1, Store::Summary{.Season = kSeason, .Score = 10, .Name = "Corp", .Members = 7, .Header = {1}});
+    EXPECT_THAT(places(), testing::ElementsAre(2, 1, 0, kOff));
+
+    // A change rolled back, alone, and inside a batch where it is one request of several.
+    EXPECT_THROW(store.Transact([&] {
+        save(1, 40);
+        EXPECT_THAT(places(), testing::ElementsAre(0, 2, 1, kOff));
+        throw std::runtime_error("Refused");
+    }),
+                 std::runtime_error);
+    EXPECT_THAT(places(), testing::ElementsAre(2, 1, 0, kOff));
+    store.BeginBatch();
+    EXPECT_THROW(store.Transact([&] {
+        save(2, 50);
+        EXPECT_THAT(places(), testing::ElementsAre(2, 0, 1, kOff));
+        throw std::runtime_error("Refused");
+    }),
+                 std::runtime_error);
+    EXPECT_THAT(places(), testing::ElementsAre(2, 1, 0, kOff));
+    store.Transact([&] { save(1, 40); });
+    EXPECT_THAT(places(), testing::ElementsAre(0, 2, 1, kOff));
+    store.AbandonBatch();
+    EXPECT_THAT(places(), testing::ElementsAre(2, 1, 0, kOff));
+
+    // A newcomer between them, one passing others and one drawing level, a season in which none has scored, one
+    // taken off, one whose score is gone and scores of an earlier season.
+    save(4, 25);
+    EXPECT_THAT(places(), testing::ElementsAre(3, 2, 0, 1));
+    save(1, 28);
+    EXPECT_THAT(places(), testing::ElementsAre(1, 3, 0, 2));
+    save(2, 28);
+    EXPECT_THAT(places(), testing::ElementsAre(1, 2, 0, 3));
+    EXPECT_THAT(places(kSeason + 1), testing::ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(places(), testing::ElementsAre(1, 2, 0, 3));
+    store.DeleteAlliance(3);
+    EXPECT_THAT(places(), testing::ElementsAre(0, 1, kOff, 2));
+    save(2, 0);
+    EXPECT_THAT(places(), testing::ElementsAre(0, 2, kOff, 1));
+    save(2, 20, kSeason - 1);
+    EXPECT_THAT(places(), testing::ElementsAre(0, 2, kOff, 1));
+    save(1, 10, kSeason - 1);
+    EXPECT_THAT(places(), testing::ElementsAre(1, 2, kOff, 0));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <openssl/crypto.h>
@@ -114,6 +115,7 @@ void Store::Transact(const std::function<void()>& work) {
             work();
             m_database.Run("RELEASE work");
         } catch (...) {
+            ForgetPlaces();
             // A failure of the file itself may have rolled back the whole batch.
             if (m_database.IsInTransaction()) {
                 m_database.Run("ROLLBACK TO work");
@@ -128,6 +130,7 @@ void Store::Transact(const std::function<void()>& work) {
         work();
         m_database.Run("COMMIT");
     } catch (...) {
+        ForgetPlaces();
         // Some failures, such as a full disk, have rolled back already.
         if (m_database.IsInTransaction()) {
             m_database.Run("ROLLBACK");
@@ -142,11 +145,17 @@ void Store::BeginBatch() {
 
 void Store::CommitBatch() {
     if (m_database.IsInTransaction()) {
-        m_database.Run("COMMIT");
+        try {
+            m_database.Run("COMMIT");
+        } catch (...) {
+            ForgetPlaces();
+            throw;
+        }
     }
 }
 
 void Store::AbandonBatch() {
+    ForgetPlaces();
     if (m_database.IsInTransaction()) {
         m_database.Run("ROLLBACK");
     }
@@ -344,6 +353,17 @@ std::vector<int64_t> Store::UnsummarisedAllianceIds() {
 void Store::SaveSummary(int64_t allianceId, const std::optional<Summary>& summary) {
     m_database.Run("DELETE FROM unsummarised WHERE alliance = ?", {allianceId});
     m_database.Run("DELETE FROM alliance_invites WHERE alliance = ?", {allianceId});
+    // Moved before the write: should it fail, the rollback that follows forgets them all.
+    const auto order = m_database.Run("SELECT season, score FROM alliance_board WHERE alliance = ?", {allianceId});
+    std::optional<BoardKey> was;
+    if (!order.empty()) {
+        was = BoardKeyOf(allianceId, order[0][0].Number, order[0][1].Number);
+    }
+    const std::optional<BoardKey> is =
+        summary ? std::optional(BoardKeyOf(allianceId, summary->Season, summary->Score)) : std::nullopt;
+    if (was.has_value() != is.has_value() || (was && (was->IsBefore(*is) || is->IsBefore(*was)))) {
+        MovePlaces(allianceId, was, is);
+    }
     if (!summary) {
         m_database.Run("DELETE FROM alliance_board WHERE alliance = ?", {allianceId});
         return;
@@ -381,25 +401,62 @@ std::vector<Store::BoardEntry> Store::LeadingAlliances(int32_t season, const Wan
 }
 
 std::optional<int64_t> Store::AlliancePlace(int64_t allianceId, int32_t season) {
-    const auto rows = m_database.Run("SELECT season = ? AND score > 0, score FROM alliance_board WHERE alliance = ?",
-                                     {int64_t{season}, allianceId});
+    if (season != m_placesSeason) {
+        ForgetPlaces();
+        m_placesSeason = season;
+    }
+    if (const auto kept = m_places.find(allianceId); kept != m_places.end()) {
+        return kept->second.Place;
+    }
+    const auto kept = CountPlace(allianceId);
+    if (!kept) {
+        return std::nullopt;
+    }
+    m_places.emplace(allianceId, *kept);
+    return kept->Place;
+}
+
+void Store::ForgetPlaces() {
+    m_places.clear();
+}
+
+Store::BoardKey Store::BoardKeyOf(int64_t allianceId, int64_t season, int64_t score) const {
+    const bool scored = season == m_placesSeason && score > 0;
+    return {.Scored = scored, .Score = scored ? score : 0, .Alliance = allianceId};
+}
+
+bool Store::BoardKey::IsBefore(const BoardKey& other) const {
+    return std::tuple(!Scored, -Score, Alliance) < std::tuple(!other.Scored, -other.Score, other.Alliance);
+}
+
+void Store::MovePlaces(int64_t allianceId, const std::optional<BoardKey>& was, const std::optional<BoardKey>& is) {
+    m_places.erase(allianceId);
+    for (auto& [id, kept] : m_places) {
+        kept.Place += (is && is->IsBefore(kept.Key) ? 1 : 0) - (was && was->IsBefore(kept.Key) ? 1 : 0);
+    }
+}
+
+std::optional<Store::KeptPlace> Store::CountPlace(int64_t allianceId) {
+    const auto rows = m_database.Run("SELECT season, score FROM alliance_board WHERE alliance = ?", {allianceId});
     if (rows.empty()) {
         return std::nullopt;
     }
+    const BoardKey key = BoardKeyOf(allianceId, rows[0][0].Number, rows[0][1].Number);
     const auto count = [this](const char* sql, std::initializer_list<Database::Parameter> parameters) {
         return m_database.Run(sql, parameters).at(0).at(0).Number;
     };
-    const int64_t score = rows[0][1].Number;
-    if (rows[0][0].Number != 0) {
+    const int64_t season = m_placesSeason;
+    if (key.Scored) {
         // Two ranges of the board's index, which SQLite counts faster apart than joined by OR.
-        return count(
-            "SELECT (SELECT count(*) FROM alliance_board WHERE season = ?1 AND score > ?2) + (SELECT count(*) FROM "
-            "alliance_board WHERE season = ?1 AND score = ?2 AND alliance < ?3)",
-            {int64_t{season}, score, allianceId});
+        return KeptPlace{
+            key, count("SELECT (SELECT count(*) FROM alliance_board WHERE season = ?1 AND score > ?2) + (SELECT "
+                       "count(*) FROM alliance_board WHERE season = ?1 AND score = ?2 AND alliance < ?3)",
+                       {season, key.Score, allianceId})};
     }
-    return count("SELECT count(*) FROM alliance_board WHERE season = ? AND score > 0", {int64_t{season}}) +
-           count("SELECT count(*) FROM alliance_board WHERE alliance < ? AND NOT (season = ? AND score > 0)",
-                 {allianceId, int64_t{season}});
+    return KeptPlace{
+        key, count("SELECT count(*) FROM alliance_board WHERE season = ? AND score > 0", {season}) +
+                 count("SELECT count(*) FROM alliance_board WHERE alliance < ? AND NOT (season = ? AND score > 0)",
+                       {allianceId, season})};
 }
 
 void Store::DeleteAlliance(int64_t allianceId) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -144,7 +145,9 @@ public:
     /// In the order of the board: those who have scored in this season first, highest first, and then all the others;
     /// among equals the older corporation comes first.
     std::vector<BoardEntry> LeadingAlliances(int32_t season, const Wanted& wanted, int64_t count);
-    /// How many stand before it on the board. None for one that is not on it.
+    /// How many stand before it on the board. None for one that is not on it. Counting them takes as long as there
+    /// are, so a place once counted is kept, and moved as others pass it, until the season changes or anything is
+    /// rolled back.
     std::optional<int64_t> AlliancePlace(int64_t allianceId, int32_t season);
     /// With its stream.
     void DeleteAlliance(int64_t allianceId);
@@ -171,6 +174,22 @@ private:
     /// Brings a file of an earlier version up to this one, and reads its secrets, making them if it has none.
     void Upgrade();
     Bytes LinkCodeKey(std::string_view code) const;
+    /// Where a corporation stands on the board of the season whose places are kept.
+    struct BoardKey {
+        bool Scored = false;
+        int64_t Score = 0;
+        int64_t Alliance = 0;
+        bool IsBefore(const BoardKey& other) const;
+    };
+    struct KeptPlace {
+        BoardKey Key;
+        int64_t Place = 0;
+    };
+    void ForgetPlaces();
+    BoardKey BoardKeyOf(int64_t allianceId, int64_t season, int64_t score) const;
+    /// One corporation has moved on the board, come onto it or left it: those it passed move by one.
+    void MovePlaces(int64_t allianceId, const std::optional<BoardKey>& was, const std::optional<BoardKey>& is);
+    std::optional<KeptPlace> CountPlace(int64_t allianceId);
     /// The keyed hash by which a secret is found.
     static Bytes KeyOf(std::span<const uint8_t> storeSecret, std::span<const uint8_t> text);
     /// Opened when it is first needed, so that only the server ever does.
@@ -187,4 +206,8 @@ private:
     Bytes m_passwordSecret;
     std::filesystem::path m_setAsideFile;
     std::optional<Database> m_setAside;
+    /// The places counted on the board of this season, each moved as others pass it, and all forgotten when anything
+    /// is rolled back.
+    std::unordered_map<int64_t, KeptPlace> m_places;
+    int32_t m_placesSeason = 0;
 };
