@@ -58,8 +58,9 @@ void Server::Guard(const std::function<void()>& work, const std::function<void()
         LogicCallbacks::Instance->LogError(error.what());
         const bool isStoreFailure = dynamic_cast<const Database::Failure*>(&error) != nullptr;
         if (isStoreFailure) {
-            // Nothing of the pass is stored, so nothing of it may be told.
-            m_services.sessions.Discard();
+            // Nothing of the pass is stored, so nothing of it may be told: those who were to hear of it, strangers
+            // too, hear that it failed.
+            m_services.sessions.CallOff();
             try {
                 m_services.store.AbandonBatch();
             } catch (const std::exception& rollback) {

@@ -15,6 +15,7 @@
 #include "Logic/io/Bytes.h"
 #include "Logic/io/Files.h"
 #include "Logic/messages/AccountMessages.h"
+#include "Logic/messages/AllianceMessages.h"
 #include "Logic/messages/ConnectionMessages.h"
 #include "Logic/messages/LockstepMessages.h"
 #include "Logic/messages/MatchMessages.h"
@@ -492,6 +493,47 @@ TEST_F(ServerAccounts, CrowdsThatSpokeOnceOrLoggedInSilentlyMakeRoomForLogins) {
         EXPECT_NO_THROW(stayed->Sync());
     }
     EXPECT_FALSE(pausedNewcomer->HasClosed());
+}
+
+/// What a session has sent counts as soon as it comes, though a busy server serves it later: a player whose requests
+/// wait behind another's backlog is talking, and a login that comes meanwhile makes room elsewhere.
+TEST_F(ServerAccounts, ASessionWhoseRequestsWaitDoesNotGiveWay) {
+    constexpr int kCrowd = 70;
+    constexpr int kFlood = 3'000;
+    ProtocolPlayer player = JoinUnderFileLimit(kManyFiles);
+    std::vector<AccountInfo> accounts;
+    for (int i = 0; i < kCrowd; ++i) {
+        accounts.push_back(Server.AddAccount(fmt::format("Crowd{}", i)));
+    }
+    const std::vector<std::unique_ptr<FrameSocket>> crowd = Crowds::SilentLogins(Server, accounts, kPatience);
+    ProtocolPlayer flooder = Join("Flooder");
+    flooder.Sync();
+    flooder.Sync();
+    ProtocolPlayer talker = Join("Talker");
+    const AccountInfo newcomer = Server.AddAccount("Newcomer");
+    ProtocolPlayer login(Server);
+
+    // The flood keeps the server in its passes, so that what the talker and the newcomer send next waits together.
+    LogicMessageSearchForAlliance search;
+    search.SearchTerm = "Nowhere to be found";
+    std::vector<uint8_t> flood;
+    for (int i = 0; i < kFlood; ++i) {
+        const std::vector<uint8_t> frame = flooder.Frame(search);
+        flood.insert(flood.end(), frame.begin(), frame.end());
+    }
+    flooder.SendBytes(flood);
+    std::vector<uint8_t> twoWords = talker.Frame(search);
+    twoWords.insert(twoWords.end(), twoWords.begin(), twoWords.end());
+    talker.SendBytes(twoWords);
+    login.Send(LoginRequest(newcomer));
+
+    EXPECT_EQ(login.Expect<Result>().m_resultCode, Result::kSuccess);
+    EXPECT_NO_THROW({
+        talker.Expect<LogicMessageAlliancesSearchResponse>();
+        talker.Expect<LogicMessageAlliancesSearchResponse>();
+    });
+    EXPECT_TRUE(talker.IsConnected());
+    player.Sync();
 }
 
 TEST_F(ServerAccounts, WaitsAWhileBeforeItTriesAgainToAcceptWithoutAFileToSpare) {

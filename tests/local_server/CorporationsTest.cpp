@@ -1,8 +1,11 @@
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "Logic/LogicLevelListener.h"
 #include "Logic/data/Compression.h"
 #include "Logic/level/LogicLevel.h"
+#include "Logic/messages/AccountMessages.h"
 #include "Logic/messages/AllianceMessages.h"
 #include "Logic/messages/ChatMessages.h"
 #include "Logic/messages/LockstepMessages.h"
@@ -11,6 +14,7 @@
 #include "Logic/save/FlatBufferHelper.h"
 #include "local_server/ServerFixture.h"
 #include "local_server/store/Database.h"
+#include "support/network/FrameSocket.h"
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -429,6 +433,35 @@ TEST_F(ServerCorporations, WhenTheStoreFailsNobodyIsToldOfALineThatItDidNotKeep)
     std::vector<std::string> kept = Lines(Entries(later));
     std::erase_if(kept, [](const std::string& line) { return line != "One" && line != "Two"; });
     EXPECT_EQ(kept, told);
+}
+
+/// Whoever was answered in a pass that the store could not keep hears that it failed, stranger or player, rather than
+/// waiting for an answer that is gone.
+TEST_F(ServerCorporations, WhenTheStoreFailsThoseAnsweredInThatPassAreToldSo) {
+    constexpr int kFlood = 2'000;
+    Found(Ada, "Nova", AllianceJoinType::OpenToAll);
+    {
+        Database store(Server.DataFolder() / "server.sqlite");
+        store.RunScript("CREATE TRIGGER no_room BEFORE INSERT ON stream BEGIN SELECT RAISE(ABORT, 'full'); END");
+    }
+    const std::unique_ptr<FrameSocket> stranger = FrameSocket::Connect(Server.Settings(), 10s);
+
+    // Cy's flood keeps the server in its passes, so that the stranger's login and Ada's line are served in one.
+    LogicMessageAskForPlayerInfo question;
+    question.PlayerId = std::numeric_limits<int64_t>::min();
+    const std::vector<const LogicMessage*> flood(kFlood, &question);
+    Cy.SendBytes(Pipeline(Cy, flood));
+    stranger->Send(LoginRequest({BoAccount.Id, Guid::NewRandom()}));
+    const auto line = RequestOf<LogicMessageSendAllianceChatLine>(std::string("One"));
+    Ada.SendBytes(Pipeline(Ada, {&question, &question, &question, &line}));
+
+    const std::shared_ptr<LogicMessage> answer = stranger->Receive();
+    ASSERT_TRUE(answer);
+    const auto* result = dynamic_cast<const LogicMessageLoginResult*>(answer.get());
+    const auto* notice = dynamic_cast<const LogicMessageDisconnectForReason*>(answer.get());
+    EXPECT_TRUE((result && result->m_resultCode != LogicMessageLoginResult::kSuccess) || notice);
+    Ada.AwaitClose();
+    Ada.Expect<LogicMessageDisconnectForReason>();
 }
 
 TEST_F(ServerCorporations, TeammatesEndUpInOneTeam) {

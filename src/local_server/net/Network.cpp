@@ -165,7 +165,8 @@ public:
     bool IsOverdue() const { return m_deadline && *m_deadline <= m_loop.Now; }
     bool IsSession() const { return m_isAdmitted && !m_isClosed; }
     bool WasAdmittedBefore(ConnectionId accepted) const { return m_acceptedBeforeAdmission < accepted; }
-    /// Whether it has said two things or more since its login, the last of them lately.
+    /// Whether it has said two things or more since its login, the last of them lately: counted as they come, since a
+    /// session whose requests wait for their turn is not silent.
     bool KeepsTalking() const {
         return m_wordsSinceAdmitted >= kWordsOfATalker && m_loop.Now - m_lastHeard <= kLongestSilenceOfATalker;
     }
@@ -173,6 +174,11 @@ public:
     void Admit(std::optional<std::chrono::milliseconds> probation) {
         m_isAdmitted = true;
         m_acceptedBeforeAdmission = ConnectionId{m_loop.ConnectionsAccepted};
+        // What came after the login has been said since, though its turn is still to come.
+        if (!m_requests.empty()) {
+            m_wordsSinceAdmitted += static_cast<int>(m_requests.size());
+            m_lastHeard = m_loop.Now;
+        }
         m_loop.Strangers.erase(m_id);
         m_longestSilence = probation;
         m_deadline = probation ? std::optional(m_loop.Now + *probation) : std::nullopt;
@@ -297,6 +303,10 @@ private:
                     if (m_longestSilence) {
                         m_deadline = m_loop.Now + *m_longestSilence;
                     }
+                    if (m_isAdmitted) {
+                        ++m_wordsSinceAdmitted;
+                        m_lastHeard = m_loop.Now;
+                    }
                 } else {
                     Decode(m_loop.Cipher->Decrypt(*body));
                     m_hasShakenHands = true;
@@ -335,10 +345,6 @@ private:
         }
         if (m_longestSilence) {
             m_deadline = m_loop.Now + *m_longestSilence;
-        }
-        if (m_isAdmitted) {
-            ++m_wordsSinceAdmitted;
-            m_lastHeard = m_loop.Now;
         }
     }
 

@@ -1,5 +1,6 @@
 #include "local_server/net/Sessions.h"
 
+#include <set>
 #include <utility>
 
 #include "Logic/messages/ConnectionMessages.h"
@@ -131,5 +132,15 @@ void Sessions::Flush() {
         if (bundle.IsLast) {
             m_network.Close(bundle.To, bundle.IsAtOnce);
         }
+    }
+}
+
+void Sessions::CallOff() {
+    std::set<ConnectionId> waiting;
+    for (const Letter& letter : std::exchange(m_outbox, {})) {
+        waiting.insert(letter.To);
+    }
+    for (const ConnectionId connection : waiting) {
+        Disconnect(connection, DisconnectReason::ServerError);
     }
 }

@@ -53,7 +53,9 @@ public:
     void Inform(int64_t playerId, SimpleInfoType type, const std::string& param = {});
 
     void Flush();
-    void Discard() { m_outbox.clear(); }
+    /// Drops what waits, and tells each connection that it was for that the server failed, so that nobody waits for an
+    /// answer that is gone.
+    void CallOff();
     /// How much waits, so that what is sent after it can be discarded alone.
     size_t Mark() const { return m_outbox.size(); }
     void DiscardSince(size_t mark) {
