@@ -201,9 +201,6 @@ void HomeUI::OnLocalPlayerRefreshed(PlayerSaveFields dirtyFlags) {
     if (HasAny(dirtyFlags, PlayerSaveFields::Misc_Infrequent)) {
         ClientTutorialManager::OnPlayerNameAnswered();
     }
-    if (HasAny(dirtyFlags, PlayerSaveFields::TurretManager)) {
-        TurretInfoDialog::OnTurretsUpdated();
-    }
     if (HasAny(dirtyFlags, PlayerSaveFields::TechManager)) {
         ShowModuleGains();
         RememberModuleAmounts();

@@ -20,8 +20,10 @@
 #include "client/home/resources/SpendingDialogs.h"
 #include "client/home/ships/BattleshipInfoDialog.h"
 #include "client/home/turrets/OwnedTurrets.h"
+#include "client/home/turrets/details/ChangeTurretNameDialog.h"
 #include "client/home/turrets/details/FusionSlot.h"
 #include "client/home/turrets/details/TurretInfoDialog.h"
+#include "client/home/turrets/details/TurretUpgradeInfoPage.h"
 #include "client/home/turrets/storage/TurretInventoryDialog.h"
 #include "client/home/turrets/storage/TurretInventoryItem.h"
 #include "client/home/turrets/storage/TurretInventoryTab.h"
@@ -29,6 +31,7 @@
 #include "client/shell/Main.h"
 #include "client/ui/GameUI.h"
 #include "client/ui/NotificationItem.h"
+#include "client/ui/aids/TapShield.h"
 #include "client/ui/dialogs/DialogFrame.h"
 #include "client/ui/widgets/GameButton.h"
 #include "client/ui/widgets/GameInputField.h"
@@ -123,9 +126,13 @@ protected:
         Press(*first->GetNode().Find("info"));
         return *TurretInfoDialog::Instance;
     }
+    /// The slot takes a turret of any quality, and asks first for one above the lowest.
     void FillTheSlotWith(int inventoryIdx) {
         Press(*AllShown<FusionSlot>().front());
         Press(CardOf(*TurretInventoryDialog::Instance, inventoryIdx));
+        if (StoredTurret(inventoryIdx)->Quality > 0) {
+            Press(AllShown<DialogFrame>().back()->OKButton);
+        }
         EXPECT_EQ(AllShown<FusionSlot>().front()->IndexOnPlayerInventory, inventoryIdx);
     }
 
@@ -205,6 +212,82 @@ TEST_P(ARefusal, OfAnotherRequestLeavesTheFusionWaiting) {
     EXPECT_EQ(StoredTurrets().size(), stored - 1);
     EXPECT_EQ(LocalPlayer().StoredCredits(), credits - price);
     EXPECT_EQ(TurretInfoDialog::Instance->FusionLevelText->Value, "1 / 10");
+}
+
+// The answer to an earlier request touches the turrets too, but the places in storage that the fusion named hold until
+// the fusion's own answer.
+TEST_P(ARefusal, UpdateOfAnEarlierTurretRequestLeavesTheFusionWaiting) {
+    StartAtHome(Progress::Veteran, OneSlotForTheFirstTurret);
+    const size_t stored = StoredTurrets().size();
+    const int32_t credits = LocalPlayer().StoredCredits();
+    const int32_t price = StoredTurret(0)->NextFusionUpgradePrice;
+    TurretInfoDialog& details = OpenTheFirstTurret();
+
+    // The server answers the name and the fusion before the client hears of either.
+    relay->HoldRepliesAfter(0);
+    Press("TurretInfoDialog/rename");
+    const auto field = client.Find<ChangeTurretNameDialog>().InputField;
+    field->SetText("");
+    client.Tap(field);
+    client.Type("Spare");
+    Press(AllShown<DialogFrame>().back()->OKButton);
+    FillTheSlotWith(1);
+    Press(details.UpgradeButton);
+    Press("ConfirmCreditsSpendDialog/confirm");
+
+    // Only the update that carries the name.
+    relay->HoldRepliesAfter(1);
+    client.Settle();
+    EXPECT_EQ(details.TurretName->Value, "Spare");
+    EXPECT_EQ(details.FusionLevelText->Value, "0 / 10");
+    FillTheSlotWith(1);
+    Press(details.UpgradeButton);
+    EXPECT_FALSE(ConfirmCreditsSpendDialog::Instance) << "The fusion is offered again before its answer";
+    if (ConfirmCreditsSpendDialog::Instance) {
+        Press("ConfirmCreditsSpendDialog/confirm");
+    }
+    EXPECT_EQ(StoredTurrets().size(), stored);
+
+    relay->Resume();
+    client.Settle();
+    EXPECT_EQ(StoredTurrets().size(), stored - 1);
+    EXPECT_EQ(LocalPlayer().StoredCredits(), credits - price);
+    EXPECT_EQ(details.TurretName->Value, "Spare");
+    EXPECT_EQ(details.FusionLevelText->Value, "1 / 10");
+    EXPECT_EQ(details.TurretInvIdx, 0);
+    for (int taps = 0; details.UpgradePage->IsActive() && taps < 10; ++taps) {
+        client.Tap(details.UpgradePage);
+    }
+    EXPECT_FALSE(details.UpgradePage->IsActive());
+    client.Run(TapShield::Seconds);
+
+    // The answer came, so the next fusion is offered.
+    FillTheSlotWith(1);
+    Press(details.UpgradeButton);
+    EXPECT_TRUE(ConfirmCreditsSpendDialog::Instance) << "The fusion waits still after its answer";
+}
+
+// The answer will not come on a new connection, but the record that the login brings shows what the fusion did.
+TEST_P(ARefusal, FusionLostWithItsConnectionWaitsNoLonger) {
+    StartAtHome(Progress::Veteran, OneSlotForTheFirstTurret);
+    const size_t stored = StoredTurrets().size();
+    TurretInfoDialog& details = OpenTheFirstTurret();
+    FillTheSlotWith(1);
+    Press(details.UpgradeButton);
+    relay->HoldRepliesAfter(0);
+    Press("ConfirmCreditsSpendDialog/confirm");
+    relay->Kill();
+    client.WaitForKey("TID_CONNECTION_ERROR_REASON_NO_INTERNET", 120);
+    relay->Resume();
+    client.Settle();
+    client.TapKey("TID_RETRY");
+    client.WaitUntilLoaded();
+    ASSERT_EQ(StoredTurrets().size(), stored - 1) << "The server fused before the break";
+
+    OpenTheFirstTurret();
+    FillTheSlotWith(1);
+    Press(TurretInfoDialog::Instance->UpgradeButton);
+    EXPECT_TRUE(ConfirmCreditsSpendDialog::Instance) << "The fusion waits for an answer lost with the connection";
 }
 
 // The server would refuse it.

@@ -13,6 +13,7 @@
 #include "client/home/corporation/AllianceInfoDialog.h"
 #include "client/home/corporation/chat/CorporationChat.h"
 #include "client/home/rewards/RPBar.h"
+#include "client/home/turrets/details/TurretInfoDialog.h"
 #include "client/shell/ConnectionLoss.h"
 #include "client/shell/Game.h"
 #include "client/shell/Main.h"
@@ -129,6 +130,11 @@ void ShellCallbacks::OnRequestRefused(int32_t requestType) {
 void ShellCallbacks::OnLocalPlayerRefreshed(bool oldPlayerExisted, int32_t dirtyFlags) {
     if (!oldPlayerExisted) {
         Game::Instance->OnPlayerLoggedIn();
+        TurretInfoDialog::OnLoggedIn();
+    }
+    // Also when a match hides the home screens.
+    if (HasAny(static_cast<PlayerSaveFields>(dirtyFlags), PlayerSaveFields::TurretManager)) {
+        TurretInfoDialog::OnTurretsUpdated();
     }
     if (HomeUI::Instance) {
         HomeUI::Instance->OnLocalPlayerRefreshed(static_cast<PlayerSaveFields>(dirtyFlags));

@@ -6,11 +6,13 @@
 #include "client/home/header/HomeUIHeader.h"
 #include "client/home/profile/LeaderboardDialog.h"
 #include "client/home/ships/ShipOverlays.h"
+#include "client/home/turrets/details/TurretInfoDialog.h"
 #include "client/shell/Shortcuts.h"
 #include "client/shell/bridge/ShellCallbacks.h"
 #include "client/ui/GameUI.h"
 
 void ShellCallbacks::OnTurretUpgradeInfoReceived(const LogicMessageTurretUpgradeInfo& m) {
+    TurretInfoDialog::OnFusionResultsReceived();
     if (HomeUI::Instance) {
         HomeUI::Instance->OnTurretUpgradeInfoReceived(m);
     }

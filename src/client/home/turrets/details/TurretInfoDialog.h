@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "client/home/turrets/OwnedTurrets.h"
@@ -84,9 +85,19 @@ public:
 
     void OnLocalPlayerUpdated();
     /// Nothing was used up, so the places in storage hold, and the player may try again.
-    static void OnFusionRefused() { s_awaitsFusion = false; }
-    /// What a fusion used up is gone from the places that the player chooses from next, in this dialog or another.
-    static void OnTurretsUpdated() { s_awaitsFusion = false; }
+    static void OnFusionRefused() { s_awaitsFusion = s_fusionDone = false; }
+    /// The results of the fusion. The server sends them just before the update that carries the fusion.
+    static void OnFusionResultsReceived() { s_fusionDone = s_awaitsFusion; }
+    /// After the fusion's own update, what it used up is gone from the places that the player chooses from next, in
+    /// this dialog or another. The update of an earlier request can come first, from storage as the fusion found it.
+    static void OnTurretsUpdated() {
+        if (std::exchange(s_fusionDone, false)) {
+            s_awaitsFusion = false;
+        }
+    }
+    /// The whole record comes from the server, with whatever the fusion did, and the connection that would have
+    /// brought its answer is gone.
+    static void OnLoggedIn() { s_awaitsFusion = s_fusionDone = false; }
     bool AlreadyContainsTurretAtAnyFusionSlot(int idx) const;
     void OnFusionSlotsChanged();
     void OnFusionClicked();
@@ -118,7 +129,9 @@ private:
     std::vector<TurretRef> m_storage;
     /// What the last request used up, so that a dialog opened while it was on its way finds the fused turret too.
     static inline std::vector<int32_t> s_sentMaterials;
-    /// Until the update of the turrets or the refusal of the fusion, the server's places in storage may differ from
-    /// ours. So a dialog opened again in the meantime does not fuse either.
+    /// Until the fusion's own update, its refusal or a new login, the server's places in storage may differ from ours.
+    /// So a dialog opened again in the meantime does not fuse either.
     static inline bool s_awaitsFusion = false;
+    /// The fusion's results have come, and its update is next.
+    static inline bool s_fusionDone = false;
 };
