@@ -62,24 +62,6 @@ double LoginCostMs(const ChildProcess& server, const NetworkSettings& settings, 
     return 1000 * seconds / repeats;
 }
 
-/// Reads until the answer to the last of the member's lines, which is a line of the stream or a refusal.
-void AwaitLines(FrameSocket& socket, int64_t memberId, int lines) {
-    for (int answered = 0; answered < lines;) {
-        const auto message = socket.Receive();
-        if (!message) {
-            throw std::runtime_error("The server closed the connection");
-        }
-        if (const auto* news = dynamic_cast<const LogicMessageAllianceChatEntries*>(message.get())) {
-            for (const LogicStreamEntry& entry : news->m_lstChatEntries) {
-                answered += entry.EntryType == StreamEntryType::ChatLine && entry.sender->PlayerID == memberId ? 1 : 0;
-            }
-        } else if (const auto* info = dynamic_cast<const LogicMessageSimpleInfo*>(message.get());
-                   info && info->IsError) {
-            ++answered;
-        }
-    }
-}
-
 /// The real server, with its store full of corporations made beforehand: how long it takes to start, and what a
 /// member's login, the corporation board and a chat line each cost it; then how long a newcomer's handshake waits
 /// behind the lines that one member sends in one go.
@@ -121,7 +103,7 @@ void Corporations(benchmark::State& state) {
             [&] {
                 const size_t other = turn++ % others.size();
                 others[other]->Send(line);
-                AwaitLines(*others[other], members[other + 1].Id, 1);
+                Tally().ReadUntil(*others[other], members[other + 1].Id, 1);
             },
             kPostsAtOnce * static_cast<int>(others.size()));
 
@@ -136,7 +118,7 @@ void Corporations(benchmark::State& state) {
             const auto sent = Clock::now();
             const auto stranger = FrameSocket::Connect(settings);
             longestWait = std::max(longestWait, MsSince(sent));
-            AwaitLines(*socket, member.Id, kPipelinedLines);
+            Tally().ReadUntil(*socket, member.Id, kPipelinedLines);
         }
         state.counters["handshake behind lines ms"] = longestWait;
         server.Finish(SIGTERM);

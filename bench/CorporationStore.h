@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Logic/messages/AllianceMessages.h"
+#include "Logic/messages/ChatMessages.h"
+#include "Logic/messages/PlayerMessages.h"
 #include "client_lib/account/AccountInfoProvider.h"
 #include "support/network/FrameSocket.h"
 #include "support/network/Requests.h"
@@ -42,3 +44,28 @@ std::unique_ptr<FrameSocket> LogIn(const NetworkSettings& settings, const Accoun
     AwaitAnswer<Last>(*socket);
     return socket;
 }
+
+/// What a member has heard of the lines that he sent: those that were posted, and those that were refused.
+struct Tally {
+    int Posted = 0;
+    int Refused = 0;
+
+    int Answered() const { return Posted + Refused; }
+
+    void ReadUntil(FrameSocket& socket, int64_t memberId, int answers) {
+        while (Answered() < answers) {
+            const auto message = socket.Receive();
+            if (!message) {
+                throw std::runtime_error("The server closed the connection");
+            }
+            if (const auto* news = dynamic_cast<const LogicMessageAllianceChatEntries*>(message.get())) {
+                for (const LogicStreamEntry& entry : news->m_lstChatEntries) {
+                    Posted += entry.EntryType == StreamEntryType::ChatLine && entry.sender->PlayerID == memberId;
+                }
+            } else if (const auto* info = dynamic_cast<const LogicMessageSimpleInfo*>(message.get());
+                       info && info->IsError) {
+                ++Refused;
+            }
+        }
+    }
+};

@@ -79,31 +79,6 @@ private:
     std::thread m_thread;
 };
 
-/// What a member has heard of the lines that he sent: those that were posted, and those that were refused.
-struct Tally {
-    int Posted = 0;
-    int Refused = 0;
-
-    int Answered() const { return Posted + Refused; }
-
-    void ReadUntil(FrameSocket& socket, int64_t memberId, int answers) {
-        while (Answered() < answers) {
-            const auto message = socket.Receive();
-            if (!message) {
-                throw std::runtime_error("The server closed the connection");
-            }
-            if (const auto* news = dynamic_cast<const LogicMessageAllianceChatEntries*>(message.get())) {
-                for (const LogicStreamEntry& entry : news->m_lstChatEntries) {
-                    Posted += entry.EntryType == StreamEntryType::ChatLine && entry.sender->PlayerID == memberId;
-                }
-            } else if (const auto* info = dynamic_cast<const LogicMessageSimpleInfo*>(message.get());
-                       info && info->IsError) {
-                ++Refused;
-            }
-        }
-    }
-};
-
 /// Members of corporations, all online and none in a match, each post their 8 lines at once: what the server spends on
 /// a line, in processor time and until the last of them is answered. Once their allowance is whole again they do the
 /// same, and then post one a second: the lines refused count. Meanwhile strangers shake hands, and the longest of their

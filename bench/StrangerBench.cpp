@@ -137,18 +137,12 @@ void RoomForPlayers(benchmark::State& state) {
     constexpr int kCrowd = 96;
     constexpr std::chrono::seconds kPatience{10};
     EnsureTablesAreLoaded();
-    const auto logins = [&](ServerProcess& server, const char* name) {
+    // How many of the logins that the given way makes are in, and how long they all take.
+    const auto logins = [&](ServerProcess& server, const char* name, auto way) {
         const auto start = std::chrono::steady_clock::now();
-        const int loggedIn = Crowds::LoginsThatSucceed(server, kLogins, kPatience);
+        const int loggedIn = way(server, kLogins, kPatience);
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         state.counters[fmt::format("{} logins in", name)] = loggedIn;
-        state.counters[fmt::format("{} ms", name)] = took.count();
-    };
-    const auto loginsThatStay = [&](ServerProcess& server, const char* name) {
-        const auto start = std::chrono::steady_clock::now();
-        const int stayed = Crowds::LoginsThatStay(server, kLogins, kPatience);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        state.counters[fmt::format("{} logins in", name)] = stayed;
         state.counters[fmt::format("{} ms", name)] = took.count();
     };
     for (auto _ : state) {
@@ -159,18 +153,18 @@ void RoomForPlayers(benchmark::State& state) {
         for (int i = 0; i < kSilentAccounts; ++i) {
             crowd.push_back(Crowds::SilentNewAccount(server, kPatience));
         }
-        logins(server, "past new accounts");
+        logins(server, "past new accounts", &Crowds::LoginsThatSucceed);
         crowd.clear();
         server.Advance({});
         Crowds::LogInAgainAndAgain(server, server.AddAccount("Bo"), kRepeatedLogins, crowd, kPatience);
-        logins(server, "past repeated logins");
+        logins(server, "past repeated logins", &Crowds::LoginsThatSucceed);
         crowd.clear();
         server.Advance({});
 
         for (int i = 0; i < kCrowd; ++i) {
             crowd.push_back(Crowds::NewAccountThatSpeaksOnce(server, kPatience));
         }
-        loginsThatStay(server, "past accounts that spoke once");
+        logins(server, "past accounts that spoke once", &Crowds::LoginsThatStay);
         crowd.clear();
         server.Advance({});
         std::vector<AccountInfo> accounts;
@@ -178,7 +172,7 @@ void RoomForPlayers(benchmark::State& state) {
             accounts.push_back(server.AddAccount(fmt::format("Crowd{}", i)));
         }
         crowd = Crowds::SilentLogins(server, accounts, kPatience);
-        loginsThatStay(server, "past silent logins");
+        logins(server, "past silent logins", &Crowds::LoginsThatStay);
         server.Stop();
     }
 }

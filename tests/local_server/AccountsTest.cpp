@@ -40,6 +40,15 @@ constexpr int kFiles = 64;
 /// As a small machine's default allows, with room for the crowds of the tests.
 constexpr int kManyFiles = 128;
 
+/// The notice that the server sent last before it closed the connection, if that was one.
+std::shared_ptr<LogicMessageDisconnectForReason> LastNotice(FrameSocket& session) {
+    std::shared_ptr<LogicMessage> last;
+    for (auto message = session.Receive(); message; message = session.Receive()) {
+        last = message;
+    }
+    return std::dynamic_pointer_cast<LogicMessageDisconnectForReason>(last);
+}
+
 class ServerAccounts : public ServerFixture {
 protected:
     /// The server started again under that limit of open files, with one player logged in.
@@ -423,11 +432,7 @@ TEST_F(ServerAccounts, NewAccountsThatSayNothingAndReplacedSessionsLeaveRoomForL
               kRepeatedLogins);
     EXPECT_EQ(Crowds::LoginsThatSucceed(Server, kLogins, kPatience), kLogins);
     // The replaced session still learnt why.
-    std::shared_ptr<LogicMessage> last;
-    for (auto message = sessions.front()->Receive(); message; message = sessions.front()->Receive()) {
-        last = message;
-    }
-    const auto notice = std::dynamic_pointer_cast<LogicMessageDisconnectForReason>(last);
+    const auto notice = LastNotice(*sessions.front());
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->reason, 3);
     EXPECT_FALSE(sessions.back()->HasClosed());
@@ -458,11 +463,7 @@ TEST_F(ServerAccounts, CrowdsThatSpokeOnceOrLoggedInSilentlyMakeRoomForLogins) {
     EXPECT_EQ(Crowds::LoginsThatStay(Server, kLogins, kPatience), kLogins);
     player.Sync();
     // The newest of the crowd gave way first, and was told that it had been away.
-    std::shared_ptr<LogicMessage> last;
-    for (auto message = spokeOnce.back()->Receive(); message; message = spokeOnce.back()->Receive()) {
-        last = message;
-    }
-    const auto notice = std::dynamic_pointer_cast<LogicMessageDisconnectForReason>(last);
+    const auto notice = LastNotice(*spokeOnce.back());
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->reason, 2);
 

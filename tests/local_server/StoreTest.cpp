@@ -375,20 +375,18 @@ TEST(ServerStore, ACorporationsPlaceFollowsEveryChangeOfTheBoardAndEveryRollback
     EXPECT_THAT(places(), testing::ElementsAre(2, 1, 0, kOff));
 
     // A change rolled back, alone, and inside a batch where it is one request of several.
-    EXPECT_THROW(store.Transact([&] {
-        save(1, 40);
-        EXPECT_THAT(places(), testing::ElementsAre(0, 2, 1, kOff));
-        throw std::runtime_error("Refused");
-    }),
-                 std::runtime_error);
+    const auto refuse = [&](int64_t alliance, int32_t score, const std::vector<std::optional<int64_t>>& meanwhile) {
+        EXPECT_THROW(store.Transact([&] {
+            save(alliance, score);
+            EXPECT_EQ(places(), meanwhile);
+            throw std::runtime_error("Refused");
+        }),
+                     std::runtime_error);
+    };
+    refuse(1, 40, {0, 2, 1, kOff});
     EXPECT_THAT(places(), testing::ElementsAre(2, 1, 0, kOff));
     store.BeginBatch();
-    EXPECT_THROW(store.Transact([&] {
-        save(2, 50);
-        EXPECT_THAT(places(), testing::ElementsAre(2, 0, 1, kOff));
-        throw std::runtime_error("Refused");
-    }),
-                 std::runtime_error);
+    refuse(2, 50, {2, 0, 1, kOff});
     EXPECT_THAT(places(), testing::ElementsAre(2, 1, 0, kOff));
     store.Transact([&] { save(1, 40); });
     EXPECT_THAT(places(), testing::ElementsAre(0, 2, 1, kOff));

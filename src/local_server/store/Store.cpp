@@ -108,32 +108,23 @@ void Store::Upgrade() {
     });
 }
 
+// Inside a batch, the work is a savepoint of its own, so that undoing it leaves the rest of the batch as it was.
 void Store::Transact(const std::function<void()>& work) {
-    if (m_database.IsInTransaction()) {
-        m_database.Run("SAVEPOINT work");
-        try {
-            work();
-            m_database.Run("RELEASE work");
-        } catch (...) {
-            ForgetPlaces();
-            // A failure of the file itself may have rolled back the whole batch.
-            if (m_database.IsInTransaction()) {
-                m_database.Run("ROLLBACK TO work");
-                m_database.Run("RELEASE work");
-            }
-            throw;
-        }
-        return;
-    }
-    m_database.Run("BEGIN IMMEDIATE");
+    const bool isInBatch = m_database.IsInTransaction();
+    m_database.Run(isInBatch ? "SAVEPOINT work" : "BEGIN IMMEDIATE");
     try {
         work();
-        m_database.Run("COMMIT");
+        m_database.Run(isInBatch ? "RELEASE work" : "COMMIT");
     } catch (...) {
         ForgetPlaces();
-        // Some failures, such as a full disk, have rolled back already.
+        // Some failures of the file itself, such as a full disk, have rolled back the whole transaction already.
         if (m_database.IsInTransaction()) {
-            m_database.Run("ROLLBACK");
+            if (isInBatch) {
+                m_database.Run("ROLLBACK TO work");
+                m_database.Run("RELEASE work");
+            } else {
+                m_database.Run("ROLLBACK");
+            }
         }
         throw;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -20,6 +22,14 @@ constexpr int64_t kNobody = std::numeric_limits<int64_t>::min();
 bool IsSuccess(const std::shared_ptr<LogicMessage>& answer) {
     const auto result = std::dynamic_pointer_cast<LogicMessageLoginResult>(answer);
     return result && result->m_resultCode == LogicMessageLoginResult::kSuccess;
+}
+
+std::vector<AccountInfo> AddAccounts(ServerProcess& server, std::string_view name, int count) {
+    std::vector<AccountInfo> accounts;
+    for (int i = 0; i < count; ++i) {
+        accounts.push_back(server.AddAccount(fmt::format("{}{}", name, i)));
+    }
+    return accounts;
 }
 
 } // namespace
@@ -96,10 +106,7 @@ int Crowds::LogInAgainAndAgain(const ServerProcess& server, const AccountInfo& a
 }
 
 int Crowds::LoginsThatSucceed(ServerProcess& server, int count, std::chrono::milliseconds patience) {
-    std::vector<AccountInfo> accounts;
-    for (int i = 0; i < count; ++i) {
-        accounts.push_back(server.AddAccount(fmt::format("Latecomer{}", i)));
-    }
+    const std::vector<AccountInfo> accounts = AddAccounts(server, "Latecomer", count);
     std::vector<std::unique_ptr<FrameSocket>> logins;
     for (const AccountInfo& account : accounts) {
         logins.push_back(FrameSocket::TryConnect(server.Settings(), patience));
@@ -115,10 +122,7 @@ int Crowds::LoginsThatSucceed(ServerProcess& server, int count, std::chrono::mil
 }
 
 int Crowds::LoginsThatStay(ServerProcess& server, int count, std::chrono::milliseconds patience) {
-    std::vector<AccountInfo> accounts;
-    for (int i = 0; i < count; ++i) {
-        accounts.push_back(server.AddAccount(fmt::format("Newcomer{}", i)));
-    }
+    const std::vector<AccountInfo> accounts = AddAccounts(server, "Newcomer", count);
     std::vector<std::unique_ptr<FrameSocket>> logins;
     for (const AccountInfo& account : accounts) {
         std::unique_ptr<FrameSocket> login = FrameSocket::TryConnect(server.Settings(), patience);
